@@ -1,0 +1,21 @@
+# vendange_layer(NAME [BELOW...]) makes the static library vendange_NAME from every source under src/NAME.
+# Its headers are reachable as <NAME/...> through a folder that holds only a link to src/NAME, so a header of a
+# higher layer cannot be included from a lower one: the build fails at the include.
+function(vendange_layer name)
+  set(root ${CMAKE_SOURCE_DIR}/src/${name})
+  set(view ${CMAKE_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${view})
+  if(NOT EXISTS ${view}/${name})
+    file(CREATE_LINK ${root} ${view}/${name} SYMBOLIC)
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${root}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX ".*/src/app/Main\\.cpp$")
+  if(NOT sources)
+    set(sources ${CMAKE_SOURCE_DIR}/cmake/Empty.cpp)
+  endif()
+  add_library(vendange_${name} STATIC ${sources})
+  target_include_directories(vendange_${name} PUBLIC ${view})
+  foreach(below IN LISTS ARGN)
+    target_link_libraries(vendange_${name} PUBLIC vendange_${below})
+  endforeach()
+endfunction()

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/assets/Fields.h"
+#include "engine/runtime/Owner.h"
+#include "engine/runtime/Routines.h"
+
+namespace engine {
+
+class Container;
+class SceneObject;
+class Transform;
+class Collider;
+
+/// Which per-frame callbacks a component takes part in. Components that do nothing each frame cost nothing each
+/// frame, so a component names what it needs in its constructor.
+enum class Frames : std::uint8_t { None = 0, Update = 1, LateUpdate = 2, Both = 3 };
+
+/// A piece of behaviour on a scene object. It belongs to its object, which belongs to the scene tree; others hold
+/// `Ref<T>` to it. The engine calls, in this order:
+/// - `Inject` with the container of the object's context, when the object is made from a template or a scene file
+///   (a component takes its dependencies here, usually by `container.Call(*this, &T::Construct)`);
+/// - `Awake` at the object's first activation; `OnEnable` and `OnDisable` as it turns on and off in the hierarchy;
+/// - `Start` once, on the first frame it is active, before that frame's input;
+/// - `Update` and `LateUpdate` each frame while active, if asked for;
+/// - `OnDestroy` at the end of the frame in which its object was destroyed.
+/// An exception from any of these ends only that call; the engine reports it.
+/// Editor-set fields are listed in `Describe`, which serves scene files, templates and copies.
+class Component : public Owner {
+public:
+    explicit Component(Frames frames = Frames::None) : _frames(frames) {}
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    SceneObject& Object() const { return *_object; }
+    Transform& GetTransform() const;
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    /// Enabled, and its object active in the hierarchy.
+    bool ActiveAndEnabled() const;
+    Frames FrameCallbacks() const { return _frames; }
+
+    virtual void Describe(Fields&) {}
+    virtual void Inject(Container&) {}
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDestroy() {}
+
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+
+    /// A routine hosted on this component: it ends when the object is switched off or destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    SceneObject* _object = nullptr;
+    Frames _frames;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+};
+
+}  // namespace engine
