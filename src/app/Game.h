@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/runtime/Engine.h"
+
+namespace app {
+
+struct GameOptions {
+    std::filesystem::path assets;
+    std::filesystem::path saveDir;
+    std::string timeUrl;  // empty: no time requests
+    std::uint64_t seed = 1;
+};
+
+/// One launch of the game: the engine, the project-wide container and the scenes, from start-up to teardown.
+/// The window build and the play-script tool both make one; `restart` in a play script destroys it and makes
+/// another on the same save. Nothing of one launch survives into the next but what the preferences store holds.
+class Game {
+public:
+    Game(GameOptions options, engine::PlatformSeams seams);
+    ~Game();
+
+    engine::Engine& GetEngine();
+    /// Steps one frame.
+    void Step(double realDelta);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace app
