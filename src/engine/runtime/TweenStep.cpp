@@ -94,8 +94,8 @@ double AdvanceSequence(Tween& sequence, double delta) {
                 ResetProgress(*part);
             }
             sequence.current = 0;
-            if (remaining == atLoopStart) {
-                return -1;  // a loop that takes no time plays once a frame
+            if (remaining == atLoopStart || remaining <= Tolerance) {
+                return -1;  // the next loop begins next frame; one that takes no time plays once a frame
             }
             atLoopStart = remaining;
             continue;
@@ -148,8 +148,9 @@ double Advance(Tween& tween, double delta) {
         if (!EndLoop(tween)) {
             return tween.loopTime;
         }
-        if (tween.duration <= 0) {
-            return -1;  // a loop that takes no time plays once a frame
+        if (tween.duration <= 0 || tween.loopTime <= Tolerance) {
+            return -1;  // the loop ended on this frame's time: its end value is this frame's; a loop that takes no
+                        // time plays once a frame
         }
     }
 }
