@@ -31,7 +31,9 @@ class TypeRegistry;
 /// Fields are written in the order listed, base fields first. A polymorphic base makes `Describe` virtual, so the
 /// dynamic type's fields are the ones visited.
 template <class T>
-concept Describable = requires(T& value, Fields& fields) { value.Describe(fields); };
+concept Describable = requires(T& value, Fields& fields) {
+    value.Describe(fields);
+};
 
 /// Visits the fields of a describable value. Readers fill the fields from their source, writers copy them out; a
 /// field that a reader does not find keeps its default. The primitive overloads are virtual; the templates below
@@ -74,26 +76,67 @@ public:
 // The conversions, found by argument-dependent lookup so that a feature can add its own (`Field(Fields&,
 // std::string_view, MyType&)` beside the type).
 
-inline void Field(Fields& f, std::string_view name, bool& v) { f.Value(name, v); }
-inline void Field(Fields& f, std::string_view name, std::int32_t& v) { f.Value(name, v); }
-inline void Field(Fields& f, std::string_view name, std::int64_t& v) { f.Value(name, v); }
-inline void Field(Fields& f, std::string_view name, std::uint32_t& v) { f.Value(name, v); }
-inline void Field(Fields& f, std::string_view name, float& v) { f.Value(name, v); }
-inline void Field(Fields& f, std::string_view name, double& v) { f.Value(name, v); }
-inline void Field(Fields& f, std::string_view name, std::string& v) { f.Value(name, v); }
+inline void Field(Fields& f, std::string_view name, bool& v) {
+    f.Value(name, v);
+}
+inline void Field(Fields& f, std::string_view name, std::int32_t& v) {
+    f.Value(name, v);
+}
+inline void Field(Fields& f, std::string_view name, std::int64_t& v) {
+    f.Value(name, v);
+}
+inline void Field(Fields& f, std::string_view name, std::uint32_t& v) {
+    f.Value(name, v);
+}
+inline void Field(Fields& f, std::string_view name, float& v) {
+    f.Value(name, v);
+}
+inline void Field(Fields& f, std::string_view name, double& v) {
+    f.Value(name, v);
+}
+inline void Field(Fields& f, std::string_view name, std::string& v) {
+    f.Value(name, v);
+}
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void Field(Fields& f, std::string_view name, E& v) {
     auto raw = static_cast<std::int32_t>(v);
     f.Value(name, raw);
     v = static_cast<E>(raw);
 }
 
+/// Optional hooks of a describable type, found by name: `BeforeWrite()` runs just before its fields are written
+/// (to fill stored fields from live state), `AfterRead()` just after they were read (to rebuild live state).
+template <class T>
+void BeforeWrite(T& value) {
+    if constexpr (requires { value.BeforeWrite(); }) {
+        value.BeforeWrite();
+    }
+}
+template <class T>
+void AfterRead(T& value) {
+    if constexpr (requires { value.AfterRead(); }) {
+        value.AfterRead();
+    }
+}
+
+/// Describes `value` with its hooks around it.
+template <class T>
+void DescribeWithHooks(Fields& f, T& value) {
+    if (!f.Reading()) {
+        BeforeWrite(value);
+    }
+    value.Describe(f);
+    if (f.Reading()) {
+        AfterRead(value);
+    }
+}
+
 template <Describable T>
 void Field(Fields& f, std::string_view name, T& v) {
     if (f.BeginObject(name)) {
-        v.Describe(f);
+        DescribeWithHooks(f, v);
         f.EndObject();
     }
 }
@@ -133,7 +176,8 @@ void Field(Fields& f, std::string_view name, std::map<std::string, V>& v) {
     f.EndObject();
 }
 
-/// A polymorphic member: its dynamic type is named beside its fields and built through the reader's registry.
+/// A polymorphic member: its dynamic type is named beside its fields and built through the reader's registry. A
+/// reader that finds no type name keeps the object there is and reads its fields into it.
 template <class B>
 void Field(Fields& f, std::string_view name, std::unique_ptr<B>& v) {
     if (!f.BeginObject(name)) {
@@ -141,17 +185,21 @@ void Field(Fields& f, std::string_view name, std::unique_ptr<B>& v) {
     }
     std::string type;
     if (!f.Reading() && v) {
-        type = f.Types() ? std::string(f.Types()->NameOf(typeid(*v))) : std::string();
+        const TypeRegistry* types = f.Types();
+        if (!types) {
+            throw std::runtime_error("no type registry to name " + TypeNameOf(typeid(*v)));
+        }
+        type = std::string(types->NameOf(typeid(*v)));
     }
     f.TypeName(type);
-    if (f.Reading()) {
+    if (f.Reading() && !type.empty()) {
         if (!f.Types()) {
             throw std::runtime_error("no type registry to build " + type);
         }
         v = f.Types()->template Create<B>(type);
     }
     if (v) {
-        v->Describe(f);
+        DescribeWithHooks(f, *v);
     }
     f.EndObject();
 }
