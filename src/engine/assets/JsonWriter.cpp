@@ -104,6 +104,10 @@ private:
         if (std::isinf(value)) {
             value = value > 0 ? std::numeric_limits<F>::max() : std::numeric_limits<F>::lowest();
         }
+        if (value == 0 && std::signbit(value)) {
+            _out += "-0.0";  // "-0" would read back as the integer 0
+            return;
+        }
         char buffer[32];
         auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);  // the shortest text that reads back
         _out.append(buffer, result.ptr);
