@@ -57,7 +57,14 @@ struct Script : engine::Owner {
     }
     Routine StopsItself() {
         log.push_back("before");
+        co_await engine::NextFrame();
+        log.push_back("stopping");
         runner->Stop(self);
+        co_await engine::NextFrame();
+        log.push_back("never");
+    }
+    Routine StopsItsOwnersRoutines() {
+        runner->StopAll(*this);
         co_await engine::NextFrame();
         log.push_back("never");
     }
@@ -145,12 +152,15 @@ TEST_F(RoutinesTest, AnExceptionEndsOnlyItsRoutineAndIsCounted) {
 
 TEST_F(RoutinesTest, StopFromInsideItsOwnStepIsSafe) {
     script.runner = &routines;
-    script.self = engine::RoutineHandle{1};  // the first handle this runner gives out
-    auto handle = routines.Start(script, script.StopsItself());
-    EXPECT_EQ(handle, script.self);
-    EXPECT_FALSE(routines.IsRunning(handle));
+    script.self = routines.Start(script, script.StopsItself());
     Frame();
-    EXPECT_EQ(script.log, (std::vector<std::string>{"before"}));
+    EXPECT_FALSE(routines.IsRunning(script.self));
+    auto owned = routines.Start(script, script.StopsItsOwnersRoutines());  // inside the step that Start runs
+    EXPECT_FALSE(routines.IsRunning(owned));
+    Frame();
+    Frame();
+    EXPECT_EQ(script.log, (std::vector<std::string>{"before", "stopping"}));
+    EXPECT_EQ(routines.Count(), 0u);
 }
 
 TEST_F(RoutinesTest, RoutineStartedDuringAnUpdateStepsFirstInsideStartThenNextFrame) {
