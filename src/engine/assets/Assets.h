@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/AssetError.h"
 #include "engine/assets/TypeRegistry.h"
 
 namespace engine {
@@ -53,17 +54,15 @@ public:
     std::vector<Asset*> LoadFolder(std::string_view folder);
 
 private:
+    std::filesystem::path FileOf(std::string_view path) const;
+    /// How messages name a file: the root's own folder name and the path below it ("assets/Configs/Ads.json").
+    std::string SourceOf(std::string_view relativePath) const;
+    std::unique_ptr<Asset> Build(const std::string& path);
+
     std::filesystem::path _root;
     TypeRegistry& _types;
     std::unordered_map<std::string, std::unique_ptr<Asset>> _cache;  // null entries: looked for, not there
     std::unordered_map<std::string, std::vector<Asset*>> _folders;
-};
-
-/// A content file that cannot be read as written. The message begins with the file and the place in it:
-/// `assets/Configs/Ads.json: /placements/2/name: expected a string`.
-class AssetError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 }  // namespace engine

@@ -76,13 +76,27 @@ public:
 // The conversions, found by argument-dependent lookup so that a feature can add its own (`Field(Fields&,
 // std::string_view, MyType&)` beside the type).
 
-inline void Field(Fields& f, std::string_view name, bool& v) { f.Value(name, v); }
-inline void Field(Fields& f, std::string_view name, std::int32_t& v) { f.Value(name, v); }
-inline void Field(Fields& f, std::string_view name, std::int64_t& v) { f.Value(name, v); }
-inline void Field(Fields& f, std::string_view name, std::uint32_t& v) { f.Value(name, v); }
-inline void Field(Fields& f, std::string_view name, float& v) { f.Value(name, v); }
-inline void Field(Fields& f, std::string_view name, double& v) { f.Value(name, v); }
-inline void Field(Fields& f, std::string_view name, std::string& v) { f.Value(name, v); }
+inline void Field(Fields& f, std::string_view name, bool& v) {
+    f.Value(name, v);
+}
+inline void Field(Fields& f, std::string_view name, std::int32_t& v) {
+    f.Value(name, v);
+}
+inline void Field(Fields& f, std::string_view name, std::int64_t& v) {
+    f.Value(name, v);
+}
+inline void Field(Fields& f, std::string_view name, std::uint32_t& v) {
+    f.Value(name, v);
+}
+inline void Field(Fields& f, std::string_view name, float& v) {
+    f.Value(name, v);
+}
+inline void Field(Fields& f, std::string_view name, double& v) {
+    f.Value(name, v);
+}
+inline void Field(Fields& f, std::string_view name, std::string& v) {
+    f.Value(name, v);
+}
 
 template <class E>
 requires std::is_enum_v<E>
@@ -92,10 +106,37 @@ void Field(Fields& f, std::string_view name, E& v) {
     v = static_cast<E>(raw);
 }
 
+/// Optional hooks of a describable type, found by name: `BeforeWrite()` runs just before its fields are written
+/// (to fill stored fields from live state), `AfterRead()` just after they were read (to rebuild live state).
+template <class T>
+void BeforeWrite(T& value) {
+    if constexpr (requires { value.BeforeWrite(); }) {
+        value.BeforeWrite();
+    }
+}
+template <class T>
+void AfterRead(T& value) {
+    if constexpr (requires { value.AfterRead(); }) {
+        value.AfterRead();
+    }
+}
+
+/// Describes `value` with its hooks around it.
+template <class T>
+void DescribeWithHooks(Fields& f, T& value) {
+    if (!f.Reading()) {
+        BeforeWrite(value);
+    }
+    value.Describe(f);
+    if (f.Reading()) {
+        AfterRead(value);
+    }
+}
+
 template <Describable T>
 void Field(Fields& f, std::string_view name, T& v) {
     if (f.BeginObject(name)) {
-        v.Describe(f);
+        DescribeWithHooks(f, v);
         f.EndObject();
     }
 }
@@ -135,7 +176,8 @@ void Field(Fields& f, std::string_view name, std::map<std::string, V>& v) {
     f.EndObject();
 }
 
-/// A polymorphic member: its dynamic type is named beside its fields and built through the reader's registry.
+/// A polymorphic member: its dynamic type is named beside its fields and built through the reader's registry. A
+/// reader that finds no type name keeps the object there is and reads its fields into it.
 template <class B>
 void Field(Fields& f, std::string_view name, std::unique_ptr<B>& v) {
     if (!f.BeginObject(name)) {
@@ -143,17 +185,21 @@ void Field(Fields& f, std::string_view name, std::unique_ptr<B>& v) {
     }
     std::string type;
     if (!f.Reading() && v) {
-        type = f.Types() ? std::string(f.Types()->NameOf(typeid(*v))) : std::string();
+        const TypeRegistry* types = f.Types();
+        if (!types) {
+            throw std::runtime_error("no type registry to name " + TypeNameOf(typeid(*v)));
+        }
+        type = std::string(types->NameOf(typeid(*v)));
     }
     f.TypeName(type);
-    if (f.Reading()) {
+    if (f.Reading() && !type.empty()) {
         if (!f.Types()) {
             throw std::runtime_error("no type registry to build " + type);
         }
         v = f.Types()->template Create<B>(type);
     }
     if (v) {
-        v->Describe(f);
+        DescribeWithHooks(f, *v);
     }
     f.EndObject();
 }
