@@ -32,7 +32,7 @@ protected:
         : time(clock),
           routines(time, diagnostics),
           tweens(time, diagnostics),
-          scenes(services),
+          scenes(Later()),
           services{diagnostics,
                    time,
                    random,
@@ -51,6 +51,9 @@ protected:
                    application} {
         scenes.SetProjectContainer(&container);
     }
+
+    /// The services as they will be once built: the scenes keep the reference and use it only later.
+    EngineServices& Later() { return services; }
 
     ~SceneFixture() override { scenes.Shutdown(); }
 

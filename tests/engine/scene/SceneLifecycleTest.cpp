@@ -31,10 +31,13 @@ private:
     Log* _log;
 };
 
-using SceneLifecycle = SceneFixture;
+class SceneLifecycle : public SceneFixture {
+protected:
+    ~SceneLifecycle() override { scenes.Shutdown(); }  // the objects write to the log until they go
+    Log log;
+};
 
 TEST_F(SceneLifecycle, CallbacksFollowActivityAndStartWaitsForTheFrame) {
-    Log log;
     SceneObject& a = Project().CreateObject("a");
     a.AddComponent<Probe>(&log);
     EXPECT_EQ(log, (Log{"Awake a", "OnEnable a"}));
@@ -55,7 +58,6 @@ TEST_F(SceneLifecycle, CallbacksFollowActivityAndStartWaitsForTheFrame) {
 }
 
 TEST_F(SceneLifecycle, ObjectsUnderAnInactiveParentWaitForItsActivation) {
-    Log log;
     SceneObject& parent = Project().CreateObject("parent");
     parent.SetActive(false);
     SceneObject& child = Project().CreateObject("child", &parent.GetTransform());
@@ -71,7 +73,6 @@ TEST_F(SceneLifecycle, ObjectsUnderAnInactiveParentWaitForItsActivation) {
 }
 
 TEST_F(SceneLifecycle, DestroyInsideItsOwnCallbackTakesEffectAtFrameEnd) {
-    Log log;
     SceneObject& parent = Project().CreateObject("parent");
     Probe& probe = parent.AddComponent<Probe>(&log);
     SceneObject& child = Project().CreateObject("child", &parent.GetTransform());
@@ -99,7 +100,6 @@ TEST_F(SceneLifecycle, DestroyInsideItsOwnCallbackTakesEffectAtFrameEnd) {
 }
 
 TEST_F(SceneLifecycle, ObjectsMadeDuringUpdateWaitForTheNextFrameAndStartFirst) {
-    Log log;
     SceneObject& maker = Project().CreateObject("maker");
     Probe& probe = maker.AddComponent<Probe>(&log, Frames::Update);
     Frame();
@@ -117,7 +117,6 @@ TEST_F(SceneLifecycle, ObjectsMadeDuringUpdateWaitForTheNextFrameAndStartFirst) 
 }
 
 TEST_F(SceneLifecycle, RemovedComponentGoesAtFrameEnd) {
-    Log log;
     SceneObject& a = Project().CreateObject("a");
     Probe& probe = a.AddComponent<Probe>(&log, Frames::None);
     Ref<Probe> ref = probe;
@@ -174,7 +173,6 @@ public:
 };
 
 TEST_F(SceneLifecycle, AnExceptionEndsOnlyThatCallback) {
-    Log log;
     SceneObject& a = Project().CreateObject("a");
     a.AddComponent<Thrower>();
     a.AddComponent<Probe>(&log, Frames::None);
