@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/container/Container.h"
 #include "engine/runtime/Engine.h"
@@ -14,8 +15,8 @@
 
 namespace engine::test {
 
-/// The engine services a scene needs, without a window. Services the scene never touches (physics, drawing, sound
-/// and the like) are opaque placeholders.
+/// The engine services a scene needs, without a window, with content from the test data's scene folder. Services
+/// the scene never touches (physics, drawing, sound and the like) are opaque placeholders.
 class SceneFixture : public ::testing::Test {
 protected:
     struct Clock : IWallClock {
@@ -39,7 +40,7 @@ protected:
                    routines,
                    tweens,
                    types,
-                   Unused<Assets>(_unused),
+                   assets,
                    scenes,
                    Unused<Input>(_unused),
                    Unused<Physics>(_unused),
@@ -77,6 +78,7 @@ protected:
     Routines routines;
     Tweens tweens;
     TypeRegistry types;
+    Assets assets{std::filesystem::path(VENDANGE_TEST_DATA) / "scene", types};
     PlatformSeams platform;
     ApplicationEvents application;
     alignas(std::max_align_t) unsigned char _unused[64]{};
