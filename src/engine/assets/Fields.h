@@ -14,6 +14,26 @@ namespace engine {
 
 class Fields;
 class TypeRegistry;
+class SceneObject;
+class Component;
+
+/// A field that points at a scene object or at one of its components (`Ref<T>`), as copies and templates see it:
+/// they read where it points and aim it elsewhere, checking the target's type.
+class IReference {
+public:
+    virtual ~IReference() = default;
+    /// The object pointed at, or the object of the component pointed at; null when empty.
+    virtual SceneObject* TargetObject() const = 0;
+    /// The component pointed at; null when the field names an object or is empty.
+    virtual Component* TargetComponent() const = 0;
+    /// Aims at `component`, or, when it is null, at `object` itself or its first component of the field's type.
+    /// Returns false, leaving the field empty, when the target does not fit.
+    virtual bool Assign(SceneObject* object, Component* component) = 0;
+    /// Whether the field names a scene object rather than a component.
+    virtual bool NamesObject() const = 0;
+    /// The referenced type, for messages.
+    virtual std::string TypeName() const = 0;
+};
 
 /// A type whose fields are listed once, in `Describe`. That one list serves saved records, configuration assets,
 /// scene components and templates (and their copies) alike:
@@ -66,6 +86,9 @@ public:
     virtual void TypeName(std::string& name) = 0;
     /// What builds polymorphic members; null where the source has none.
     virtual const TypeRegistry* Types() const { return nullptr; }
+    /// A reference to a scene object or component. Sources that know no scene (saved records, plain
+    /// configuration) skip it.
+    virtual void Reference(std::string_view /*name*/, IReference& /*reference*/) {}
 
     template <class T>
     void operator()(std::string_view name, T& field) {

@@ -68,6 +68,7 @@ private:
     Frames _frames;
     bool _enabled = true;
     bool _awoken = false;
+    bool _live = false;  // between `OnEnable` and `OnDisable`
     bool _started = false;
 };
 

@@ -53,7 +53,24 @@ public:
 
 private:
     friend class SceneObject;
+    friend class Transform;
+    friend class Component;
     struct Impl;
+    std::vector<Transform*>& RootList();
+    /// Brings the components of `object` and its descendants in line with their activity in the hierarchy.
+    void Refresh(SceneObject& object);
+    void Enliven(Component& component);
+    void Deaden(Component& component);
+    void Register(Component& component);
+    void MarkDestroyed(SceneObject& object);
+    void MarkRemoved(Component& component);
+    SceneObject& Make(std::string name, Transform* parent, bool pending);
+    /// Injects objects made by a copy or a template, then lets them activate.
+    void Activate(const std::vector<SceneObject*>& roots, Container& container);
+    /// Makes the template's objects, not yet active, with their fields and references set.
+    std::vector<SceneObject*> Build(const SceneTemplate& source, Transform* parent);
+    friend class Scenes;
+
     EngineServices& _services;
     std::string _path;
     Container* _container = nullptr;

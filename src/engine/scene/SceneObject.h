@@ -8,6 +8,7 @@
 #include "engine/runtime/Owner.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/RefField.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -122,6 +123,7 @@ public:
 
 private:
     friend class Scene;
+    friend class Transform;
     Component& Attach(std::unique_ptr<Component> component);
 
     Scene& _scene;
@@ -131,6 +133,9 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     int _layer = 0;
     bool _activeSelf = true;
+    bool _activeInHierarchy = false;
+    /// Under construction by a copy or a template: not active until it has been injected.
+    bool _pending = false;
     bool _destroying = false;
 };
 
@@ -142,6 +147,11 @@ T* SceneObject::GetComponentInParent() const {
         }
     }
     return nullptr;
+}
+
+template <class T>
+T* detail::RefSlot<T>::FirstOf(SceneObject& object) {
+    return object.GetComponent<T>();
 }
 
 }  // namespace engine

@@ -51,6 +51,7 @@ public:
     Transform* Find(std::string_view path) const;
 
 private:
+    friend class Scene;
     void Invalidate() const;
 
     SceneObject& _object;

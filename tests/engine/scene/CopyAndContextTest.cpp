@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+#include "TestComponents.h"
+#include "engine/container/ObjectContext.h"
+#include "engine/scene/FieldCopy.h"
+
+namespace engine::test {
+namespace {
+
+class CopyAndContext : public SceneFixture {
+protected:
+    CopyAndContext() {
+        types.Register<Holder, Component>("Holder");
+        types.Register<GreetingInstaller, Component>("GreetingInstaller");
+        types.Register<ObjectContext, Component>("ObjectContext");
+    }
+};
+
+TEST_F(CopyAndContext, CopyRemapsReferencesInsideTheTreeAndKeepsThoseOutside) {
+    container.Bind<Greeting>().FromValue(Greeting{});
+    SceneObject& outside = Project().CreateObject("outside");
+    SceneObject& original = Project().CreateObject("original");
+    original.GetTransform().SetLocalPosition({1, 2, 3});
+    SceneObject& child = Project().CreateObject("child", &original.GetTransform());
+    child.SetActive(false);
+    Holder& top = original.AddComponent<Holder>();
+    Holder& bottom = child.AddComponent<Holder>();
+    top.count = 7;
+    top.values = {1, 2};
+    top.target = child;
+    top.peer = bottom;
+    bottom.target = outside;
+    bottom.peer = top;
+
+    SceneObject& copy = Project().Instantiate(original, nullptr, container);
+    ASSERT_NE(&copy, &original);
+    SceneObject& copiedChild = copy.GetTransform().Child(0).Object();
+    auto* copiedTop = copy.GetComponent<Holder>();
+    auto* copiedBottom = copiedChild.GetComponent<Holder>();
+    ASSERT_TRUE(copiedTop && copiedBottom);
+    EXPECT_EQ(copiedTop->count, 7);
+    EXPECT_EQ(copiedTop->values, (std::vector<int>{1, 2}));
+    EXPECT_EQ(copiedTop->target.Get(), &copiedChild);
+    EXPECT_EQ(copiedTop->peer.Get(), copiedBottom);
+    EXPECT_EQ(copiedBottom->target.Get(), &outside);
+    EXPECT_EQ(copiedBottom->peer.Get(), copiedTop);
+    EXPECT_EQ(copy.GetTransform().LocalPosition(), glm::vec3(1, 2, 3));
+    EXPECT_FALSE(copiedChild.ActiveSelf());
+    EXPECT_NE(copy.InstanceId(), original.InstanceId());
+    // Injected before its first activation, inactive objects included.
+    EXPECT_TRUE(copiedTop->injectedBeforeAwake);
+    EXPECT_NE(copiedBottom->greeting, nullptr);
+    EXPECT_EQ(top.peer.Get(), &bottom);  // the original is untouched
+}
+
+TEST_F(CopyAndContext, ContextOnACopyIsAChildOfTheCreatorsContainerAndDiesWithTheObject) {
+    container.Bind<Greeting>().FromValue(Greeting{"outer"});
+    SceneObject& original = Project().CreateObject("window");
+    original.SetActive(false);
+    original.AddComponent<ObjectContext>();
+    original.AddComponent<GreetingInstaller>().text = "inner";
+    SceneObject& inside = Project().CreateObject("inside", &original.GetTransform());
+    inside.AddComponent<Holder>();
+
+    SceneObject& copy = Project().Instantiate(original, nullptr, container);
+    auto* context = copy.GetComponent<ObjectContext>();
+    ASSERT_TRUE(context->HasRun());
+    EXPECT_EQ(context->GetContainer()->Parent(), &container);
+    EXPECT_EQ(copy.GetComponent<GreetingInstaller>()->installs, 1);
+    EXPECT_EQ(copy.GetTransform().Child(0).Object().GetComponent<Holder>()->greeting->text, "inner");
+
+    Ref<Container> inner(context->GetContainer());
+    copy.Destroy();
+    Frame();
+    EXPECT_FALSE(inner);
+}
+
+TEST_F(CopyAndContext, ContextRunsOnDemandOnceWhenNotRunOnInjection) {
+    Scene& scene = Project();
+    scene.SetContainer(&container);
+    SceneObject& agent = scene.CreateObject("agent");
+    auto& context = agent.AddComponent<ObjectContext>();
+    // Switched off in data, as an agent that is set up later would be.
+    FieldNode fields;
+    fields.children.push_back(FieldNode{.name = "runOnInject", .value = false});
+    FieldReplayer reader(fields, types, {});
+    context.Describe(reader);
+    auto& installer = agent.AddComponent<GreetingInstaller>();
+    Holder& holder = scene.CreateObject("part", &agent.GetTransform()).AddComponent<Holder>();
+
+    container.InjectObject(agent);
+    EXPECT_FALSE(context.HasRun());
+    EXPECT_EQ(holder.greeting, nullptr);  // outer injection stopped at the context
+
+    context.Run();
+    context.Run();
+    EXPECT_TRUE(context.HasRun());
+    EXPECT_EQ(installer.installs, 1);
+    EXPECT_EQ(context.GetContainer()->Parent(), &container);
+    ASSERT_NE(holder.greeting, nullptr);
+    EXPECT_EQ(holder.greeting->text, "hello");
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+
+namespace engine::test {
+namespace {
+
+using TransformTree = SceneFixture;
+
+void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4F);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4F);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4F);
+}
+
+TEST_F(TransformTree, EulerAnglesRoundTripInDegrees) {
+    Transform& t = Project().CreateObject("t").GetTransform();
+    for (glm::vec3 angles : {glm::vec3(30, 45, 60), glm::vec3(0, 90, 0), glm::vec3(10, 200, 350)}) {
+        t.SetLocalEuler(angles);
+        ExpectNear(t.LocalEuler(), angles);
+    }
+    t.SetLocalEuler({0, 90, 0});
+    ExpectNear(t.Forward(), {1, 0, 0});
+    t.SetLocalEuler({-30, 0, 0});
+    ExpectNear(t.LocalEuler(), {330, 0, 0});
+}
+
+TEST_F(TransformTree, WorldValuesFollowTheParentAndReparentingKeepsWhatWasAskedFor) {
+    Transform& parent = Project().CreateObject("parent").GetTransform();
+    parent.SetLocalPosition({10, 0, 0});
+    parent.SetLocalEuler({0, 90, 0});
+    parent.SetLocalScale({2, 2, 2});
+    Transform& child = Project().CreateObject("child", &parent).GetTransform();
+    child.SetLocalPosition({0, 0, 1});
+    ExpectNear(child.Position(), {12, 0, 0});
+
+    parent.SetLocalPosition({0, 0, 0});  // the cached world value of the child follows
+    ExpectNear(child.Position(), {2, 0, 0});
+
+    Transform& other = Project().CreateObject("other").GetTransform();
+    other.SetLocalPosition({0, 5, 0});
+    child.SetParent(&other, true);
+    ExpectNear(child.Position(), {2, 0, 0});
+    ExpectNear(child.LocalPosition(), {2, -5, 0});
+    ExpectNear(child.LossyScale(), {2, 2, 2});
+
+    child.SetParent(&parent, false);
+    ExpectNear(child.LocalPosition(), {2, -5, 0});
+    EXPECT_THROW(parent.SetParent(&child), std::invalid_argument);
+}
+
+TEST_F(TransformTree, SiblingOrderCanBeChangedAndActivityFollowsTheNewParent) {
+    SceneObject& root = Project().CreateObject("root");
+    Transform& a = Project().CreateObject("a", &root.GetTransform()).GetTransform();
+    Transform& b = Project().CreateObject("b", &root.GetTransform()).GetTransform();
+    Transform& c = Project().CreateObject("c", &root.GetTransform()).GetTransform();
+    c.SetSiblingIndex(0);
+    EXPECT_EQ(root.GetTransform().Children(), (std::vector<Transform*>{&c, &a, &b}));
+    EXPECT_EQ(b.SiblingIndex(), 2);
+    a.SetSiblingIndex(99);
+    EXPECT_EQ(a.SiblingIndex(), 2);
+
+    SceneObject& off = Project().CreateObject("off");
+    off.SetActive(false);
+    b.SetParent(&off.GetTransform());
+    EXPECT_FALSE(b.Object().ActiveInHierarchy());
+    b.SetParent(nullptr);
+    EXPECT_TRUE(b.Object().ActiveInHierarchy());
+    EXPECT_EQ(Project().Roots().back(), &b.Object());
+}
+
+}  // namespace
+}  // namespace engine::test
