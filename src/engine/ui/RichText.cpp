@@ -141,10 +141,10 @@ std::string RevealRichText(std::string_view markup, int visible) {
     int left = visible;
     int depth = 0;
     for (const Token& token : Tokenize(markup)) {
+        if (left == 0 && token.kind != Token::Kind::Close) {
+            break;
+        }
         if (token.kind == Token::Kind::Text) {
-            if (left == 0) {
-                break;
-            }
             const int count = CountCodePoints(token.text);
             const int take = std::min(count, left);
             shown += token.text.substr(0, CodePointBytes(token.text, take));
