@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class UiSystem;
+}
+
+namespace engine::ui {
+
+enum class RenderMode : std::int32_t { ScreenOverlay = 0, WorldSpace = 1 };
+
+/// The root of a tree of interface elements. On the screen it spans the whole screen, scaled so that its
+/// reference width (720 units) matches the screen's width: a portrait layout reads the same at any resolution.
+/// In the world it stands where its object stands and is projected through the interface's camera; its size is
+/// its own rectangle's, in units that its object's scale turns into world units. Canvases draw in sort order,
+/// those in the world behind those on the screen. A canvas under another canvas is part of that one's tree.
+class Canvas : public Component {
+public:
+    Canvas() = default;
+
+    RenderMode Mode() const { return _mode; }
+    void SetMode(RenderMode mode) { _mode = mode; }
+    int SortOrder() const { return _sortOrder; }
+    void SetSortOrder(int order) { _sortOrder = order; }
+    float ReferenceWidth() const { return _referenceWidth; }
+    void SetReferenceWidth(float width) { _referenceWidth = width; }
+
+    void Describe(Fields& fields) override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    UiSystem* System() const;
+
+    RenderMode _mode = RenderMode::ScreenOverlay;
+    std::int32_t _sortOrder = 0;
+    float _referenceWidth = 720;
+};
+
+/// Fades and switches a whole branch of the interface: its opacity multiplies down the tree, `interactable` off
+/// makes every control below it ignore presses, `blocksRaycasts` off lets touches pass through it to whatever lies
+/// behind (the branch then does not count as interface).
+class CanvasGroup : public Component {
+public:
+    CanvasGroup() = default;
+
+    float Alpha() const { return _alpha; }
+    void SetAlpha(float alpha) { _alpha = alpha; }
+    bool Interactable() const { return _interactable; }
+    void SetInteractable(bool interactable) { _interactable = interactable; }
+    bool BlocksRaycasts() const { return _blocksRaycasts; }
+    void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+
+    void Describe(Fields& fields) override;
+
+private:
+    float _alpha = 1;
+    bool _interactable = true;
+    bool _blocksRaycasts = true;
+};
+
+/// Whether every enabled canvas group from this object up lets its controls take presses.
+bool GroupsInteractable(const SceneObject& object);
+
+}  // namespace engine::ui

@@ -1,0 +1,143 @@
+#include "engine/ui/LayoutPass.h"
+
+#include "engine/runtime/Diagnostics.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Fitters.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/IFontMetrics.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/WorldToScreen.h"
+
+namespace engine::ui {
+
+namespace {
+
+template <class T>
+T* EnabledComponent(const SceneObject& object) {
+    for (T* component : object.GetComponents<T>()) {
+        if (component->Enabled()) {
+            return component;
+        }
+    }
+    return nullptr;
+}
+
+struct Collector {
+    DrawList& list;
+    IFontMetrics& fonts;
+    std::vector<HitEntry>& hits;
+    Diagnostics& diagnostics;
+
+    void Visit(SceneObject& object, float alpha, bool blocks, std::optional<PixelRect> clip) {
+        if (!object.ActiveSelf() || object.Destroying()) {
+            return;
+        }
+        for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+            if (group->Enabled()) {
+                alpha *= group->Alpha();
+                blocks = blocks && group->BlocksRaycasts();
+            }
+        }
+        RectTransform* rect = object.GetComponent<RectTransform>();
+        if (rect && rect->LaidOut()) {
+            DrawContext context{list, fonts, alpha};
+            for (Graphic* graphic : object.GetComponents<Graphic>()) {
+                if (!graphic->Enabled()) {
+                    continue;
+                }
+                if (alpha > 0) {
+                    diagnostics.Guard("interface drawing of " + object.Name(), [&] { graphic->Draw(context, *rect); });
+                }
+                hits.push_back({graphic, rect, clip, blocks});
+            }
+        }
+        const bool masks = rect && rect->LaidOut() && EnabledComponent<Mask>(object);
+        if (masks) {
+            clip = clip ? Intersect(*clip, rect->ScreenRect()) : rect->ScreenRect();
+            list.commands.push_back({PushClip{rect->ScreenRect()}, alpha});
+        }
+        for (Transform* child : object.GetTransform().Children()) {
+            Visit(child->Object(), alpha, blocks, clip);
+        }
+        if (masks) {
+            list.commands.push_back({PopClip{}, alpha});
+        }
+    }
+};
+
+}  // namespace
+
+void LayoutElement(RectTransform& rect, glm::vec2 parentSize, const UiSpace& parentSpace, float screenHeight) {
+    SceneObject& object = rect.Object();
+    if (auto* fitter = EnabledComponent<ContentSizeFitter>(object)) {
+        fitter->Apply(rect, parentSize);
+    }
+    if (auto* fitter = EnabledComponent<AspectRatioFitter>(object)) {
+        fitter->Apply(rect, parentSize);
+    }
+    const UiSpace space = rect.Place(parentSize, parentSpace, screenHeight);
+    if (auto* group = EnabledComponent<LayoutGroup>(object)) {
+        group->Arrange(rect);
+    }
+    LayoutChildren(object, rect.Size(), space, screenHeight);
+}
+
+void LayoutChildren(SceneObject& object, glm::vec2 size, const UiSpace& space, float screenHeight) {
+    for (Transform* child : object.GetTransform().Children()) {
+        SceneObject& childObject = child->Object();
+        if (!childObject.ActiveSelf() || childObject.Destroying()) {
+            continue;
+        }
+        if (auto* rect = childObject.GetComponent<RectTransform>()) {
+            LayoutElement(*rect, size, space, screenHeight);
+        } else {
+            LayoutChildren(childObject, size, space, screenHeight);
+        }
+    }
+}
+
+bool LayoutCanvas(Canvas& canvas, glm::vec2 screen, const glm::mat4& viewProjection) {
+    auto* rect = canvas.Object().GetComponent<RectTransform>();
+    if (!rect || screen.x <= 0 || screen.y <= 0) {
+        return false;
+    }
+    if (canvas.Mode() == RenderMode::ScreenOverlay) {
+        const float scale = screen.x / canvas.ReferenceWidth();
+        rect->Stretch();
+        LayoutElement(*rect, screen / scale, UiSpace{glm::vec2(0.0F), glm::vec2(scale)}, screen.y);
+        return true;
+    }
+    // In the world the canvas stands at its object's position, facing the screen, sized by its rectangle in units
+    // that the object's scale turns into world units.
+    const Transform& transform = canvas.GetTransform();
+    const glm::vec3 centre = WorldToScreen(viewProjection, transform.Position(), screen);
+    const glm::vec3 side = WorldToScreen(viewProjection, transform.Position() + transform.Right(), screen);
+    if (centre.z <= 0 || side.z <= 0) {
+        return false;
+    }
+    const float pixelsPerWorldUnit = glm::length(glm::vec2(side) - glm::vec2(centre));
+    rect->SetAnchors(glm::vec2(0.0F), glm::vec2(0.0F));
+    rect->SetAnchoredPosition(glm::vec2(0.0F));
+    LayoutElement(*rect, glm::vec2(0.0F), UiSpace{glm::vec2(centre), glm::vec2(pixelsPerWorldUnit)}, screen.y);
+    return true;
+}
+
+void CollectCanvas(Canvas& canvas, DrawList& list, IFontMetrics& fonts, std::vector<HitEntry>& hits,
+                   Diagnostics& diagnostics) {
+    Collector collector{list, fonts, hits, diagnostics};
+    float alpha = 1;
+    bool blocks = true;
+    for (const Transform* t = canvas.GetTransform().Parent(); t; t = t->Parent()) {
+        for (CanvasGroup* group : t->Object().GetComponents<CanvasGroup>()) {
+            if (group->Enabled()) {
+                alpha *= group->Alpha();
+                blocks = blocks && group->BlocksRaycasts();
+            }
+        }
+    }
+    collector.Visit(canvas.Object(), alpha, blocks, std::nullopt);
+}
+
+}  // namespace engine::ui

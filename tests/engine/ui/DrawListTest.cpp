@@ -1,0 +1,136 @@
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "UiFixture.h"
+#include "engine/ui/Describe.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/WorldToScreen.h"
+
+namespace engine::ui::test {
+namespace {
+
+/// The draw list in short: "P" panels (by their top colour's red, in 1/255), "I" images, "[" and "]" clips.
+std::vector<std::string> Summary(const DrawList& list) {
+    std::vector<std::string> out;
+    for (const auto& command : list.commands) {
+        if (const auto* panel = std::get_if<PanelCommand>(&command.what)) {
+            out.push_back("P" + std::to_string(static_cast<int>(std::lround(panel->top.x * 255))));
+        } else if (const auto* image = std::get_if<ImageCommand>(&command.what)) {
+            out.push_back("I" + image->image);
+        } else if (std::holds_alternative<PushClip>(command.what)) {
+            out.push_back("[");
+        } else if (std::holds_alternative<PopClip>(command.what)) {
+            out.push_back("]");
+        }
+    }
+    return out;
+}
+
+class DrawListTest : public UiTest {
+protected:
+    Panel& MakePanel(SceneObject& parent, int red, glm::vec2 position = {0, 0}) {
+        RectTransform& rect = MakeBox(parent, "Panel" + std::to_string(red), position, {100, 100});
+        auto& panel = rect.Object().AddComponent<Panel>();
+        panel.SetGradient(glm::vec4(static_cast<float>(red) / 255.0F, 0, 0, 1), glm::vec4(1.0F));
+        return panel;
+    }
+};
+
+TEST_F(DrawListTest, BackToFrontWithClipsAroundMaskedChildren) {
+    SceneObject& over = MakeCanvas(3, "Over");
+    MakePanel(over, 9);
+    SceneObject& canvas = MakeCanvas(0);
+    Panel& parent = MakePanel(canvas, 1);
+    parent.Object().AddComponent<Mask>();
+    Panel& child = MakePanel(parent.Object(), 2);
+    MakePanel(child.Object(), 3);
+    RectTransform& icon = MakeBox(parent.Object(), "Icon", {0, 0}, {64, 64});
+    icon.Object().AddComponent<Image>().SetSprite("Icons/Coin");
+    MakePanel(canvas, 4);
+    Frame();
+    EXPECT_EQ(Summary(ui.GetDrawList()),
+              (std::vector<std::string>{"P1", "[", "P2", "P3", "IIcons/Coin", "]", "P4", "P9"}));
+    const auto& clip = std::get<PushClip>(ui.GetDrawList().commands[1].what);
+    EXPECT_NEAR(clip.rect.width, 75, 1e-3);  // the mask's own rectangle, in pixels
+}
+
+TEST_F(DrawListTest, GroupAlphaMultipliesDownTheTreeAndZeroDrawsNothing) {
+    SceneObject& canvas = MakeCanvas();
+    Panel& outer = MakePanel(canvas, 1);
+    outer.Object().AddComponent<CanvasGroup>().SetAlpha(0.5F);
+    Panel& inner = MakePanel(outer.Object(), 2);
+    auto& innerGroup = inner.Object().AddComponent<CanvasGroup>();
+    innerGroup.SetAlpha(0.5F);
+    Frame();
+    ASSERT_EQ(ui.GetDrawList().commands.size(), 2U);
+    EXPECT_FLOAT_EQ(ui.GetDrawList().commands[0].alpha, 0.5F);
+    EXPECT_FLOAT_EQ(ui.GetDrawList().commands[1].alpha, 0.25F);
+    innerGroup.SetAlpha(0);
+    Frame();
+    EXPECT_EQ(ui.GetDrawList().commands.size(), 1U);
+    EXPECT_EQ(ui.HitTest(Screen({360, 640})), inner.Object().GetComponent<Graphic>());  // still takes touches
+}
+
+TEST_F(DrawListTest, AButtonPanelDrawsShadowLipBodyAndGloss) {
+    SceneObject& canvas = MakeCanvas();
+    Panel& button = MakePanel(canvas, 155);
+    button.SetRadius(22);
+    button.SetBorder(3, Ink());
+    button.SetShadow(true);
+    button.SetLip(7, Rgb(0x2C7A22));
+    button.SetGloss(0.22F);
+    button.SetColour(glm::vec4(0.5F, 0.5F, 0.5F, 1));  // a grey tint reaches every layer but the shadow
+    Frame();
+    const auto& commands = ui.GetDrawList().commands;
+    ASSERT_EQ(commands.size(), 4U);
+    const auto& shadow = std::get<PanelCommand>(commands[0].what);
+    const auto& lip = std::get<PanelCommand>(commands[1].what);
+    const auto& body = std::get<PanelCommand>(commands[2].what);
+    const auto& gloss = std::get<PanelCommand>(commands[3].what);
+    const float s = 0.75F;
+    EXPECT_GT(shadow.softness, 0);
+    EXPECT_NEAR(shadow.rect.y - lip.rect.y, 6 * s, 1e-4);  // the shadow falls below
+    EXPECT_NEAR(lip.borderWidth, 3 * s, 1e-4);
+    EXPECT_NEAR(lip.top.y, Rgb(0x2C7A22).y * 0.5F, 1e-5);
+    EXPECT_NEAR(body.rect.height, (100 - 6 - 7) * s, 1e-3);
+    EXPECT_NEAR(body.top.x, 155.0F / 255.0F * 0.5F, 1e-5);
+    EXPECT_EQ(body.borderWidth, 0);
+    EXPECT_NEAR(gloss.top.w, 0.22F, 1e-5);
+}
+
+TEST_F(DrawListTest, WorldCanvasesAreProjectedDrawnBehindAndHitAsInterface) {
+    // Looking down -z from 10 units away, 90 degrees across a square screen.
+    ui.SetScreenSize({800, 800});
+    const glm::mat4 projection = glm::perspective(glm::radians(90.0F), 1.0F, 0.1F, 100.0F);
+    const glm::mat4 view = glm::lookAt(glm::vec3(0, 0, 10), glm::vec3(0), glm::vec3(0, 1, 0));
+    ui.SetViewProjection(projection * view);
+    EXPECT_NEAR(WorldToScreen(projection * view, {0, 0, 0}, {800, 800}).x, 400, 1e-3);
+    EXPECT_NEAR(WorldToScreen(projection * view, {5, 5, 0}, {800, 800}).y, 600, 1e-3);
+    EXPECT_LE(WorldToScreen(projection * view, {0, 0, 20}, {800, 800}).z, 0);
+
+    SceneObject& overlay = MakeCanvas(0, "Overlay");
+    MakePanel(overlay, 2, {300, 0});
+    SceneObject& world = MakeCanvas(50, "World");
+    world.GetComponent<Canvas>()->SetMode(RenderMode::WorldSpace);
+    world.GetTransform().SetLocalPosition({5, 5, 0});
+    world.GetTransform().SetLocalScale({0.01F, 0.01F, 0.01F});
+    world.GetComponent<RectTransform>()->SetSizeDelta({200, 100});  // 2 x 1 world units
+    Panel& marker = MakePanel(world, 1);
+    marker.Object().GetComponent<RectTransform>()->Stretch();
+    Frame();
+    EXPECT_EQ(Summary(ui.GetDrawList()), (std::vector<std::string>{"P1", "P2"}));
+    const PixelRect& rect = marker.Object().GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(rect.x, 600 - 40, 1e-2);  // 40 pixels a world unit at this distance
+    EXPECT_NEAR(rect.width, 80, 1e-2);
+    EXPECT_NEAR(rect.y, 200 - 20, 1e-2);
+    EXPECT_EQ(ui.HitTest({600, 600}), &marker);
+
+    world.GetTransform().SetLocalPosition({0, 0, 20});  // behind the camera: neither drawn nor hit
+    Frame();
+    EXPECT_EQ(Summary(ui.GetDrawList()), (std::vector<std::string>{"P2"}));
+    EXPECT_EQ(ui.HitTest({400, 400}), nullptr);
+}
+
+}  // namespace
+}  // namespace engine::ui::test

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/platform/Input.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine::ui::test {
+
+class FixedClock : public IWallClock {
+public:
+    UnixMillis UtcNow() const override { return 1'700'000'000'000; }
+    int LocalOffsetMinutes() const override { return 0; }
+};
+
+/// A game with one scene and a portrait screen, stepped by hand: input, routing, updates, layout.
+class UiTest : public ::testing::Test {
+protected:
+    FixedClock clock;
+    Engine engine{EngineOptions{VENDANGE_TEST_ASSETS}, PlatformSeams{&clock}};
+    Scene scene{engine.Services(), "Tests/Ui"};
+    UiSystem& ui = engine.Services().ui;
+    Input& input = engine.Services().input;
+
+    UiTest() { ui.SetScreenSize({540, 960}); }
+    ~UiTest() override { scene.DestroyAll(); }
+
+    SceneObject& MakeCanvas(int sortOrder = 0, std::string name = "Canvas") {
+        SceneObject& object = scene.CreateObject(std::move(name));
+        object.AddComponent<RectTransform>();
+        object.AddComponent<Canvas>().SetSortOrder(sortOrder);
+        return object;
+    }
+
+    /// An element under `parent`: anchors, pivot, position and size delta in units.
+    RectTransform& MakeRect(SceneObject& parent, std::string name, glm::vec2 anchorMin, glm::vec2 anchorMax,
+                            glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
+        SceneObject& object = scene.CreateObject(std::move(name), &parent.GetTransform());
+        auto& rect = object.AddComponent<RectTransform>();
+        rect.SetAnchors(anchorMin, anchorMax);
+        rect.SetPivot(pivot);
+        rect.SetAnchoredPosition(position);
+        rect.SetSizeDelta(size);
+        return rect;
+    }
+    /// A centred box of `size` at `position` from the parent's centre.
+    RectTransform& MakeBox(SceneObject& parent, std::string name, glm::vec2 position, glm::vec2 size) {
+        return MakeRect(parent, std::move(name), glm::vec2(0.5F), glm::vec2(0.5F), glm::vec2(0.5F), position, size);
+    }
+
+    void Frame() {
+        scene.RunStarts();
+        input.BeginFrame();
+        ui.RouteInput();
+        scene.RunUpdates();
+        scene.RunLateUpdates();
+        ui.Layout();
+        scene.CollectDestroyed();
+    }
+
+    /// Screen pixels (y up) of a point given in canvas units from the top left, at the present screen size.
+    glm::vec2 Screen(glm::vec2 unitsFromTopLeft) const {
+        const float scale = ui.ScreenSize().x / 720.0F;
+        return {unitsFromTopLeft.x * scale, ui.ScreenSize().y - unitsFromTopLeft.y * scale};
+    }
+    void Press(glm::vec2 screen, int finger = 0) { input.Push({PointerEvent::Kind::Down, finger, screen}); }
+    void MoveTo(glm::vec2 screen, int finger = 0) { input.Push({PointerEvent::Kind::Move, finger, screen}); }
+    void Release(glm::vec2 screen, int finger = 0) { input.Push({PointerEvent::Kind::Up, finger, screen}); }
+};
+
+}  // namespace engine::ui::test
