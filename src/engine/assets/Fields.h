@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Assets;
 class Fields;
 class TypeRegistry;
 
@@ -66,6 +67,8 @@ public:
     virtual void TypeName(std::string& name) = 0;
     /// What builds polymorphic members; null where the source has none.
     virtual const TypeRegistry* Types() const { return nullptr; }
+    /// Where references to other assets are resolved while reading (`AssetRef`); null where the source has none.
+    virtual Assets* AssetStore() const { return nullptr; }
 
     template <class T>
     void operator()(std::string_view name, T& field) {
