@@ -42,6 +42,8 @@ private:
     bool Ready(Entry& entry);
     void Arm(Entry& entry);
     void StepEntry(Entry& entry);
+    /// Frees the routines that ended, unless a step is running.
+    void Collect();
 
     const Time& _time;
     Diagnostics& _diagnostics;

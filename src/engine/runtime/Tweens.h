@@ -16,8 +16,12 @@ enum class Ease { Linear, OutQuad, InQuad, InOutQuad, OutCubic, InOutSine, OutBa
 /// Applies an easing curve to t in [0, 1].
 float Evaluate(Ease ease, float t);
 
+namespace detail {
+struct TweenStore;
+}
+
 /// A checked handle to a tween. Every operation is harmless once the tween has ended, been killed or lost its owner,
-/// including from inside the tween's own callbacks.
+/// including from inside the tween's own callbacks, and once the `Tweens` that made it is gone.
 class Tweens;
 class TweenHandle {
 public:
@@ -34,13 +38,15 @@ public:
     TweenHandle& SetUnscaled(bool unscaled = true);
     /// `count` loops; -1 loops for ever. Yoyo plays every second loop backwards.
     TweenHandle& SetLoops(int count, bool yoyo = false);
+    /// Replaces the completion callback; an empty one detaches it. Usable at any time.
     TweenHandle& OnComplete(std::function<void()> callback);
+    /// Called at the end of every loop, the last one included (just before completion).
     TweenHandle& OnLoop(std::function<void()> callback);
 
 private:
     friend class Tweens;
-    TweenHandle(Tweens* tweens, std::uint64_t id) : _tweens(tweens), _id(id) {}
-    Tweens* _tweens = nullptr;
+    TweenHandle(std::weak_ptr<detail::TweenStore> store, std::uint64_t id) : _store(std::move(store)), _id(id) {}
+    std::weak_ptr<detail::TweenStore> _store;
     std::uint64_t _id = 0;
 };
 
@@ -67,14 +73,9 @@ public:
     std::size_t Count() const;
 
 private:
-    friend class TweenHandle;
-    struct Tween;
-    Tween* Find(std::uint64_t id) const;
+    TweenHandle Handle(std::uint64_t id) const { return TweenHandle(_store, id); }
 
-    const Time& _time;
-    Diagnostics& _diagnostics;
-    std::vector<std::unique_ptr<Tween>> _tweens;
-    std::uint64_t _nextId = 1;
+    std::shared_ptr<detail::TweenStore> _store;  // shared with the handles, which hold it weakly
 };
 
 }  // namespace engine
