@@ -25,8 +25,7 @@ public:
         for (std::size_t i = 0; i < list.size(); ++i) {
             order.emplace_back(keys.Next(), i);
         }
-        std::stable_sort(order.begin(), order.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<T> shuffled;
         shuffled.reserve(list.size());
         for (const auto& [key, at] : order) {

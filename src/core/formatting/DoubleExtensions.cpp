@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "core/formatting/Rounding.h"
+#include "engine/runtime/Cast.h"
 
 namespace core::formatting {
 
@@ -24,14 +24,12 @@ struct Parts {
 };
 
 Parts PartsOf(double seconds) {
-    const std::int64_t ms = SaturateToInt64(RoundHalfAwayFromZero(seconds * 1000.0));
+    const std::int64_t ms = engine::SaturatingCast<std::int64_t>(std::round(seconds * 1000.0));
     return Parts{ms / 86'400'000, ms / 3'600'000 % 24, ms / 60'000 % 60, ms / 1000 % 60};
 }
 
 /// A part with at least two digits, as the format "00" writes it.
-std::string Two(std::int64_t part) {
-    return part < 0 ? fmt::format("-{:02}", -part) : fmt::format("{:02}", part);
-}
+std::string Two(std::int64_t part) { return part < 0 ? fmt::format("-{:02}", -part) : fmt::format("{:02}", part); }
 
 }  // namespace
 
@@ -67,7 +65,7 @@ std::string DoubleExtensions::FormatBigNum(double value, int roundPrecision) con
         constexpr std::array<double, 16> powers{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         const double power = powers[static_cast<std::size_t>(roundPrecision)];
-        value = RoundHalfEven(value * power) / power;
+        value = engine::RoundHalfEven(value * power) / power;
     }
     return General(value) + SymbolOf(exponent);
 }
@@ -76,7 +74,7 @@ std::string DoubleExtensions::FormatToInt(double number) const {
     if (std::isinf(number)) {
         return number > 0 ? "Infinity" : "-Infinity";
     }
-    return General(RoundHalfEven(number));
+    return General(engine::RoundHalfEven(number));
 }
 
 std::string DoubleExtensions::General(double value) const {

@@ -1,7 +1,6 @@
 #include "core/progression/AddingGrowthFunctions.h"
 
-#include <algorithm>
-#include <limits>
+#include "engine/runtime/Cast.h"
 
 namespace core::progression {
 
@@ -22,9 +21,8 @@ double AddingSkippedGrowFunction::GetValue(double startValue, int levels, float 
     if (static_cast<float>(levels) < y) {
         return static_cast<double>(z);
     }
-    // y is truncated toward zero before the subtraction (saturated to the range of a level); here y <= levels.
-    const float clamped = std::max(y, static_cast<float>(std::numeric_limits<int>::min()));
-    const long long n = static_cast<long long>(levels) - static_cast<long long>(clamped);
+    // y is truncated toward zero before the subtraction; here y <= levels.
+    const long long n = static_cast<long long>(levels) - engine::SaturatingCast<int>(y);
     return AddRepeatedly(startValue, static_cast<double>(x), n);
 }
 

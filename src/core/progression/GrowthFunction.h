@@ -10,8 +10,7 @@ namespace core::progression {
 /// precision where it says "float", repeated additions where it adds per level.
 class GrowthFunction : public engine::Asset {
 public:
-    virtual double GetValue(double startValue, int levels, float xArgument, float yArgument,
-                            float zArgument) const = 0;
+    virtual double GetValue(double startValue, int levels, float xArgument, float yArgument, float zArgument) const = 0;
 
     virtual bool HasStartValue() const { return _hasStartValue; }
     virtual void SetHasStartValue(bool value) { _hasStartValue = value; }

@@ -23,12 +23,12 @@ public:
             onAdded(*value);
             return;
         }
-        this->OnItemAdded().Subscribe(owner, [key, onAdded = std::move(onAdded)](const TKey& added,
-                                                                                 const TValue& value) {
-            if (added == key) {
-                onAdded(value);
-            }
-        });
+        this->OnItemAdded().Subscribe(owner,
+                                      [key, onAdded = std::move(onAdded)](const TKey& added, const TValue& value) {
+                                          if (added == key) {
+                                              onAdded(value);
+                                          }
+                                      });
     }
 };
 
