@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Assets;
 class Fields;
 class TypeRegistry;
 class SceneObject;
@@ -89,6 +90,8 @@ public:
     /// A reference to a scene object or component. Sources that know no scene (saved records, plain
     /// configuration) skip it.
     virtual void Reference(std::string_view /*name*/, IReference& /*reference*/) {}
+    /// Where references to other assets are resolved while reading (`AssetRef`); null where the source has none.
+    virtual Assets* AssetStore() const { return nullptr; }
 
     template <class T>
     void operator()(std::string_view name, T& field) {
