@@ -1,0 +1,192 @@
+#include "core/storage/DataStorageService.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace core::storage {
+
+DataStorageService::DataStorageService(ISaveService& saveService, ISaverService& saverService, IDataInfo& info)
+    : _saveService(saveService), _saverService(saverService), _info(info) {
+    _saverService.AddSavableObject(*this);
+    _info.Clear();
+}
+
+DataStorageService::~DataStorageService() { _saverService.RemoveSavableObject(*this); }
+
+std::shared_ptr<DataStorageService::CallbackList> DataStorageService::Handler::Find(const std::type_info& type,
+                                                                                    std::string_view key) const {
+    for (const auto& [tableType, keys] : tables) {
+        if (tableType != type) {
+            continue;
+        }
+        for (const auto& [tableKey, list] : keys) {
+            if (tableKey == key) {
+                return list;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<DataStorageService::CallbackList> DataStorageService::Handler::FindOrAdd(const std::type_info& type,
+                                                                                         std::string_view key) {
+    if (auto found = Find(type, key)) {
+        return found;
+    }
+    auto table = std::find_if(tables.begin(), tables.end(), [&](const auto& t) { return t.first == type; });
+    if (table == tables.end()) {
+        tables.emplace_back(std::type_index(type),
+                            std::vector<std::pair<std::string, std::shared_ptr<CallbackList>>>{});
+        table = std::prev(tables.end());
+    }
+    auto list = std::make_shared<CallbackList>();
+    table->second.emplace_back(std::string(key), list);
+    return list;
+}
+
+DataStorageService::Handler* DataStorageService::FindHandler(const engine::Owner& owner) const {
+    for (const auto& handler : _handlers) {
+        if (handler->life == owner.GetLife()) {
+            return handler.get();
+        }
+    }
+    return nullptr;
+}
+
+void DataStorageService::RunPendingRemovals() {
+    auto apply = [](std::deque<PendingRemoval>& queue) {
+        while (!queue.empty()) {
+            PendingRemoval removal = std::move(queue.front());
+            queue.pop_front();
+            if (auto list = removal.list.lock()) {
+                std::erase_if(*list, [&](const Registration& r) {
+                    return std::find(removal.serials.begin(), removal.serials.end(), r.serial) != removal.serials.end();
+                });
+            }
+        }
+    };
+    apply(_removals);
+    apply(_clears);
+}
+
+std::shared_ptr<Data> DataStorageService::GetRecord(std::string_view key, const RecordType& type) {
+    RunPendingRemovals();
+    if (key.empty()) {
+        throw std::invalid_argument("Key is null or empty");
+    }
+    auto found = _storage.find(key);
+    if (found == _storage.end()) {
+        std::shared_ptr<Data> record = _saveService.LoadData(key, type);
+        if (!record) {
+            record = type.make();
+        }
+        found = _storage.emplace(std::string(key), std::move(record)).first;
+    }
+    _info.UpdateData(key, found->second);
+    return found->second;
+}
+
+void DataStorageService::SetRecord(std::string_view key, const std::type_info& type, std::shared_ptr<Data> data,
+                                   SaveMode mode) {
+    RunPendingRemovals();
+    _storage.insert_or_assign(std::string(key), data);
+
+    // Handlers that register during the pass wait for the next write; lists are copied when their turn comes, so a
+    // callback added to a list not yet reached is called.
+    const std::vector<std::shared_ptr<Handler>> handlers = _handlers;
+    for (const auto& handler : handlers) {
+        if (!handler->life->alive) {
+            continue;
+        }
+        std::shared_ptr<CallbackList> list = handler->Find(type, key);
+        if (!list) {
+            continue;
+        }
+        const CallbackList callbacks = *list;
+        for (const Registration& registration : callbacks) {
+            if (!handler->life->alive) {
+                break;
+            }
+            registration.listener.callback(data);
+        }
+    }
+    RunPendingRemovals();
+
+    // A listener may have stored another record under the key: what is written is what the cache holds now.
+    auto current = _storage.find(key);
+    std::shared_ptr<Data> stored = current != _storage.end() ? current->second : nullptr;
+    if (mode == SaveMode::Save) {
+        Write(key, stored);
+    }
+    _info.UpdateData(key, stored);
+}
+
+void DataStorageService::Write(std::string_view key, const std::shared_ptr<Data>& data) {
+    if (data) {
+        _saveService.SaveData(key, *data);
+    } else {
+        _saveService.ClearData(key);
+    }
+}
+
+void DataStorageService::RemoveData(std::string_view key) {
+    auto found = _storage.find(key);
+    if (found != _storage.end()) {
+        found->second = nullptr;
+    }
+}
+
+void DataStorageService::AddListener(const engine::Owner& owner, std::string_view key, const std::type_info& type,
+                                     RecordListener listener) {
+    Handler* handler = FindHandler(owner);
+    if (!handler) {
+        // Handlers whose owner is gone are dropped here; a pass in progress holds its own snapshot.
+        std::erase_if(_handlers, [](const auto& h) { return !h->life->alive; });
+        _handlers.push_back(std::make_shared<Handler>());
+        handler = _handlers.back().get();
+        handler->life = owner.GetLife();
+    }
+    handler->FindOrAdd(type, key)->push_back(Registration{_nextSerial++, std::move(listener)});
+}
+
+void DataStorageService::RemoveListener(const engine::Owner& owner, std::string_view key, const std::type_info& type,
+                                        const std::array<unsigned char, 16>& method) {
+    Handler* handler = FindHandler(owner);
+    std::shared_ptr<CallbackList> list = handler ? handler->Find(type, key) : nullptr;
+    if (!list) {
+        return;
+    }
+    PendingRemoval removal{list, {}};
+    for (const Registration& registration : *list) {
+        if (registration.listener.method == method && removal.serials.size() < 2) {
+            removal.serials.push_back(registration.serial);  // up to two equal registrations go
+        }
+    }
+    if (!removal.serials.empty()) {
+        _removals.push_back(std::move(removal));
+    }
+}
+
+void DataStorageService::RemoveAllUpdateDataListenersOnObject(const engine::Owner& owner) {
+    Handler* handler = FindHandler(owner);
+    if (!handler) {
+        return;
+    }
+    for (const auto& [type, keys] : handler->tables) {
+        for (const auto& [key, list] : keys) {
+            PendingRemoval clear{list, {}};
+            for (const Registration& registration : *list) {
+                clear.serials.push_back(registration.serial);
+            }
+            _clears.push_back(std::move(clear));
+        }
+    }
+}
+
+void DataStorageService::Save() {
+    for (const auto& [key, data] : _storage) {
+        Write(key, data);
+    }
+}
+
+}  // namespace core::storage

@@ -1,0 +1,34 @@
+#include "core/storage/JsonDataSaver.h"
+
+#include <string>
+
+#include "engine/assets/Json.h"
+
+namespace core::storage {
+
+void JsonDataSaver::SaveData(std::string_view key, Data& data) {
+    _preferences.SetString(key, engine::json::Write(data));
+}
+
+std::shared_ptr<Data> JsonDataSaver::LoadData(std::string_view key, const RecordType& type) {
+    const std::string text = _preferences.GetString(key);
+    if (text.empty()) {
+        return nullptr;
+    }
+    std::shared_ptr<Data> record = type.make();
+    try {
+        engine::json::Read(text, *record, engine::json::ReadOptions{.strict = false, .source = std::string(key)});
+        return record;
+    } catch (const std::exception& error) {
+        std::string aside = std::string(key) + std::string(UnreadableSuffix);
+        _preferences.SetString(aside, text);
+        _preferences.DeleteKey(key);
+        _diagnostics.Warning("record \"" + std::string(key) + "\" could not be read (" + error.what() +
+                             "); its text was kept as \"" + aside + "\" and a new record takes its place");
+        return nullptr;
+    }
+}
+
+void JsonDataSaver::ClearData(std::string_view key) { _preferences.DeleteKey(key); }
+
+}  // namespace core::storage

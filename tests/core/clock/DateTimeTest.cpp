@@ -1,0 +1,36 @@
+#include "core/clock/DateTime.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using core::clock::DateTime;
+
+TEST(DateTime, StoredTextIsTheTicksWithTheUtcKindAndReadsBack) {
+    const DateTime time = DateTime::FromUnixMillis(1'893'456'000'123);
+    const std::string text = time.ToText();
+    EXPECT_EQ(text, std::to_string((std::uint64_t{1} << 62) + static_cast<std::uint64_t>(time.ticks)));
+    ASSERT_TRUE(DateTime::Parse(text).has_value());
+    EXPECT_EQ(DateTime::Parse(text)->ticks, time.ticks);
+}
+
+TEST(DateTime, TextThatIsNotATimeReadsAsNone) {
+    for (const char* bad : {"", "abc", "12x", "-5", "99999999999999999999999", " 1"}) {
+        EXPECT_FALSE(DateTime::Parse(bad).has_value()) << bad;
+    }
+}
+
+TEST(DateTime, TotalSecondsCutsTheFractionTowardZero) {
+    EXPECT_EQ(DateTime::FromUnixMillis(900).TotalSeconds(), 0);
+    EXPECT_EQ(DateTime::FromUnixMillis(-500).TotalSeconds(), 0);
+    EXPECT_EQ(DateTime::FromUnixMillis(61'999).TotalSeconds(), 61);
+}
+
+TEST(DateTime, FileTimesOutsideTheCalendarAreRejected) {
+    EXPECT_FALSE(DateTime::FromFileTime(-1).has_value());
+    EXPECT_FALSE(DateTime::FromFileTime(std::numeric_limits<std::int64_t>::max()).has_value());
+    // 1970-01-01 as a file time.
+    EXPECT_EQ(DateTime::FromFileTime(116'444'736'000'000'000)->TotalSeconds(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include "core/storage/DataStorageService.h"
+
+#include <gtest/gtest.h>
+
+#include "core/storage/FirstPlayChecker.h"
+#include "core/storage/JsonDataSaver.h"
+#include "core/storage/StorageData.h"
+#include "engine/platform/MemoryPreferences.h"
+
+namespace {
+
+using core::storage::Data;
+using core::storage::SaveMode;
+
+struct Counter : Data {
+    int count = 0;
+    std::string label = "none";
+    void Describe(engine::Fields& f) override {
+        f("count", count);
+        f("label", label);
+    }
+};
+struct Other : Data {
+    double value = 0;
+    void Describe(engine::Fields& f) override { f("value", value); }
+};
+
+class NullSaverRegistry : public core::storage::ISaverService {
+public:
+    void AddSavableObject(core::storage::ISavable&) override {}
+    void RemoveSavableObject(core::storage::ISavable&) override {}
+};
+
+/// A store over an in-memory preferences store, which can be "restarted": a new store on the same preferences.
+struct StoreFixture : ::testing::Test {
+    engine::MemoryPreferences preferences;
+    engine::Diagnostics diagnostics;
+    core::storage::InfoDataStorageService info;
+    NullSaverRegistry savers;
+    std::unique_ptr<core::storage::JsonDataSaver> saver;
+    std::unique_ptr<core::storage::SaveService> save;
+    std::unique_ptr<core::storage::DataStorageService> store;
+
+    StoreFixture() { Restart(); }
+    void Restart() {
+        store.reset();
+        saver = std::make_unique<core::storage::JsonDataSaver>(preferences, diagnostics);
+        save = std::make_unique<core::storage::SaveService>(*saver);
+        store = std::make_unique<core::storage::DataStorageService>(*save, savers, info);
+    }
+};
+
+/// Listens to a key and records what it saw.
+struct Listener : engine::Owner {
+    std::vector<int> seen;
+    void OnCounter(const std::shared_ptr<Counter>& record) { seen.push_back(record ? record->count : -1); }
+    void OnOther(const std::shared_ptr<Counter>& record) { seen.push_back(100 + (record ? record->count : -1)); }
+};
+
+TEST_F(StoreFixture, ReadsAreLazyLiveAndSurviveARestartOnlyWhenSaved) {
+    auto first = store->GetData<Counter>("score");
+    EXPECT_EQ(first, store->GetData<Counter>("score")) << "every reader gets the same live object";
+    EXPECT_FALSE(preferences.HasKey("score")) << "a default record is not written until saved";
+
+    first->count = 5;
+    store->SetData<Counter>("score", first);
+    auto changed = std::make_shared<Counter>();
+    changed->count = 9;
+    store->SetData<Counter>("score", changed, SaveMode::NotSave);
+    EXPECT_EQ(store->GetData<Counter>("score")->count, 9);
+
+    Restart();
+    EXPECT_EQ(store->GetData<Counter>("score")->count, 5);
+    store->SetData<Counter>("score", nullptr);
+    EXPECT_FALSE(preferences.HasKey("score"));
+    EXPECT_EQ(store->GetData<Counter>("score"), nullptr);
+    EXPECT_THROW(store->GetData<Counter>(""), std::invalid_argument);
+}
+
+TEST_F(StoreFixture, UnreadableTextIsKeptAsideAndReadsAsADefaultRecord) {
+    preferences.SetString("score", "{not json");
+    preferences.SetString("other", R"({"value":2.5})");
+    auto record = store->GetData<Counter>("score");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->count, 0);
+    EXPECT_EQ(preferences.GetString("score.unreadable"), "{not json");
+    EXPECT_DOUBLE_EQ(store->GetData<Other>("other")->value, 2.5) << "other records are untouched";
+    EXPECT_EQ(diagnostics.ErrorCount(), 0) << "a damaged record is survivable, not a fault of the game";
+}
+
+TEST_F(StoreFixture, ListenersAreCalledPerTypeAndKeyAndNeverAfterTheirOwnerIsGone) {
+    auto listener = std::make_unique<Listener>();
+    store->AddUpdateDataListener<Counter>(*listener, "score", &Listener::OnCounter);
+    store->AddUpdateDataListener<Counter>(*listener, "score", &Listener::OnCounter);
+    store->SetData<Counter>("score", std::make_shared<Counter>());
+    store->SetData<Other>("score", std::make_shared<Other>());  // another record type: not this listener's
+    EXPECT_EQ(listener->seen, (std::vector<int>{0, 0}));
+
+    store->RemoveUpdateDataListener<Counter>(*listener, "score", &Listener::OnCounter);
+    store->SetData<Counter>("score", std::make_shared<Counter>());
+    EXPECT_EQ(listener->seen.size(), 2U) << "one removal takes both equal registrations";
+
+    store->AddUpdateDataListener<Counter>(*listener, "score", &Listener::OnCounter);
+    listener.reset();
+    EXPECT_NO_THROW(store->SetData<Counter>("score", std::make_shared<Counter>()));
+}
+
+TEST_F(StoreFixture, QueuedRemovalsSpareRegistrationsMadeAfterThem) {
+    Listener listener;
+    store->AddUpdateDataListener<Counter>(listener, "score", &Listener::OnCounter);
+    store->RemoveAllUpdateDataListenersOnObject(listener);
+    store->AddUpdateDataListener<Counter>(listener, "score", &Listener::OnOther);
+    store->SetData<Counter>("score", std::make_shared<Counter>());
+    EXPECT_EQ(listener.seen, (std::vector<int>{100}));
+}
+
+/// Stores another record under the key it is told of, once.
+struct Replacer : engine::Owner {
+    core::storage::IDataStorageService* store = nullptr;
+    bool done = false;
+    void OnCounter(const std::shared_ptr<Counter>&) {
+        if (!done) {
+            done = true;
+            auto newer = std::make_shared<Counter>();
+            newer->count = 77;
+            store->SetData<Counter>("score", newer);
+        }
+    }
+};
+
+TEST_F(StoreFixture, AWriteFromAListenerIsWhatEndsUpStored) {
+    Replacer replacer;
+    replacer.store = store.get();
+    store->AddUpdateDataListener<Counter>(replacer, "score", &Replacer::OnCounter);
+    auto older = std::make_shared<Counter>();
+    older->count = 1;
+    store->SetData<Counter>("score", older);
+    EXPECT_EQ(store->GetData<Counter>("score")->count, 77);
+    Restart();
+    EXPECT_EQ(store->GetData<Counter>("score")->count, 77) << "the store and the cache agree";
+}
+
+TEST_F(StoreFixture, HandleKeepsItsRecordUntilUpdated) {
+    engine::Owner owner;
+    core::storage::StorageData<Counter> handle(owner, *store, "score");
+    auto replacement = std::make_shared<Counter>();
+    replacement->count = 3;
+    store->SetData<Counter>("score", replacement);
+    EXPECT_EQ(handle.Value()->count, 0);
+    handle.Update();
+    EXPECT_EQ(handle.Value()->count, 3);
+}
+
+TEST(FirstPlayChecker, AnswersTrueForTheWholeFirstRunOnly) {
+    engine::MemoryPreferences preferences;
+    core::storage::FirstPlayChecker first(preferences);
+    EXPECT_TRUE(first.IsFirstPlay());
+    EXPECT_TRUE(first.IsFirstPlay());
+    core::storage::FirstPlayChecker later(preferences);
+    EXPECT_FALSE(later.IsFirstPlay());
+}
+
+}  // namespace
