@@ -36,9 +36,7 @@ Assets::Assets(std::filesystem::path root, TypeRegistry& types) : _root(std::mov
 
 Assets::~Assets() = default;
 
-std::filesystem::path Assets::FileOf(std::string_view path) const {
-    return _root / (std::string(path) + ".json");
-}
+std::filesystem::path Assets::FileOf(std::string_view path) const { return _root / (std::string(path) + ".json"); }
 
 std::string Assets::SourceOf(std::string_view relativePath) const {
     std::filesystem::path root = _root.lexically_normal();

@@ -102,27 +102,13 @@ public:
 // The conversions, found by argument-dependent lookup so that a feature can add its own (`Field(Fields&,
 // std::string_view, MyType&)` beside the type).
 
-inline void Field(Fields& f, std::string_view name, bool& v) {
-    f.Value(name, v);
-}
-inline void Field(Fields& f, std::string_view name, std::int32_t& v) {
-    f.Value(name, v);
-}
-inline void Field(Fields& f, std::string_view name, std::int64_t& v) {
-    f.Value(name, v);
-}
-inline void Field(Fields& f, std::string_view name, std::uint32_t& v) {
-    f.Value(name, v);
-}
-inline void Field(Fields& f, std::string_view name, float& v) {
-    f.Value(name, v);
-}
-inline void Field(Fields& f, std::string_view name, double& v) {
-    f.Value(name, v);
-}
-inline void Field(Fields& f, std::string_view name, std::string& v) {
-    f.Value(name, v);
-}
+inline void Field(Fields& f, std::string_view name, bool& v) { f.Value(name, v); }
+inline void Field(Fields& f, std::string_view name, std::int32_t& v) { f.Value(name, v); }
+inline void Field(Fields& f, std::string_view name, std::int64_t& v) { f.Value(name, v); }
+inline void Field(Fields& f, std::string_view name, std::uint32_t& v) { f.Value(name, v); }
+inline void Field(Fields& f, std::string_view name, float& v) { f.Value(name, v); }
+inline void Field(Fields& f, std::string_view name, double& v) { f.Value(name, v); }
+inline void Field(Fields& f, std::string_view name, std::string& v) { f.Value(name, v); }
 
 template <class E>
 requires std::is_enum_v<E>

@@ -122,13 +122,9 @@ const detail::Registration* Container::FindRegistration(std::type_index type, st
     return nullptr;
 }
 
-void Container::PushConsumer(std::type_index type) {
-    _state->consumers.push_back(type);
-}
+void Container::PushConsumer(std::type_index type) { _state->consumers.push_back(type); }
 
-void Container::PopConsumer() {
-    _state->consumers.pop_back();
-}
+void Container::PopConsumer() { _state->consumers.pop_back(); }
 
 std::type_index Container::CurrentConsumer() const {
     return _state->consumers.empty() ? std::type_index(typeid(void)) : _state->consumers.back();

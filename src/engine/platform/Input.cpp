@@ -8,9 +8,7 @@ namespace engine {
 // the order pushed; once a finger's touch began or ended in this frame, that finger's later events wait for the
 // next frame, so a tap made between two frames still shows Began on one and Ended on the next.
 
-void Input::Push(const PointerEvent& event) {
-    _pending.push_back(event);
-}
+void Input::Push(const PointerEvent& event) { _pending.push_back(event); }
 
 void Input::BeginFrame() {
     std::erase_if(_touches,

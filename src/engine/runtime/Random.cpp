@@ -16,9 +16,7 @@ std::uint64_t SplitMix(std::uint64_t& state) {
     return z ^ (z >> 31);
 }
 
-constexpr std::uint64_t Rotl(std::uint64_t x, int k) {
-    return (x << k) | (x >> (64 - k));
-}
+constexpr std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
 constexpr float FloatSteps = 16777215.0f;  // 2^24 - 1: every step is exact in a float, and the last one is 1
 
@@ -57,9 +55,7 @@ int Random::Range(int min, int max) {
     return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(draw % span));
 }
 
-float Random::Value() {
-    return static_cast<float>(Next() >> 8) / FloatSteps;
-}
+float Random::Value() { return static_cast<float>(Next() >> 8) / FloatSteps; }
 
 float Random::Range(float min, float max) {
     const float t = Value();

@@ -9,9 +9,7 @@ namespace {
 // Frame times are sums of doubles; an end that is this close counts as reached.
 constexpr double Tolerance = 1e-9;
 
-bool Backwards(const Tween& tween, int loop) {
-    return tween.yoyo && loop % 2 == 1;
-}
+bool Backwards(const Tween& tween, int loop) { return tween.yoyo && loop % 2 == 1; }
 
 float ValueAt(const Tween& tween, double progress) {
     if (progress >= 1) {

@@ -5,9 +5,7 @@
 
 namespace engine::ui {
 
-bool Button::IsInteractable() const {
-    return _interactable && ActiveAndEnabled() && GroupsInteractable(Object());
-}
+bool Button::IsInteractable() const { return _interactable && ActiveAndEnabled() && GroupsInteractable(Object()); }
 
 void Button::OnPointerClick(const PointerData&) {
     if (IsInteractable()) {
@@ -15,8 +13,6 @@ void Button::OnPointerClick(const PointerData&) {
     }
 }
 
-void Button::Describe(Fields& fields) {
-    fields("interactable", _interactable);
-}
+void Button::Describe(Fields& fields) { fields("interactable", _interactable); }
 
 }  // namespace engine::ui

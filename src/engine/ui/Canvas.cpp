@@ -20,17 +20,11 @@ void Canvas::Awake() {
     }
 }
 
-void Canvas::OnEnable() {
-    System()->Register(*this);
-}
+void Canvas::OnEnable() { System()->Register(*this); }
 
-void Canvas::OnDisable() {
-    System()->Unregister(*this);
-}
+void Canvas::OnDisable() { System()->Unregister(*this); }
 
-UiSystem* Canvas::System() const {
-    return &Object().GetScene().Services().ui;
-}
+UiSystem* Canvas::System() const { return &Object().GetScene().Services().ui; }
 
 void CanvasGroup::Describe(Fields& fields) {
     fields("alpha", _alpha);

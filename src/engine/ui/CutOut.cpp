@@ -4,9 +4,7 @@
 
 namespace engine::ui {
 
-CutOut::CutOut() {
-    _colour = Rgb(0x3A1238, 0.74F);
-}
+CutOut::CutOut() { _colour = Rgb(0x3A1238, 0.74F); }
 
 PixelRect CutOut::Hole(const RectTransform& rect) const {
     RectTransform* target = _target.Get();

@@ -8,9 +8,7 @@
 
 namespace engine::ui {
 
-bool Graphic::Hit(const RectTransform& rect, glm::vec2 screenUp) const {
-    return rect.Contains(screenUp);
-}
+bool Graphic::Hit(const RectTransform& rect, glm::vec2 screenUp) const { return rect.Contains(screenUp); }
 
 void Graphic::Describe(Fields& fields) {
     DescribeColour(fields, "colour", _colour);

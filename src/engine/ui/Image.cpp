@@ -10,9 +10,7 @@
 
 namespace engine::ui {
 
-void Image::SetFillAmount(float amount) {
-    _fillAmount = std::clamp(amount, 0.0F, 1.0F);
-}
+void Image::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0F, 1.0F); }
 
 glm::vec2 Image::SpriteSize() const {
     if (_spriteSize.x > 0 && _spriteSize.y > 0) {

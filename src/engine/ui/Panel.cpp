@@ -7,9 +7,7 @@
 
 namespace engine::ui {
 
-glm::vec4 Ink() {
-    return Rgb(0x4A2438);
-}
+glm::vec4 Ink() { return Rgb(0x4A2438); }
 
 Panel::Panel() : _borderColour(Ink()), _shadowColour(Rgb(0x2A1020, 0.32F)) {}
 

@@ -14,9 +14,7 @@ void RectTransform::Stretch() {
     _sizeDelta = glm::vec2(0.0F);
 }
 
-void RectTransform::SetSize(glm::vec2 size) {
-    _sizeDelta = size - (_anchorMax - _anchorMin) * _parentSize;
-}
+void RectTransform::SetSize(glm::vec2 size) { _sizeDelta = size - (_anchorMax - _anchorMin) * _parentSize; }
 
 UiSpace RectTransform::Place(glm::vec2 parentSize, const UiSpace& parentSpace, float screenHeight) {
     _parentSize = parentSize;

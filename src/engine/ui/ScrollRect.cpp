@@ -30,9 +30,7 @@ RectTransform* ScrollRect::Content() {
     return _content.Get();
 }
 
-double ScrollRect::Delta() const {
-    return Object().GetScene().Services().time.UnscaledDelta();
-}
+double ScrollRect::Delta() const { return Object().GetScene().Services().time.UnscaledDelta(); }
 
 glm::vec2 ScrollRect::Move(glm::vec2 pixels) {
     RectTransform* content = Content();

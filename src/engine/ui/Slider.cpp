@@ -35,9 +35,7 @@ void Slider::SetRange(float min, float max) {
     SetValue(_value);
 }
 
-float Slider::NormalizedValue() const {
-    return _max == _min ? 0.0F : (_value - _min) / (_max - _min);
-}
+float Slider::NormalizedValue() const { return _max == _min ? 0.0F : (_value - _min) / (_max - _min); }
 
 void Slider::Follow(const PointerData& data) {
     if (!_interactable || !GroupsInteractable(Object())) {

@@ -47,13 +47,9 @@ Flat Flatten(const std::vector<TextRun>& runs) {
 
 Text::Text() : _outlineColour(Ink()) {}
 
-int Text::CharacterCount() const {
-    return _richText ? CountVisibleCharacters(_text) : CountCodePoints(_text);
-}
+int Text::CharacterCount() const { return _richText ? CountVisibleCharacters(_text) : CountCodePoints(_text); }
 
-int Text::PixelSize() const {
-    return std::max(1, static_cast<int>(std::lround(_fontSize)));
-}
+int Text::PixelSize() const { return std::max(1, static_cast<int>(std::lround(_fontSize))); }
 
 float Text::LineHeight(IFontMetrics& fonts) const {
     const float unit = _fontSize / static_cast<float>(PixelSize());
@@ -135,9 +131,7 @@ std::vector<TextLine> Text::Layout(IFontMetrics& fonts, float width) const {
     return lines;
 }
 
-IFontMetrics& Text::Fonts() const {
-    return Object().GetScene().Services().ui.Fonts();
-}
+IFontMetrics& Text::Fonts() const { return Object().GetScene().Services().ui.Fonts(); }
 
 glm::vec2 Text::PreferredSize() {
     IFontMetrics& fonts = Fonts();

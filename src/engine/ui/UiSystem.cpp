@@ -97,27 +97,13 @@ UiSystem::UiSystem(Input& input, Diagnostics& diagnostics) : _impl(std::make_uni
 
 UiSystem::~UiSystem() = default;
 
-void UiSystem::SetScreenSize(glm::vec2 pixels) {
-    _impl->screen = pixels;
-}
-glm::vec2 UiSystem::ScreenSize() const {
-    return _impl->screen;
-}
-void UiSystem::SetFontMetrics(IFontMetrics* fonts) {
-    _impl->fonts = fonts;
-}
-IFontMetrics& UiSystem::Fonts() {
-    return _impl->fonts ? *_impl->fonts : _impl->fixedFonts;
-}
-void UiSystem::SetAssets(Assets* assets) {
-    _impl->assets = assets;
-}
-void UiSystem::SetViewProjection(const glm::mat4& viewProjection) {
-    _impl->viewProjection = viewProjection;
-}
-void UiSystem::SetDragThreshold(float units) {
-    _impl->dragThreshold = units;
-}
+void UiSystem::SetScreenSize(glm::vec2 pixels) { _impl->screen = pixels; }
+glm::vec2 UiSystem::ScreenSize() const { return _impl->screen; }
+void UiSystem::SetFontMetrics(IFontMetrics* fonts) { _impl->fonts = fonts; }
+IFontMetrics& UiSystem::Fonts() { return _impl->fonts ? *_impl->fonts : _impl->fixedFonts; }
+void UiSystem::SetAssets(Assets* assets) { _impl->assets = assets; }
+void UiSystem::SetViewProjection(const glm::mat4& viewProjection) { _impl->viewProjection = viewProjection; }
+void UiSystem::SetDragThreshold(float units) { _impl->dragThreshold = units; }
 
 glm::vec2 UiSystem::SpriteSize(const std::string& path) {
     constexpr glm::vec2 fallback{64.0F};
@@ -146,9 +132,7 @@ void UiSystem::Register(Canvas& canvas) {
     }
 }
 
-void UiSystem::Unregister(Canvas& canvas) {
-    std::erase(_impl->canvases, Ref<Canvas>(canvas));
-}
+void UiSystem::Unregister(Canvas& canvas) { std::erase(_impl->canvases, Ref<Canvas>(canvas)); }
 
 void UiSystem::Layout() {
     Impl& impl = *_impl;
@@ -176,9 +160,7 @@ void UiSystem::RebuildImmediate(RectTransform& rect) {
     LayoutElement(rect, rect.ParentSize(), rect.ParentSpace(), rect.ScreenHeight());
 }
 
-const DrawList& UiSystem::GetDrawList() const {
-    return _impl->drawList;
-}
+const DrawList& UiSystem::GetDrawList() const { return _impl->drawList; }
 
 Graphic* UiSystem::HitTest(glm::vec2 screenUp) const {
     const glm::vec2 down{screenUp.x, _impl->screen.y - screenUp.y};
