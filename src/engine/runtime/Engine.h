@@ -71,6 +71,8 @@ struct EngineOptions {
     std::uint64_t seed = 1;
     /// Frames a second asked for by the game; the window build sleeps to keep to it.
     int targetFrameRate = 60;
+    /// Whether sound goes to the device; tests and play scripts stay silent.
+    bool audible = false;
 };
 
 /// One game: owns the engine services and steps them a frame at a time. Stepping never depends on drawing: the
