@@ -2,8 +2,8 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -51,6 +51,15 @@ public:
     virtual void Dispose() = 0;
 };
 
+/// Implemented by the component that gives a scene object a context of its own. Injection from outside stops at
+/// such an object: `InjectObject` hands the object to it instead, and it decides whether to run now.
+class IContextRoot {
+public:
+    virtual ~IContextRoot() = default;
+    /// Called when the enclosing container injects the object that carries this context.
+    virtual void OnOuterInjection(Container& enclosing) = 0;
+};
+
 struct ContainerOptions {
     std::string name;
     /// Hand-made child containers build nothing at start: their bindings wait for the first request.
@@ -79,8 +88,11 @@ struct Binding {
     std::optional<std::type_index> onlyInto;
     std::size_t order = 0;
     Container* owner = nullptr;
+    /// The contracts it is found under, with the cast from the concrete pointer to each.
+    std::vector<std::pair<std::type_index, void* (*)(void*)>> contracts;
+    std::vector<std::string> contractNames;
     std::function<std::shared_ptr<void>(Container&)> make;  // returns the concrete object
-    std::shared_ptr<void> instance;                          // single: the one built
+    std::shared_ptr<void> instance;                         // single: the one built
     /// Hooks set from the concrete type: initialisation, disposal and component injection.
     void (*initialize)(void*) = nullptr;
     void (*dispose)(void*) = nullptr;
@@ -215,7 +227,9 @@ private:
     void* Build(detail::Binding& binding);
     void BuildEager();
     void RunInitialize(std::size_t from);
-    void Register(std::type_index type, const std::string& name, detail::Registration registration);
+    /// A binding is entered in the registry once its builder is done with it (at the next call into the
+    /// container), so that `WithId` can still change its key.
+    void Finalize() const;
     void Adopt(detail::Binding& binding, std::shared_ptr<void> instance);
 
     Container* _parent;
@@ -227,7 +241,8 @@ private:
             return key.first.hash_code() ^ std::hash<std::string>()(key.second);
         }
     };
-    std::unordered_map<std::pair<std::type_index, std::string>, detail::Registration, KeyHash> _registry;
+    mutable std::unordered_map<std::pair<std::type_index, std::string>, detail::Registration, KeyHash> _registry;
+    mutable detail::Binding* _pending = nullptr;
     /// Instances in the order they were built, with their disposal hook.
     struct Owned {
         std::shared_ptr<void> instance;

@@ -16,6 +16,8 @@ public:
     void Report(std::string_view where, std::exception_ptr error);
     void Error(std::string_view message);
     void Log(std::string_view message);
+    /// Bad input that play survives (a damaged record, a failed request): always printed, never counted.
+    void Warning(std::string_view message);
 
     void SetLogEnabled(bool enabled) { _logEnabled = enabled; }
     bool LogEnabled() const { return _logEnabled; }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/runtime/Diagnostics.h"
+#include "engine/runtime/Event.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Routines.h"
 #include "engine/runtime/Time.h"
@@ -37,6 +38,13 @@ struct PlatformSeams {
     std::function<void(const std::string&)> openUrl;
 };
 
+/// What the operating system says of the application: focus gained or lost, paused or resumed, quitting.
+struct ApplicationEvents {
+    Event<bool> focus;
+    Event<bool> pause;
+    Event<> quit;
+};
+
 /// The engine services of one running game. Scene objects reach them through their scene; services receive the
 /// ones they need through the container, which binds each of these as a given instance.
 struct EngineServices {
@@ -55,6 +63,7 @@ struct EngineServices {
     Audio& audio;
     UiSystem& ui;
     PlatformSeams& platform;
+    ApplicationEvents& application;
 };
 
 struct EngineOptions {
