@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/runtime/Diagnostics.h"
+#include "engine/runtime/Owner.h"
+#include "engine/runtime/Time.h"
+
+namespace engine {
+
+/// Updates every enabled animator on an active object once a frame, after the routines and tweens and before
+/// navigation, in the order they were switched on. An exception from one animator's behaviours ends its update
+/// alone.
+class Animation : public Owner {
+public:
+    Animation(const Time& time, Diagnostics& diagnostics);
+    Animation(const Animation&) = delete;
+    Animation& operator=(const Animation&) = delete;
+    ~Animation();
+
+    void Step();
+    std::vector<Animator*> Animators() const { return _animators; }
+
+private:
+    friend class Animator;
+    void Add(Animator& animator);
+    void Remove(Animator& animator);
+
+    const Time& _time;
+    Diagnostics& _diagnostics;
+    std::vector<Animator*> _animators;
+};
+
+}  // namespace engine

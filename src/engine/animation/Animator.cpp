@@ -1,0 +1,121 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/animation/Animation.h"
+
+#include <algorithm>
+
+#include "engine/assets/Assets.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+void Animator::SetController(const AnimatorController& controller) {
+    _controllerPath = controller.Path();
+    Bind(controller);
+}
+
+void Animator::Bind(const AnimatorController& controller) {
+    EngineServices& services = Object().GetScene().Services();
+    _machine.Bind(
+        controller, [&services](const std::string& type) { return services.types.Create<StateMachineBehaviour>(type); },
+        [&services](const std::string& path) { return services.assets.Load<AnimationClip>(path); });
+    _parts.clear();
+}
+
+AnimatorStateMachine& Animator::Machine() {
+    if (!_machine.Bound() && !_controllerPath.empty()) {
+        auto* controller = Object().GetScene().Services().assets.Load<AnimatorController>(_controllerPath);
+        if (!controller) {
+            throw std::runtime_error("no animator controller at \"" + _controllerPath + "\"");
+        }
+        Bind(*controller);
+    }
+    return _machine;
+}
+
+bool Animator::HasParameter(std::string_view name) {
+    return Machine().HasParameter(name);
+}
+
+const std::vector<AnimatorParameter>& Animator::Parameters() {
+    return Machine().Parameters();
+}
+
+float Animator::ClipLength(std::string_view name) {
+    return Machine().ClipLength(name).value_or(0.0F);
+}
+
+void Animator::Evaluate(float delta) {
+    Machine().Update(delta);
+    Pose();
+}
+
+SceneObject* Animator::Part(const std::string& path) {
+    if (path.empty()) {
+        return &Object();
+    }
+    Ref<SceneObject>& part = _parts[path];
+    if (!part) {
+        Transform* found = Object().GetTransform().Find(path);
+        part = found ? &found->Object() : nullptr;
+    }
+    return part.Get();
+}
+
+void Animator::Pose() {
+    const AnimationClip* clip = _machine.CurrentClip();
+    if (!clip) {
+        return;
+    }
+    const float time = _machine.ClipTime();
+    for (const ClipTrack& track : clip->tracks) {
+        SceneObject* part = Part(track.path);
+        if (!part) {
+            continue;  // a part the model lacks is left out, as a missing binding
+        }
+        const PartPose pose = AnimationClip::Sample(track, time);
+        Transform& transform = part->GetTransform();
+        if (pose.position) {
+            transform.SetLocalPosition(*pose.position);
+        }
+        if (pose.euler) {
+            transform.SetLocalEuler(*pose.euler);
+        }
+        if (pose.scale) {
+            transform.SetLocalScale(*pose.scale);
+        }
+        if (pose.active && part != &Object()) {
+            part->SetActive(*pose.active);
+        }
+    }
+}
+
+void Animator::Describe(Fields& fields) {
+    fields("controller", _controllerPath);
+}
+
+void Animator::OnEnable() {
+    if (!_animation) {
+        Animation& animation = Object().GetScene().Services().animation;
+        animation.Add(*this);
+        _animation = &animation;
+    }
+}
+
+void Animator::OnDisable() {
+    if (Animation* animation = _animation.Get()) {
+        animation->Remove(*this);
+    }
+    _animation = nullptr;
+    _machine.Reset();
+}
+
+Animator::~Animator() {
+    if (Animation* animation = _animation.Get()) {
+        animation->Remove(*this);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/animation/AnimatorStateMachine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class Animation;
+class SceneObject;
+
+/// Plays an animator controller on its object: the animation service updates it once a frame, and after each update
+/// the current state's clip is sampled onto the named parts below the object. The controller comes from the asset
+/// named in `controller`, or is set in code. Switching the animator or its object off starts it over: on again, it
+/// enters the default state with the parameters at their defaults.
+class Animator : public Component {
+public:
+    const AnimatorController* Controller() const { return _machine.Controller(); }
+    /// Binds `controller` now; it must outlive the animator (assets do).
+    void SetController(const AnimatorController& controller);
+
+    bool HasParameter(std::string_view name);
+    const std::vector<AnimatorParameter>& Parameters();
+    void SetFloat(std::string_view name, float value) { Machine().SetFloat(name, value); }
+    float GetFloat(std::string_view name) { return Machine().GetFloat(name); }
+    void SetInteger(std::string_view name, std::int32_t value) { Machine().SetInteger(name, value); }
+    std::int32_t GetInteger(std::string_view name) { return Machine().GetInteger(name); }
+    void SetBool(std::string_view name, bool value) { Machine().SetBool(name, value); }
+    bool GetBool(std::string_view name) { return Machine().GetBool(name); }
+    void SetTrigger(std::string_view name) { Machine().SetTrigger(name); }
+    void ResetTrigger(std::string_view name) { Machine().ResetTrigger(name); }
+
+    void Play(std::string_view state, float normalizedTime = 0) { Machine().Play(state, normalizedTime); }
+    AnimatorStateInfo CurrentState() const { return _machine.CurrentState(); }
+    /// The length in seconds of the controller's clip of that name; zero when there is none.
+    float ClipLength(std::string_view name);
+
+    template <class T>
+    std::vector<T*> GetBehaviours() {
+        return Machine().GetBehaviours<T>();
+    }
+    template <class T>
+    T* GetBehaviour() {
+        return Machine().GetBehaviour<T>();
+    }
+
+    /// One frame: the state machine, then the pose of the parts.
+    void Evaluate(float delta);
+
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    ~Animator() override;
+
+private:
+    AnimatorStateMachine& Machine();
+    void Bind(const AnimatorController& controller);
+    SceneObject* Part(const std::string& path);
+    void Pose();
+
+    std::string _controllerPath;
+    AnimatorStateMachine _machine;
+    std::unordered_map<std::string, Ref<SceneObject>> _parts;
+    Ref<Animation> _animation;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Ray.h"
+#include "engine/physics/TriggerTracker.h"
+#include "engine/runtime/Diagnostics.h"
+#include "engine/runtime/Owner.h"
+
+namespace engine {
+
+/// What a ray met first.
+struct RaycastHit {
+    Collider* collider = nullptr;
+    glm::vec3 point{0.0F};
+    float distance = 0;
+};
+
+/// The world's colliders, for two questions: which object does a ray meet first, and who is inside which trigger.
+/// Triggers are worked out once a frame in `Step`, after navigation has moved the agents: every pair of colliders on
+/// different objects of which at least one is a trigger is tried, and the components of both objects hear
+/// `OnTriggerEnter` on the first step of an overlap (also one present when a collider is switched on),
+/// `OnTriggerStay` on each later step, and `OnTriggerExit` when it ends or a collider leaves the world. The calls
+/// reach every component of the object, enabled or not, so a disabled listener still keeps its bookkeeping right.
+/// An exception from a callback ends that call only.
+class Physics : public Owner {
+public:
+    /// Objects on this layer are never hit by rays.
+    static constexpr int IgnoreRaycastLayer = 2;
+    static constexpr std::uint32_t AllLayers = 0xFFFFFFFFU;
+    static constexpr float DefaultRayDistance = 1000.0F;
+
+    explicit Physics(Diagnostics& diagnostics);
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
+    ~Physics();
+
+    void Step();
+
+    /// The nearest collider the ray enters within `maxDistance`, among those whose layer is in `layerMask`; triggers
+    /// count, switched-off colliders do not. Equal distances go to the collider that joined first.
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = DefaultRayDistance,
+                                      std::uint32_t layerMask = AllLayers) const;
+
+    /// Whether the two were inside each other at the last step.
+    bool Touching(const Collider& a, const Collider& b) const;
+    std::size_t ColliderCount() const { return _bodies.size(); }
+
+private:
+    friend class Collider;
+    physics::BodyId Add(Collider& collider);
+    void Remove(physics::BodyId body, bool notify);
+    void Dispatch(const std::vector<physics::TriggerEvent>& events);
+    Collider* Find(physics::BodyId body) const;
+
+    Diagnostics& _diagnostics;
+    std::map<physics::BodyId, Collider*> _bodies;  // ids rise with joining, so this is joining order
+    physics::TriggerTracker _tracker;
+    physics::BodyId _nextId = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace engine::physics {
+
+using BodyId = std::uint64_t;
+
+enum class TriggerPhase : std::uint8_t { Enter, Stay, Exit };
+
+/// One change in who is inside whom; `a` is the smaller id.
+struct TriggerEvent {
+    TriggerPhase phase;
+    BodyId a;
+    BodyId b;
+    friend bool operator==(const TriggerEvent&, const TriggerEvent&) = default;
+};
+
+/// Remembers which pairs of bodies were inside each other at the last step and turns each new step's overlaps into
+/// enter, stay and exit events. It knows nothing of shapes or objects, so its rules can be read in one place:
+/// - a pair that overlaps now and did not before enters; one that did before stays; one that no longer does exits;
+/// - a body that leaves the world (switched off, destroyed) exits every pair it was in, at once;
+/// - events come out exits first, then enters and stays, each in order of ids, so a step is reproducible.
+class TriggerTracker {
+public:
+    /// Replaces the remembered pairs by `overlapping` (each pair once, in either order) and appends the events.
+    void Step(std::vector<std::pair<BodyId, BodyId>> overlapping, std::vector<TriggerEvent>& events);
+    /// Forgets every pair of `body`, appending an exit for each.
+    void Remove(BodyId body, std::vector<TriggerEvent>& events);
+
+    bool Inside(BodyId a, BodyId b) const { return _pairs.contains(Ordered(a, b)); }
+    std::size_t Count() const { return _pairs.size(); }
+
+private:
+    static std::pair<BodyId, BodyId> Ordered(BodyId a, BodyId b) { return a < b ? std::pair(a, b) : std::pair(b, a); }
+
+    std::set<std::pair<BodyId, BodyId>> _pairs;
+};
+
+}  // namespace engine::physics

@@ -1,0 +1,47 @@
+#include "engine/physics/TriggerTracker.h"
+
+#include <gtest/gtest.h>
+
+namespace engine::physics {
+namespace {
+
+using enum TriggerPhase;
+
+std::vector<TriggerEvent> Step(TriggerTracker& tracker, std::vector<std::pair<BodyId, BodyId>> pairs) {
+    std::vector<TriggerEvent> events;
+    tracker.Step(std::move(pairs), events);
+    return events;
+}
+
+TEST(TriggerTrackerTest, EnterThenStayEachStepThenExit) {
+    TriggerTracker tracker;
+    // Already overlapping on the first step, as at activation: that is an enter.
+    EXPECT_EQ(Step(tracker, {{2, 1}}), (std::vector<TriggerEvent>{{Enter, 1, 2}}));
+    EXPECT_EQ(Step(tracker, {{1, 2}}), (std::vector<TriggerEvent>{{Stay, 1, 2}}));
+    EXPECT_EQ(Step(tracker, {{1, 2}}), (std::vector<TriggerEvent>{{Stay, 1, 2}}));
+    EXPECT_TRUE(tracker.Inside(2, 1));
+    EXPECT_EQ(Step(tracker, {}), (std::vector<TriggerEvent>{{Exit, 1, 2}}));
+    EXPECT_FALSE(tracker.Inside(1, 2));
+    EXPECT_TRUE(Step(tracker, {}).empty());
+}
+
+TEST(TriggerTrackerTest, ExitsComeFirstAndOrderIsById) {
+    TriggerTracker tracker;
+    Step(tracker, {{5, 1}, {3, 1}});
+    // The mover 1 leaves trigger 3 and enters trigger 4 in the same step while it stays in 5.
+    EXPECT_EQ(Step(tracker, {{1, 5}, {4, 1}}), (std::vector<TriggerEvent>{{Exit, 1, 3}, {Enter, 1, 4}, {Stay, 1, 5}}));
+}
+
+TEST(TriggerTrackerTest, RemovedBodyExitsAllItsPairsAtOnceAndMayEnterAgain) {
+    TriggerTracker tracker;
+    Step(tracker, {{1, 2}, {2, 3}, {3, 4}});
+    std::vector<TriggerEvent> exits;
+    tracker.Remove(2, exits);
+    EXPECT_EQ(exits, (std::vector<TriggerEvent>{{Exit, 1, 2}, {Exit, 2, 3}}));
+    EXPECT_EQ(tracker.Count(), 1U);
+    // Switched on again while still overlapping: it enters anew rather than staying.
+    EXPECT_EQ(Step(tracker, {{1, 2}, {3, 4}}), (std::vector<TriggerEvent>{{Enter, 1, 2}, {Stay, 3, 4}}));
+}
+
+}  // namespace
+}  // namespace engine::physics
