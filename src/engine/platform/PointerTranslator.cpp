@@ -1,0 +1,123 @@
+#include "engine/platform/PointerTranslator.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void PointerTranslator::SetGeometry(glm::ivec2 windowSize, glm::ivec2 drawableSize) {
+    _windowSize = glm::max(glm::vec2(windowSize), glm::vec2(1.0F));
+    _drawableSize = glm::max(glm::vec2(drawableSize), glm::vec2(1.0F));
+}
+
+glm::vec2 PointerTranslator::FromWindow(float x, float y) const {
+    const glm::vec2 scale = _drawableSize / _windowSize;
+    return {x * scale.x, _drawableSize.y - y * scale.y};
+}
+
+glm::vec2 PointerTranslator::FromNormalised(float x, float y) const {
+    return {x * _drawableSize.x, (1.0F - y) * _drawableSize.y};
+}
+
+void PointerTranslator::Handle(const SDL_Event& event, const Sink& sink) {
+    using Kind = PointerEvent::Kind;
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const SDL_MouseButtonEvent& button = event.button;
+            if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) {
+                return;
+            }
+            _mouse = FromWindow(static_cast<float>(button.x), static_cast<float>(button.y));
+            const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            if (down == _mouseDown) {
+                return;
+            }
+            _mouseDown = down;
+            sink({down ? Kind::Down : Kind::Up, MouseFinger, _mouse});
+            return;
+        }
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) {
+                return;
+            }
+            _mouse = FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            if (_mouseDown) {
+                sink({Kind::Move, MouseFinger, _mouse});
+            }
+            return;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.y == 0) {
+                return;
+            }
+            const int flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+            Wheel(static_cast<float>(event.wheel.y * flip), sink);
+            return;
+        }
+        case SDL_FINGERDOWN: {
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) {
+                return;
+            }
+            int id = FirstTouchFinger;
+            while (std::any_of(_touches.begin(), _touches.end(), [id](const auto& t) { return t.id == id; })) {
+                ++id;
+            }
+            _touches.push_back({event.tfinger.touchId, event.tfinger.fingerId, id});
+            sink({Kind::Down, id, FromNormalised(event.tfinger.x, event.tfinger.y)});
+            return;
+        }
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const SDL_TouchFingerEvent& finger = event.tfinger;
+            auto found = std::find_if(_touches.begin(), _touches.end(), [&finger](const auto& t) {
+                return t.device == finger.touchId && t.finger == finger.fingerId;
+            });
+            if (found == _touches.end()) {
+                return;
+            }
+            const bool up = event.type == SDL_FINGERUP;
+            sink({up ? Kind::Up : Kind::Move, found->id, FromNormalised(event.tfinger.x, event.tfinger.y)});
+            if (up) {
+                _touches.erase(found);
+            }
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void PointerTranslator::Wheel(float notches, const Sink& sink) {
+    const float scale = _drawableSize.x / _windowSize.x;
+    if (!_pinching) {
+        _pinching = true;
+        _pinchCentre = _mouse;
+        _pinchHalfGap = 80.0F * scale;
+        _pinchTarget = _pinchHalfGap;
+        EmitPinch(PointerEvent::Kind::Down, sink);
+    }
+    _pinchTarget = std::clamp(_pinchTarget * std::pow(PinchStep, notches), 10.0F * scale, 4000.0F * scale);
+    _pinchFramesLeft = PinchFrames;
+}
+
+void PointerTranslator::Tick(const Sink& sink) {
+    if (!_pinching) {
+        return;
+    }
+    _pinchHalfGap += (_pinchTarget - _pinchHalfGap) / static_cast<float>(_pinchFramesLeft);
+    --_pinchFramesLeft;
+    EmitPinch(PointerEvent::Kind::Move, sink);
+    if (_pinchFramesLeft == 0) {
+        EmitPinch(PointerEvent::Kind::Up, sink);
+        _pinching = false;
+    }
+}
+
+void PointerTranslator::EmitPinch(PointerEvent::Kind kind, const Sink& sink) const {
+    sink({kind, FirstPinchFinger, _pinchCentre - glm::vec2(_pinchHalfGap, 0.0F)});
+    sink({kind, FirstPinchFinger + 1, _pinchCentre + glm::vec2(_pinchHalfGap, 0.0F)});
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/platform/Input.h"
+
+union SDL_Event;
+
+namespace engine {
+
+/// Turns the window's mouse, touch and wheel events into the engine's pointer events, in drawable pixels with y
+/// up. The left mouse button is finger 0; real touches pass through as fingers from 1 up, each keeping its number
+/// while it is down. A desktop has no pinch, so the wheel stands in for one: two synthetic fingers go down around
+/// the pointer and move apart (wheel up) or together (wheel down) over a few frames, then lift; more turns of the
+/// wheel meanwhile carry the same gesture on.
+class PointerTranslator {
+public:
+    using Sink = std::function<void(const PointerEvent&)>;
+
+    static constexpr int MouseFinger = 0;
+    static constexpr int FirstTouchFinger = 1;
+    static constexpr int FirstPinchFinger = 1000;
+    static constexpr int PinchFrames = 6;
+    /// How much one notch of the wheel widens the synthetic fingers' gap.
+    static constexpr float PinchStep = 1.15F;
+
+    /// Window size in points and drawable size in pixels; they differ on a dense display.
+    void SetGeometry(glm::ivec2 windowSize, glm::ivec2 drawableSize);
+    void Handle(const SDL_Event& event, const Sink& sink);
+    /// Moves the synthetic pinch on; called once a frame, after the frame's events.
+    void Tick(const Sink& sink);
+
+private:
+    glm::vec2 FromWindow(float x, float y) const;
+    glm::vec2 FromNormalised(float x, float y) const;
+    void Wheel(float notches, const Sink& sink);
+    void EmitPinch(PointerEvent::Kind kind, const Sink& sink) const;
+
+    glm::vec2 _windowSize{1.0F};
+    glm::vec2 _drawableSize{1.0F};
+    bool _mouseDown = false;
+    glm::vec2 _mouse{0.0F};
+    struct DeviceFinger {
+        std::int64_t device = 0;
+        std::int64_t finger = 0;
+        int id = 0;  // ours
+    };
+    std::vector<DeviceFinger> _touches;
+
+    bool _pinching = false;
+    glm::vec2 _pinchCentre{0.0F};
+    float _pinchHalfGap = 0;
+    float _pinchTarget = 0;
+    int _pinchFramesLeft = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,296 @@
+#include "engine/platform/SqlitePreferences.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <iostream>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+/// `save.sqlite3.damaged-20300101-120000`, with `-2`, `-3`... when that name is taken: nothing is overwritten.
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::filesystem::path base = file;
+    base += std::string(".damaged-") + stamp;
+    std::filesystem::path name = base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(name, ec) || std::filesystem::exists(name.string() + "-wal", ec); ++n) {
+        name = base.string() + "-" + std::to_string(n);
+    }
+    return name;
+}
+
+/// Moves a damaged file and its write-ahead log aside; the shared-memory index is rebuilt from them if ever needed.
+std::filesystem::path MoveAside(const std::filesystem::path& file) {
+    const std::filesystem::path aside = AsideName(file);
+    std::filesystem::rename(file, aside);
+    std::error_code ec;
+    const std::filesystem::path wal = file.string() + "-wal";
+    if (std::filesystem::exists(wal, ec)) {
+        std::filesystem::rename(wal, aside.string() + "-wal", ec);
+    }
+    std::filesystem::remove(file.string() + "-shm", ec);
+    return aside;
+}
+
+}  // namespace
+
+SqlitePreferences::SqlitePreferences(std::filesystem::path folder, Report report)
+    : _folder(std::move(folder)), _report(std::move(report)) {
+    Connect(true);
+}
+
+SqlitePreferences::~SqlitePreferences() {
+    // What was written while the game shut down is kept, as one last transaction.
+    if (HasPendingChanges()) {
+        Commit();
+    }
+    _db.Close();
+    if (_lockFd >= 0) {
+        close(_lockFd);
+    }
+}
+
+void SqlitePreferences::Tell(const std::string& line) const {
+    if (_report) {
+        _report(line);
+    } else {
+        std::cerr << line << '\n';
+    }
+}
+
+bool SqlitePreferences::Lock(bool atLaunch) {
+    if (_lockFd >= 0) {
+        return true;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(_folder, ec);
+    const std::filesystem::path path = _folder / (std::string(FileName) + LockSuffix);
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (!_failureReported) {
+            Tell("preferences: cannot use the save folder " + _folder.string() + ": " + std::strerror(errno) +
+                 "; playing on and trying again");
+            _failureReported = true;
+        }
+        return false;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        close(fd);
+        const std::string message = "the save folder " + _folder.string() + " is in use by another running game";
+        if (atLaunch && error == EWOULDBLOCK) {
+            throw SaveFolderInUse(message);
+        }
+        if (!_failureReported) {
+            Tell("preferences: " + message + "; trying again");
+            _failureReported = true;
+        }
+        return false;
+    }
+    _lockFd = fd;
+    return true;
+}
+
+void SqlitePreferences::Load(const SaveDatabase::Row& row) {
+    if (row.isInteger) {
+        _values.insert_or_assign(std::string(row.key), Value(row.integer));
+    } else {
+        _values.insert_or_assign(std::string(row.key), Value(std::string(row.text)));
+    }
+}
+
+void SqlitePreferences::Connect(bool atLaunch) {
+    if (!Lock(atLaunch)) {
+        return;
+    }
+    const std::filesystem::path file = _folder / FileName;
+    const std::filesystem::path lastGood = file.string() + LastGoodSuffix;
+    // Entries are read only at launch: later the memory is the truth, and the file catches up with it.
+    const SaveDatabase::RowSink rows =
+        atLaunch ? [this](const SaveDatabase::Row& row) { Load(row); } : SaveDatabase::RowSink();
+    std::string error;
+    SaveDatabase::Outcome outcome = _db.Open(file, rows, error);
+    bool restored = false;
+    const bool damaged = outcome == SaveDatabase::Outcome::Damaged;
+    while (outcome == SaveDatabase::Outcome::Damaged) {
+        if (atLaunch) {
+            _values.clear();  // whatever a damaged file gave before it failed
+        }
+        std::error_code ec;
+        std::filesystem::path aside;
+        try {
+            aside = MoveAside(file);
+        } catch (const std::filesystem::filesystem_error& moveError) {
+            Tell("preferences: " + file.string() + " is damaged (" + error +
+                 ") and cannot be moved aside: " + moveError.code().message() + "; playing on without saving");
+            return;
+        }
+        std::string line = "preferences: " + file.string() + " is damaged (" + error + "); moved to " + aside.string();
+        if (!restored && std::filesystem::exists(lastGood, ec)) {
+            std::filesystem::copy_file(lastGood, file, ec);
+            line += ec ? "; the copy from the last good launch cannot be restored: " + ec.message()
+                       : "; restored the copy from the last good launch";
+            restored = true;
+        } else {
+            line += "; starting afresh";
+        }
+        Tell(line);
+        outcome = _db.Open(file, rows, error);
+    }
+    if (outcome == SaveDatabase::Outcome::Unavailable) {
+        if (atLaunch) {
+            SaveDatabase::ReadOnly(file, rows);
+        }
+        if (!_failureReported) {
+            Tell("preferences: cannot write " + file.string() + ": " + error + "; playing on and trying again");
+            _failureReported = true;
+        }
+        return;
+    }
+    if (damaged && !atLaunch) {
+        // The file in place is not the one our changes were made against: write everything the game holds.
+        _clearAll = true;
+        for (const auto& [key, value] : _values) {
+            _pending.insert_or_assign(key, value);
+        }
+    }
+    if (atLaunch && !_db.BackUpTo(lastGood, error)) {
+        Tell("preferences: cannot keep a copy in " + lastGood.string() + ": " + error);
+    }
+}
+
+bool SqlitePreferences::Connected() const {
+    return _db.IsOpen();
+}
+
+bool SqlitePreferences::HasKey(std::string_view key) const {
+    return _values.find(key) != _values.end();
+}
+
+std::string SqlitePreferences::GetString(std::string_view key, std::string_view fallback) const {
+    auto found = _values.find(key);
+    if (found != _values.end()) {
+        if (const auto* text = std::get_if<std::string>(&found->second)) {
+            return *text;
+        }
+    }
+    return std::string(fallback);
+}
+
+std::int64_t SqlitePreferences::GetInt(std::string_view key, std::int64_t fallback) const {
+    auto found = _values.find(key);
+    if (found != _values.end()) {
+        if (const auto* number = std::get_if<std::int64_t>(&found->second)) {
+            return *number;
+        }
+    }
+    return fallback;
+}
+
+void SqlitePreferences::Set(std::string_view key, Value value) {
+    auto pending = _pending.find(key);
+    if (pending == _pending.end()) {
+        _pending.emplace(std::string(key), value);
+    } else {
+        pending->second = value;
+    }
+    auto found = _values.find(key);
+    if (found == _values.end()) {
+        _values.emplace(std::string(key), std::move(value));
+    } else {
+        found->second = std::move(value);
+    }
+}
+
+void SqlitePreferences::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+void SqlitePreferences::SetInt(std::string_view key, std::int64_t value) {
+    Set(key, value);
+}
+
+void SqlitePreferences::DeleteKey(std::string_view key) {
+    auto found = _values.find(key);
+    if (found == _values.end()) {
+        return;
+    }
+    _values.erase(found);
+    auto pending = _pending.find(key);
+    if (pending == _pending.end()) {
+        _pending.emplace(std::string(key), std::nullopt);
+    } else {
+        pending->second.reset();
+    }
+}
+
+void SqlitePreferences::DeleteAll() {
+    _values.clear();
+    _pending.clear();
+    _clearAll = true;
+}
+
+bool SqlitePreferences::WritePending(std::string& error) {
+    if (!_db.Begin()) {
+        error = _db.LastError();
+        return false;
+    }
+    bool ok = !_clearAll || _db.EraseAll();
+    for (auto entry = _pending.begin(); ok && entry != _pending.end(); ++entry) {
+        const auto& [key, value] = *entry;
+        if (!value) {
+            ok = _db.Erase(key);
+        } else if (const auto* number = std::get_if<std::int64_t>(&*value)) {
+            ok = _db.Upsert(key, *number);
+        } else {
+            ok = _db.Upsert(key, std::get<std::string>(*value));
+        }
+    }
+    if (ok && _db.End()) {
+        return true;
+    }
+    error = _db.LastError();
+    _db.Abandon();
+    return false;
+}
+
+bool SqlitePreferences::Commit() {
+    if (!_db.IsOpen()) {
+        Connect(false);
+        if (!_db.IsOpen()) {
+            return false;
+        }
+    }
+    if (HasPendingChanges()) {
+        std::string error;
+        if (!WritePending(error)) {
+            if (!_failureReported) {
+                Tell("preferences: cannot write " + (_folder / FileName).string() + ": " + error +
+                     "; playing on and trying again");
+                _failureReported = true;
+            }
+            return false;
+        }
+        _pending.clear();
+        _clearAll = false;
+    }
+    if (_failureReported) {
+        Tell("preferences: saving works again");
+        _failureReported = false;
+    }
+    return true;
+}
+
+}  // namespace engine

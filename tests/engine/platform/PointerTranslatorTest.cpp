@@ -1,0 +1,123 @@
+#include "engine/platform/PointerTranslator.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+using Kind = PointerEvent::Kind;
+
+/// A window of 540x960 points drawn at twice the density.
+struct Translated {
+    PointerTranslator translator;
+    std::vector<PointerEvent> events;
+    Translated() { translator.SetGeometry({540, 960}, {1080, 1920}); }
+    void Handle(const SDL_Event& event) {
+        translator.Handle(event, [this](const PointerEvent& e) { events.push_back(e); });
+    }
+    void Tick() {
+        translator.Tick([this](const PointerEvent& e) { events.push_back(e); });
+    }
+};
+
+SDL_Event Button(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    SDL_Event event{};
+    event.button = {type, 0, 1, which, button, 0, 1, 0, x, y};
+    return event;
+}
+
+SDL_Event Motion(int x, int y, Uint32 state, Uint32 which = 0) {
+    SDL_Event event{};
+    event.motion = {SDL_MOUSEMOTION, 0, 1, which, state, x, y, 0, 0};
+    return event;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID device = 7) {
+    SDL_Event event{};
+    event.tfinger = {type, 0, device, finger, x, y, 0, 0, 1, 1};
+    return event;
+}
+
+SDL_Event Wheel(int notches) {
+    SDL_Event event{};
+    event.wheel.type = SDL_MOUSEWHEEL;
+    event.wheel.y = notches;
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    return event;
+}
+
+TEST(PointerTranslator, LeftMouseButtonIsFingerZeroInDrawablePixelsWithYUp) {
+    Translated t;
+    t.Handle(Motion(5, 5, 0));  // hovering is no touch
+    t.Handle(Button(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_RIGHT));
+    t.Handle(Button(SDL_MOUSEBUTTONDOWN, 10, 20));
+    t.Handle(Motion(30, 40, SDL_BUTTON_LMASK));
+    t.Handle(Motion(99, 99, SDL_BUTTON_LMASK, SDL_TOUCH_MOUSEID));  // SDL's copy of a touch
+    t.Handle(Button(SDL_MOUSEBUTTONUP, 30, 40));
+    ASSERT_EQ(t.events.size(), 3U);
+    EXPECT_EQ(t.events[0].kind, Kind::Down);
+    EXPECT_EQ(t.events[0].fingerId, 0);
+    EXPECT_EQ(t.events[0].position, glm::vec2(20, 1920 - 40));
+    EXPECT_EQ(t.events[1].kind, Kind::Move);
+    EXPECT_EQ(t.events[1].position, glm::vec2(60, 1920 - 80));
+    EXPECT_EQ(t.events[2].kind, Kind::Up);
+}
+
+TEST(PointerTranslator, TouchesPassThroughWithIdsOfTheirOwnThatAreReusedWhenFree) {
+    Translated t;
+    t.Handle(Finger(SDL_FINGERDOWN, 501, 0.25F, 0.25F));
+    t.Handle(Finger(SDL_FINGERDOWN, 502, 0.5F, 0.5F));
+    t.Handle(Finger(SDL_FINGERMOTION, 502, 0.75F, 1.0F));
+    t.Handle(Finger(SDL_FINGERUP, 501, 0.25F, 0.25F));
+    t.Handle(Finger(SDL_FINGERDOWN, 503, 0.0F, 0.0F));
+    t.Handle(Finger(SDL_FINGERDOWN, 1, 0.0F, 0.0F, SDL_MOUSE_TOUCHID));  // SDL's copy of the mouse
+    ASSERT_EQ(t.events.size(), 5U);
+    EXPECT_EQ(t.events[0].fingerId, 1);
+    EXPECT_EQ(t.events[0].position, glm::vec2(270, 1440));
+    EXPECT_EQ(t.events[1].fingerId, 2);
+    EXPECT_EQ(t.events[2].kind, Kind::Move);
+    EXPECT_EQ(t.events[2].fingerId, 2);
+    EXPECT_EQ(t.events[2].position, glm::vec2(810, 0));
+    EXPECT_EQ(t.events[3].kind, Kind::Up);
+    EXPECT_EQ(t.events[3].fingerId, 1);
+    EXPECT_EQ(t.events[4].kind, Kind::Down);
+    EXPECT_EQ(t.events[4].fingerId, 1);
+    EXPECT_EQ(t.events[4].position, glm::vec2(0, 1920));
+}
+
+float Gap(const std::vector<PointerEvent>& events, std::size_t first) {
+    return events[first + 1].position.x - events[first].position.x;
+}
+
+TEST(PointerTranslator, WheelIsATwoFingerPinchAroundThePointerOverAFewFrames) {
+    for (const int notches : {2, -3}) {
+        SCOPED_TRACE(notches);
+        Translated t;
+        t.Handle(Motion(100, 200, 0));
+        t.Handle(Wheel(notches));
+        ASSERT_EQ(t.events.size(), 2U);
+        EXPECT_EQ(t.events[0].kind, Kind::Down);
+        EXPECT_EQ((t.events[0].position + t.events[1].position) / 2.0F, glm::vec2(200, 1920 - 400));
+        EXPECT_NE(t.events[0].fingerId, 0);
+        EXPECT_NE(t.events[0].fingerId, t.events[1].fingerId);
+        float gap = Gap(t.events, 0);
+        const float expected = gap * std::pow(PointerTranslator::PinchStep, static_cast<float>(notches));
+        for (int frame = 0; frame < PointerTranslator::PinchFrames; ++frame) {
+            t.Tick();
+            const float next = Gap(t.events, 2 + frame * 2);
+            EXPECT_EQ(next > gap, notches > 0) << "frame " << frame;
+            gap = next;
+        }
+        EXPECT_FLOAT_EQ(gap, expected);
+        ASSERT_EQ(t.events.size(), 2U + 2U * PointerTranslator::PinchFrames + 2U);
+        EXPECT_EQ(t.events.back().kind, Kind::Up);
+        t.Tick();
+        EXPECT_EQ(t.events.size(), 2U + 2U * PointerTranslator::PinchFrames + 2U);
+    }
+}
+
+}  // namespace
+}  // namespace engine
