@@ -10,9 +10,7 @@ namespace engine {
 
 namespace {
 
-int MixerVolume(float volume) {
-    return static_cast<int>(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME + 0.5F);
-}
+int MixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME + 0.5F); }
 
 }  // namespace
 

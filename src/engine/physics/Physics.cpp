@@ -8,9 +8,7 @@ namespace engine {
 
 namespace {
 
-bool InWorld(const Collider& collider) {
-    return collider.ActiveAndEnabled() && !collider.Object().Destroying();
-}
+bool InWorld(const Collider& collider) { return collider.ActiveAndEnabled() && !collider.Object().Destroying(); }
 
 bool Overlap(const WorldShape& a, const WorldShape& b) {
     return std::visit(

@@ -23,9 +23,7 @@ size_t Append(char* data, size_t size, size_t count, void* target) {
     return size * count;
 }
 
-CURLM* Multi(void* multi) {
-    return static_cast<CURLM*>(multi);
-}
+CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
 
 }  // namespace
 

@@ -46,9 +46,7 @@ int ReadRows(sqlite3* db, const SaveDatabase::RowSink& rows) {
 
 }  // namespace
 
-SaveDatabase::~SaveDatabase() {
-    Close();
-}
+SaveDatabase::~SaveDatabase() { Close(); }
 
 SaveDatabase::Outcome SaveDatabase::Open(const std::filesystem::path& path, const RowSink& rows, std::string& error) {
     Close();
@@ -145,9 +143,7 @@ bool SaveDatabase::Run(sqlite3_stmt* statement) {
     return code == SQLITE_DONE;
 }
 
-bool SaveDatabase::Begin() {
-    return Run(_begin);
-}
+bool SaveDatabase::Begin() { return Run(_begin); }
 
 bool SaveDatabase::Upsert(std::string_view key, std::int64_t value) {
     sqlite3_bind_text(_upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -166,13 +162,9 @@ bool SaveDatabase::Erase(std::string_view key) {
     return Run(_erase);
 }
 
-bool SaveDatabase::EraseAll() {
-    return Run(_eraseAll);
-}
+bool SaveDatabase::EraseAll() { return Run(_eraseAll); }
 
-bool SaveDatabase::End() {
-    return Run(_commit);
-}
+bool SaveDatabase::End() { return Run(_commit); }
 
 void SaveDatabase::Abandon() {
     // A failed commit may already have rolled the transaction back.
@@ -181,9 +173,7 @@ void SaveDatabase::Abandon() {
     }
 }
 
-std::string SaveDatabase::LastError() const {
-    return _db ? sqlite3_errmsg(_db) : "not open";
-}
+std::string SaveDatabase::LastError() const { return _db ? sqlite3_errmsg(_db) : "not open"; }
 
 bool SaveDatabase::BackUpTo(const std::filesystem::path& target, std::string& error) {
     std::filesystem::path temporary = target;

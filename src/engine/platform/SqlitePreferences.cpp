@@ -171,13 +171,9 @@ void SqlitePreferences::Connect(bool atLaunch) {
     }
 }
 
-bool SqlitePreferences::Connected() const {
-    return _db.IsOpen();
-}
+bool SqlitePreferences::Connected() const { return _db.IsOpen(); }
 
-bool SqlitePreferences::HasKey(std::string_view key) const {
-    return _values.find(key) != _values.end();
-}
+bool SqlitePreferences::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
 
 std::string SqlitePreferences::GetString(std::string_view key, std::string_view fallback) const {
     auto found = _values.find(key);
@@ -214,13 +210,9 @@ void SqlitePreferences::Set(std::string_view key, Value value) {
     }
 }
 
-void SqlitePreferences::SetString(std::string_view key, std::string_view value) {
-    Set(key, std::string(value));
-}
+void SqlitePreferences::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
-void SqlitePreferences::SetInt(std::string_view key, std::int64_t value) {
-    Set(key, value);
-}
+void SqlitePreferences::SetInt(std::string_view key, std::int64_t value) { Set(key, value); }
 
 void SqlitePreferences::DeleteKey(std::string_view key) {
     auto found = _values.find(key);

@@ -160,9 +160,7 @@ void Window::Clear(glm::vec3 colour) {
     }
 }
 
-void Window::Present() {
-    SDL_GL_SwapWindow(_window);
-}
+void Window::Present() { SDL_GL_SwapWindow(_window); }
 
 void OpenUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) {

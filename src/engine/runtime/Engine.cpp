@@ -38,8 +38,8 @@ struct Engine::Impl {
                 [this](std::string_view line) { diagnostics.Warning(line); }),
           ui(input, diagnostics),
           fonts(options.assets, diagnostics),
-          services{diagnostics, time,       random,    routines, tweens, types,  assets,     scenes,
-                   input,       physics,    navigation, animation, audio,  ui,     seams,  application},
+          services{diagnostics, time,    random,     routines,  tweens, types, assets, scenes,
+                   input,       physics, navigation, animation, audio,  ui,    seams,  application},
           scenes(services) {}
 
     StillClock stillClock;

@@ -20,9 +20,7 @@ namespace {
 
 constexpr int KeysPerFrame = 24;
 
-std::string Key(int index) {
-    return "wallet/" + std::to_string(index);
-}
+std::string Key(int index) { return "wallet/" + std::to_string(index); }
 
 /// Each frame sets every key to the frame's number, relabels, and keeps `odd` only on odd frames.
 [[noreturn]] void WriteFramesForever(const std::filesystem::path& folder, std::int64_t first) {
