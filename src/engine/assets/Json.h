@@ -43,7 +43,7 @@ void Read(std::string_view text, Target target, const ReadOptions& options);
 }  // namespace detail
 
 /// Compact JSON of `value`: its fields in the order described, base fields first, the dynamic type of polymorphic
-/// members as a `"$type"` member before their fields. Doubles are written so that they read back exactly; an
+/// members as a `"type"` member before their fields. Doubles are written so that they read back exactly; an
 /// infinite one as the largest finite double of its sign, NaN as null.
 template <Describable T>
 std::string Write(T& value, const TypeRegistry* types = nullptr) {

@@ -108,7 +108,7 @@ public:
 
     void TypeName(std::string& name) override {
         name.clear();
-        Value("$type", name);
+        Value("type", name);
     }
 
     /// The outermost object's check for members that no field named.

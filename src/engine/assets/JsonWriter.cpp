@@ -68,7 +68,7 @@ public:
 
     void TypeName(std::string& name) override {
         if (!name.empty()) {
-            Name("$type");
+            Name("type");
             Quote(name);
         }
     }

@@ -48,4 +48,8 @@ void Diagnostics::Log(std::string_view message) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
 }
 
+void Diagnostics::Warning(std::string_view message) {
+    std::fprintf(stderr, "warning: %.*s\n", static_cast<int>(message.size()), message.data());
+}
+
 }  // namespace engine

@@ -98,7 +98,7 @@ TEST_F(JsonTest, WritesCompactlyInDeclaredOrderAndReadsBack) {
     const std::string text = json::Write(record, &types);
     EXPECT_EQ(text, R"({"id":"a\"b\n","on":true,"big":-9007199254740993,"count":4000000000,"ratio":0.1,"amount":2.5,)"
                     R"("mood":1,"at":{"x":3,"y":-4},"path":[{"x":1,"y":2},{"x":5,"y":6}],"stock":{"a":1,"b":2},)"
-                    R"("shape":{"$type":"Circle","radius":0.75}})");
+                    R"("shape":{"type":"Circle","radius":0.75}})");
 
     Record back;
     json::Read(text, back, {.strict = true, .types = &types, .source = "record"});
@@ -151,7 +151,7 @@ TEST_F(JsonTest, StrictErrorsNameTheSourceAndThePlace) {
         {R"({"big":1.5})", "Ads.json: /big: expected a 64-bit integer"},
         {R"({"id":null})", "Ads.json: /id: expected a string"},
         {R"({"stock":[]})", "Ads.json: /stock: expected an object"},
-        {R"({"shape":{"$type":"Square"}})", "Ads.json: /shape: unknown type \"Square\""},
+        {R"({"shape":{"type":"Square"}})", "Ads.json: /shape: unknown type \"Square\""},
         {R"([1])", "Ads.json: expected an object"},
         {"{\n  \"on\": tru\n}", "Ads.json: line 2, column 12: not valid JSON"},
     };

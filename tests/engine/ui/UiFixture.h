@@ -28,7 +28,11 @@ protected:
     UiSystem& ui = engine.Services().ui;
     Input& input = engine.Services().input;
 
-    UiTest() { ui.SetScreenSize({540, 960}); }
+    // Text lays out with the fixed advance unless a test asks for the shipped font.
+    UiTest() {
+        ui.SetScreenSize({540, 960});
+        ui.SetFontMetrics(nullptr);
+    }
     ~UiTest() override { scene.DestroyAll(); }
 
     SceneObject& MakeCanvas(int sortOrder = 0, std::string name = "Canvas") {
