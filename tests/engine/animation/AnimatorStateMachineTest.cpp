@@ -26,9 +26,7 @@ AnimatorTransition On(std::string to, std::string parameter, ConditionMode mode 
                       float threshold = 0) {
     return {std::move(to), {{std::move(parameter), mode, threshold}}, false, 1};
 }
-AnimatorTransition AtExit(std::string to, float exitTime = 1) {
-    return {std::move(to), {}, true, exitTime};
-}
+AnimatorTransition AtExit(std::string to, float exitTime = 1) { return {std::move(to), {}, true, exitTime}; }
 
 // A chest: closed until "Open" is triggered, opens over 2 s (once), then rests open.
 struct Chest {
