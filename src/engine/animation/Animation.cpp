@@ -14,9 +14,7 @@ void Animation::Add(Animator& animator) {
     }
 }
 
-void Animation::Remove(Animator& animator) {
-    std::erase(_animators, &animator);
-}
+void Animation::Remove(Animator& animator) { std::erase(_animators, &animator); }
 
 void Animation::Step() {
     const auto delta = static_cast<float>(_time.Delta());

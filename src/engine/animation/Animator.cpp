@@ -35,17 +35,11 @@ AnimatorStateMachine& Animator::Machine() {
     return _machine;
 }
 
-bool Animator::HasParameter(std::string_view name) {
-    return Machine().HasParameter(name);
-}
+bool Animator::HasParameter(std::string_view name) { return Machine().HasParameter(name); }
 
-const std::vector<AnimatorParameter>& Animator::Parameters() {
-    return Machine().Parameters();
-}
+const std::vector<AnimatorParameter>& Animator::Parameters() { return Machine().Parameters(); }
 
-float Animator::ClipLength(std::string_view name) {
-    return Machine().ClipLength(name).value_or(0.0F);
-}
+float Animator::ClipLength(std::string_view name) { return Machine().ClipLength(name).value_or(0.0F); }
 
 void Animator::Evaluate(float delta) {
     Machine().Update(delta);
@@ -92,9 +86,7 @@ void Animator::Pose() {
     }
 }
 
-void Animator::Describe(Fields& fields) {
-    fields("controller", _controllerPath);
-}
+void Animator::Describe(Fields& fields) { fields("controller", _controllerPath); }
 
 void Animator::OnEnable() {
     if (!_animation) {

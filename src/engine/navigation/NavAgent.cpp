@@ -20,13 +20,9 @@ bool NavAgent::SetDestination(glm::vec3 destination) {
     return HasPath();
 }
 
-glm::vec3 NavAgent::Destination() const {
-    return HasPath() ? _path.Destination() : _destination;
-}
+glm::vec3 NavAgent::Destination() const { return HasPath() ? _path.Destination() : _destination; }
 
-void NavAgent::ResetPath() {
-    _path.Clear();
-}
+void NavAgent::ResetPath() { _path.Clear(); }
 
 void NavAgent::SetStopped(bool stopped) {
     _stopped = stopped;

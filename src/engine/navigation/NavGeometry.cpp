@@ -38,9 +38,7 @@ void NavArea::OnDisable() {
     _navigation = nullptr;
 }
 
-NavArea::~NavArea() {
-    NavArea::OnDisable();
-}
+NavArea::~NavArea() { NavArea::OnDisable(); }
 
 Bounds NavObstacle::WorldBounds() const {
     return physics::OrientedBox::FromLocal(Object().GetTransform().LocalToWorld(), _center, _size).WorldBounds();
@@ -66,8 +64,6 @@ void NavObstacle::OnDisable() {
     _navigation = nullptr;
 }
 
-NavObstacle::~NavObstacle() {
-    NavObstacle::OnDisable();
-}
+NavObstacle::~NavObstacle() { NavObstacle::OnDisable(); }
 
 }  // namespace engine

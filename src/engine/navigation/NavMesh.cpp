@@ -39,12 +39,8 @@ void NavMeshInput::AddQuad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
     }
 }
 
-void NavMesh::Deleter::operator()(dtNavMesh* mesh) const {
-    dtFreeNavMesh(mesh);
-}
-void NavMesh::Deleter::operator()(dtNavMeshQuery* query) const {
-    dtFreeNavMeshQuery(query);
-}
+void NavMesh::Deleter::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
+void NavMesh::Deleter::operator()(dtNavMeshQuery* query) const { dtFreeNavMeshQuery(query); }
 
 NavMesh::NavMesh() = default;
 NavMesh::~NavMesh() = default;

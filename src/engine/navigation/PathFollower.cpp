@@ -10,9 +10,7 @@ void PathFollower::SetPath(std::vector<glm::vec3> corners) {
     _velocity = glm::vec3(0.0F);
 }
 
-void PathFollower::Clear() {
-    SetPath({});
-}
+void PathFollower::Clear() { SetPath({}); }
 
 float PathFollower::RemainingDistance(glm::vec3 position) const {
     float total = 0;

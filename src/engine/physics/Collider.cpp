@@ -10,17 +10,13 @@
 
 namespace engine {
 
-int Collider::Layer() const {
-    return Object().Layer();
-}
+int Collider::Layer() const { return Object().Layer(); }
 
 Bounds Collider::WorldBounds() const {
     return std::visit([](const auto& shape) { return shape.WorldBounds(); }, Shape());
 }
 
-void Collider::Describe(Fields& fields) {
-    fields("isTrigger", _isTrigger);
-}
+void Collider::Describe(Fields& fields) { fields("isTrigger", _isTrigger); }
 
 void Collider::OnEnable() {
     if (!_physics) {
@@ -30,17 +26,11 @@ void Collider::OnEnable() {
     }
 }
 
-void Collider::OnDisable() {
-    Leave(true);
-}
+void Collider::OnDisable() { Leave(true); }
 
-void Collider::OnDestroy() {
-    Leave(true);
-}
+void Collider::OnDestroy() { Leave(true); }
 
-Collider::~Collider() {
-    Leave(false);
-}
+Collider::~Collider() { Leave(false); }
 
 void Collider::Leave(bool notify) {
     Physics* physics = _physics.Get();
