@@ -30,6 +30,9 @@ void Notify(Diagnostics& diagnostics, Collider& self, physics::TriggerPhase phas
         listeners.push_back(component.get());
     }
     for (Component* listener : listeners) {
+        if (!listener->GetLife()->alive) {
+            continue;  // already destroyed earlier in this frame's collection
+        }
         switch (phase) {
             case physics::TriggerPhase::Enter:
                 diagnostics.Guard("OnTriggerEnter", [&] { listener->OnTriggerEnter(other); });

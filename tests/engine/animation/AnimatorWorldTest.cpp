@@ -1,0 +1,89 @@
+#include <fmt/format.h>
+
+#include "engine/WorldFixture.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine::test {
+namespace {
+
+/// Keeps its own record of the state it sits on, as a behaviour made by the type registry.
+class StateLog : public StateMachineBehaviour {
+public:
+    void OnStateEnter(const AnimatorStateInfo& info) override { log.push_back(fmt::format("enter {}", info.name)); }
+    void OnStateExit(const AnimatorStateInfo& info) override { log.push_back(fmt::format("exit {}", info.name)); }
+    std::vector<std::string> log;
+};
+
+class AnimatorWorldTest : public WorldFixture {
+protected:
+    AnimatorWorldTest() {
+        types.Register<StateLog, StateMachineBehaviour>("StateLog");
+        ClipTrack lid{"Lid", {}, {{0, {0, 0, 0}}, {1, {-90, 0, 0}}}, {}, {}};
+        ClipTrack coins{"Lid/Coins", {}, {}, {{0, {1, 1, 1}}, {1, {2, 2, 2}}}, {{0, false}, {0.5F, true}}};
+        open.length = 1;
+        open.tracks = {lid, coins};
+        controller.parameters = {{"Open", ParameterType::Trigger}};
+        controller.states = {{"Closed", "", 1, true, {{"Opening", {{"Open"}}, false, 1}}, {"StateLog"}},
+                             {"Opening", "", 1, false, {{"Opened", {}, true, 1}}, {"StateLog"}, &open},
+                             {"Opened", "", 1, true, {}, {}}};
+        controller.defaultState = "Closed";
+
+        chest = &World().CreateObject("Chest");
+        SceneObject& lidObject = World().CreateObject("Lid", &chest->GetTransform());
+        World().CreateObject("Coins", &lidObject.GetTransform());
+        animator = &chest->AddComponent<Animator>();
+        animator->SetController(controller);
+    }
+    ~AnimatorWorldTest() override { scenes.Shutdown(); }  // the animators go before their controller
+
+    Transform& Part(std::string_view path) { return *chest->GetTransform().Find(path); }
+    /// The turn about x of a part's local rotation, in degrees, whatever range Euler angles are read in.
+    float Tilt(std::string_view path) {
+        const glm::quat q = Part(path).LocalRotation();
+        return glm::degrees(2.0F * std::atan2(q.x, q.w));
+    }
+
+    AnimationClip open;
+    AnimatorController controller;
+    SceneObject* chest = nullptr;
+    Animator* animator = nullptr;
+};
+
+TEST_F(AnimatorWorldTest, ClipMovesTheNamedPartsOfItsObject) {
+    Frame(0.25);
+    animator->SetTrigger("Open");
+    Frame(0.25);
+    EXPECT_EQ(animator->CurrentState().name, "Opening");
+    Frame(0.25);
+    EXPECT_NEAR(Tilt("Lid"), -22.5, 1e-3);
+    EXPECT_FALSE(Part("Lid/Coins").Object().ActiveSelf());
+    Frame(0.5);
+    EXPECT_NEAR(Tilt("Lid"), -67.5, 1e-3);
+    EXPECT_TRUE(Part("Lid/Coins").Object().ActiveSelf());
+    EXPECT_NEAR(Part("Lid/Coins").LocalScale().x, 1.75, 1e-4);
+    Frame(0.5);
+    EXPECT_EQ(animator->CurrentState().name, "Opened");
+    EXPECT_FLOAT_EQ(animator->ClipLength("Opening"), 0);  // a state's name is not a clip's
+}
+
+TEST_F(AnimatorWorldTest, BehavioursFetchedByTypeHearTheirStatesInOrder) {
+    std::vector<StateLog*> logs = animator->GetBehaviours<StateLog>();
+    ASSERT_EQ(logs.size(), 2U);
+    EXPECT_EQ(animator->GetBehaviour<StateLog>(), logs[0]);
+    Frame();
+    animator->Play("Opening", 1);
+    Frame();
+    Frame();
+    EXPECT_EQ(logs[0]->log, (std::vector<std::string>{"enter Closed", "exit Closed"}));
+    EXPECT_EQ(logs[1]->log, (std::vector<std::string>{"enter Opening", "exit Opening"}));
+    EXPECT_EQ(animator->CurrentState().name, "Opened");
+
+    chest->SetActive(false);  // starts over when switched on again
+    chest->SetActive(true);
+    Frame();
+    EXPECT_EQ(animator->CurrentState().name, "Closed");
+    EXPECT_TRUE(animator->HasParameter("Open"));
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -1,0 +1,125 @@
+#include <string>
+#include <vector>
+
+#include "engine/WorldFixture.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine::test {
+namespace {
+
+/// Writes every trigger call into a shared log as "Gate enter Truck".
+class TriggerLog : public Component {
+public:
+    explicit TriggerLog(std::vector<std::string>& log) : _log(log) {}
+    void OnTriggerEnter(Collider& other) override { Write("enter", other); }
+    void OnTriggerStay(Collider& other) override { Write("stay", other); }
+    void OnTriggerExit(Collider& other) override { Write("exit", other); }
+
+private:
+    void Write(const char* what, Collider& other) {
+        _log.push_back(Object().Name() + " " + what + " " + other.Object().Name());
+    }
+    std::vector<std::string>& _log;
+};
+
+using Log = std::vector<std::string>;
+
+class PhysicsWorldTest : public WorldFixture {
+protected:
+    SceneObject& Box(const std::string& name, glm::vec3 position, bool trigger = false) {
+        SceneObject& object = World().CreateObject(name);
+        object.GetTransform().SetPosition(position);
+        object.AddComponent<BoxCollider>().SetTrigger(trigger);
+        return object;
+    }
+    Log Take() { return std::exchange(log, {}); }
+    Log log;
+};
+
+TEST_F(PhysicsWorldTest, TriggerHearsMoversFromActivationUntilTheyLeave) {
+    SceneObject& gate = Box("Gate", {0, 0, 0}, true);
+    gate.AddComponent<TriggerLog>(log);
+    SceneObject& truck = Box("Truck", {0.5F, 0, 0});  // already inside when it appears
+    truck.AddComponent<TriggerLog>(log);
+    Frame();
+    EXPECT_EQ(Take(), (Log{"Gate enter Truck", "Truck enter Gate"}));
+    Frame();
+    Frame();
+    EXPECT_EQ(Take(), (Log{"Gate stay Truck", "Truck stay Gate", "Gate stay Truck", "Truck stay Gate"}));
+    EXPECT_TRUE(physics.Touching(*gate.GetComponent<Collider>(), *truck.GetComponent<Collider>()));
+
+    truck.SetActive(false);  // leaves at once, without waiting for a step
+    EXPECT_EQ(Take(), (Log{"Gate exit Truck", "Truck exit Gate"}));
+    Frame();
+    EXPECT_EQ(Take(), Log{});
+
+    truck.SetActive(true);
+    Frame();
+    EXPECT_EQ(Take(), (Log{"Gate enter Truck", "Truck enter Gate"}));
+    truck.GetTransform().SetPosition({3, 0, 0});  // driving out
+    Frame();
+    EXPECT_EQ(Take(), (Log{"Gate exit Truck", "Truck exit Gate"}));
+
+    truck.GetTransform().SetPosition({0, 0, 0});
+    Frame();
+    Take();
+    truck.Destroy();
+    Frame();
+    EXPECT_EQ(Take(), (Log{"Gate exit Truck", "Truck exit Gate"}));
+    Frame();
+    EXPECT_EQ(Take(), Log{});
+    EXPECT_EQ(physics.ColliderCount(), 1U);
+}
+
+TEST_F(PhysicsWorldTest, SolidsAloneDoNotTouchAndADisabledColliderLeaves) {
+    SceneObject& wall = Box("Wall", {0, 0, 0});
+    wall.AddComponent<TriggerLog>(log);
+    Box("Crate", {0.5F, 0, 0});
+    SceneObject& gate = Box("Gate", {0, 0, 0.5F}, true);
+    gate.AddComponent<TriggerLog>(log);
+    Frame();
+    EXPECT_EQ(Take(), (Log{"Wall enter Gate", "Gate enter Wall", "Gate enter Crate"}));
+    gate.GetComponent<Collider>()->SetEnabled(false);
+    EXPECT_EQ(Take(), (Log{"Wall exit Gate", "Gate exit Wall", "Gate exit Crate"}));
+}
+
+TEST_F(PhysicsWorldTest, RayMeetsTheNearestColliderItMaySee) {
+    Box("Near", {0, 0, 5});
+    SceneObject& middle = Box("Middle", {0, 0, 10});
+    middle.SetLayer(8);
+    Box("Far", {0, 0, 15}).AddComponent<SphereCollider>().SetRadius(2);
+    Box("Screen", {0, 0, 2}).SetLayer(Physics::IgnoreRaycastLayer);
+    const Ray ray{{0, 0, 0}, {0, 0, 1}};
+
+    std::optional<RaycastHit> hit = physics.Raycast(ray);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->Object().Name(), "Near");
+    EXPECT_NEAR(hit->distance, 4.5, 1e-4);
+    EXPECT_NEAR(hit->point.z, 4.5, 1e-4);
+
+    World().Find("Near")->GetComponent<Collider>()->SetEnabled(false);
+    EXPECT_EQ(physics.Raycast(ray)->collider->Object().Name(), "Middle");
+    hit = physics.Raycast(ray, 1000, Physics::AllLayers & ~(1U << 8));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->Object().Name(), "Far");
+    EXPECT_NEAR(hit->distance, 13, 1e-4);  // the sphere on Far reaches further than its box
+    EXPECT_FALSE(physics.Raycast(ray, 9));
+    EXPECT_FALSE(physics.Raycast(Ray{{0, 0, 0}, {0, 0, -1}}));
+}
+
+TEST_F(PhysicsWorldTest, BoxBoundsFollowTheObject) {
+    SceneObject& shed = World().CreateObject("Shed");
+    shed.GetTransform().SetPosition({4, 1, 0});
+    shed.GetTransform().SetLocalScale({2, 1, 1});
+    BoxCollider& box = shed.AddComponent<BoxCollider>();
+    box.SetCenter({0.5F, 0, 0});
+    box.SetSize({1, 2, 3});
+    const Bounds bounds = box.WorldBounds();
+    EXPECT_NEAR(bounds.center.x, 5, 1e-5);
+    EXPECT_NEAR(bounds.extents.x, 1, 1e-5);
+    EXPECT_NEAR(bounds.extents.y, 1, 1e-5);
+    EXPECT_NEAR(bounds.extents.z, 1.5, 1e-5);
+}
+
+}  // namespace
+}  // namespace engine::test
