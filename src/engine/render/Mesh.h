@@ -63,6 +63,9 @@ struct Mesh {
     std::vector<glm::mat4> RestPoses() const;
 };
 
+/// Position, Euler rotation in degrees (applied z, x, then y) and scale as one transform, as models place shapes.
+glm::mat4 PoseMatrix(glm::vec3 position, glm::vec3 degrees, glm::vec3 scale);
+
 /// Finds a nested model by its resource path; null when there is none.
 using ModelLookup = std::function<const Model*(std::string_view path)>;
 

@@ -16,11 +16,7 @@ namespace {
 constexpr int MaxNesting = 16;
 
 glm::mat4 Pose(glm::vec3 position, glm::vec3 degrees, glm::vec3 scale) {
-    glm::mat4 m = glm::translate(glm::mat4(1.0F), position);
-    m = glm::rotate(m, glm::radians(degrees.y), {0, 1, 0});
-    m = glm::rotate(m, glm::radians(degrees.x), {1, 0, 0});
-    m = glm::rotate(m, glm::radians(degrees.z), {0, 0, 1});
-    return glm::scale(m, scale);
+    return PoseMatrix(position, degrees, scale);
 }
 
 glm::i8vec4 PackNormal(glm::vec3 n) {
@@ -47,11 +43,12 @@ class Builder {
 public:
     Builder(Mesh& mesh, const ModelLookup& lookup, std::uint32_t seed) : _mesh(mesh), _lookup(lookup), _state(seed) {}
 
-    void Shapes(const std::vector<Shape>& shapes, const glm::mat4& transform, const std::string& where, int depth) {
+    void Shapes(const std::vector<Shape>& shapes, const glm::mat4& transform, const std::string& where, int depth,
+                float shade = 1) {
         for (std::size_t i = 0; i < shapes.size(); ++i) {
             const std::string place = where + "/shapes/" + std::to_string(i);
             try {
-                Repeated(shapes[i], transform, 0, place, depth);
+                Repeated(shapes[i], transform, 0, place, depth, shade);
             } catch (const ShapeError&) {
                 throw;
             } catch (const std::exception& error) {
@@ -67,10 +64,13 @@ private:
     }
     float Spread(float amount) { return amount == 0 ? 0.0F : (Random() * 2.0F - 1.0F) * amount; }
 
-    void Repeated(const Shape& shape, const glm::mat4& transform, std::size_t axis, const std::string& place,
-                  int depth) {
+    void Repeated(const Shape& shape, glm::mat4 transform, std::size_t axis, const std::string& place, int depth,
+                  float shade) {
+        if (axis == 0) {
+            transform = transform * Pose(shape.position, glm::vec3(0.0F), glm::vec3(1.0F));
+        }
         if (axis == shape.repeat.size()) {
-            Single(shape, transform * Pose(shape.position, shape.rotation, shape.scale), place, depth);
+            Single(shape, transform * Pose(glm::vec3(0.0F), shape.rotation, shape.scale), place, depth, shade);
             return;
         }
         const Repeat& r = shape.repeat[axis];
@@ -80,16 +80,17 @@ private:
             const glm::vec3 jitter{Spread(r.jitter.x), Spread(r.jitter.y), Spread(r.jitter.z)};
             const float turn = Spread(r.turnJitter);
             copy = copy * Pose(jitter, {0, turn, 0}, glm::vec3(1.0F + Spread(r.scaleJitter)));
-            Repeated(shape, copy, axis + 1, place, depth);
+            Repeated(shape, copy, axis + 1, place, depth, shade);
         }
     }
 
-    void Single(const Shape& shape, const glm::mat4& transform, const std::string& place, int depth) {
+    void Single(const Shape& shape, const glm::mat4& transform, const std::string& place, int depth, float shade) {
+        // A nested model or group passes its brightness (and variation) down to everything in it.
+        const float brightness = shade * shape.brightness * (1.0F + Spread(shape.vary));
         if (shape.kind == "model" || shape.kind == "group") {
-            Nested(shape, transform, place, depth);
+            Nested(shape, transform, place, depth, brightness);
             return;
         }
-        const float brightness = shape.brightness * (1.0F + Spread(shape.vary));
         const glm::vec3 colour = HexColour(shape.colour) * brightness;
         const bool mirrored = glm::determinant(glm::mat3(transform)) < 0;
         auto solid = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 k) {
@@ -133,9 +134,9 @@ private:
         }
     }
 
-    void Nested(const Shape& shape, const glm::mat4& transform, const std::string& place, int depth) {
+    void Nested(const Shape& shape, const glm::mat4& transform, const std::string& place, int depth, float shade) {
         if (shape.kind == "group") {
-            Shapes(shape.shapes, transform, place, depth);
+            Shapes(shape.shapes, transform, place, depth, shade);
             return;
         }
         if (depth >= MaxNesting) {
@@ -145,10 +146,10 @@ private:
         if (!nested) {
             throw std::runtime_error("no model \"" + shape.model + "\"");
         }
-        Shapes(nested->shapes, transform, place + " > " + shape.model, depth + 1);
+        Shapes(nested->shapes, transform, place + " > " + shape.model, depth + 1, shade);
         for (const Part& part : nested->parts) {
             Shapes(part.shapes, transform * Pose(part.position, part.rotation, part.scale), place + " > " + shape.model,
-                   depth + 1);
+                   depth + 1, shade);
         }
     }
 
@@ -174,6 +175,14 @@ private:
 };
 
 }  // namespace
+
+glm::mat4 PoseMatrix(glm::vec3 position, glm::vec3 degrees, glm::vec3 scale) {
+    glm::mat4 m = glm::translate(glm::mat4(1.0F), position);
+    m = glm::rotate(m, glm::radians(degrees.y), {0, 1, 0});
+    m = glm::rotate(m, glm::radians(degrees.x), {1, 0, 0});
+    m = glm::rotate(m, glm::radians(degrees.z), {0, 0, 1});
+    return glm::scale(m, scale);
+}
 
 Bounds Bounds::Transformed(const glm::mat4& transform) const {
     Bounds out;

@@ -19,9 +19,11 @@ struct Ring {
     void Describe(Fields& f);
 };
 
-/// Copies of a shape along one axis of a pattern: copy `i` moves by `i * offset` and turns by `i * rotation`
-/// (degrees), then by a random amount up to `jitter` (units), `turnJitter` (degrees of yaw) and `scaleJitter`
-/// (fraction). Several repeats make a grid: each repeats the copies of those after it.
+/// Copies of a shape along one axis of a pattern: copy `i` stands `i * offset` from the shape's position and turns
+/// by `i * rotation` (degrees), then by a random amount up to `jitter` (units), `turnJitter` (degrees of yaw) and
+/// `scaleJitter` (fraction); the shape's own rotation and scale come last. Several repeats make a grid: each
+/// repeats the copies of those after it, in its space. A ring of copies is a turning group holding a shape set off
+/// from its centre.
 struct Repeat {
     int count = 1;
     glm::vec3 offset{0.0F};
@@ -45,7 +47,8 @@ struct Repeat {
 /// - `patch`: an irregular disc of `radius` on the ground, its outline set by `phase`;
 /// - `model`: the model at `model` (a resource path);
 /// - `group`: its own `shapes`.
-/// `vary` gives each copy a random brightness within that fraction, as tiles and foliage have.
+/// `vary` gives each copy a random brightness within that fraction, as tiles and foliage have; the brightness of a
+/// `model` or `group` applies to all of it.
 struct Shape {
     std::string kind;
     glm::vec3 position{0.0F};

@@ -35,7 +35,7 @@ OffscreenContext::OffscreenContext() : _impl(std::make_unique<Impl>()) {
         eglTerminate(_impl->display);
         Fail("OpenGL ES is not offered");
     }
-    const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_NONE};
+    const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE, 0, EGL_NONE};
     EGLConfig config = nullptr;
     EGLint found = 0;
     if (eglChooseConfig(_impl->display, configAttributes, &config, 1, &found) == EGL_FALSE || found == 0) {
