@@ -1,0 +1,3 @@
+out vec4 fragment;
+
+void main() { fragment = vec4(1.0); }

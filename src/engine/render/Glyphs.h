@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/TextureAtlas.h"
+
+struct _TTF_Font;
+
+namespace engine::render {
+
+/// A glyph in the atlas: where it is, and where its box sits from the pen on the baseline.
+struct Glyph {
+    glm::ivec4 place{0};  // texels in the atlas
+    glm::vec2 offset{0.0F};
+    float advance = 0;
+};
+
+/// Renders the glyphs of the interface's text into the shared atlas, each once per font, pixel size and outline
+/// width. Fonts are named by path: under the asset root first, then by file name in the font folders (the
+/// system's, where the packaged font lives). A font that cannot be found is an error naming it.
+class Glyphs {
+public:
+    Glyphs(std::filesystem::path assetRoot, std::vector<std::filesystem::path> fontFolders, TextureAtlas& atlas);
+    ~Glyphs();
+    Glyphs(const Glyphs&) = delete;
+    Glyphs& operator=(const Glyphs&) = delete;
+
+    /// Null when the atlas is full: clear it, `Forget`, and ask again.
+    const Glyph* Get(const std::string& font, int size, int outline, char32_t codepoint);
+    float Kerning(const std::string& font, int size, char32_t previous, char32_t codepoint);
+    void Forget() { _glyphs.clear(); }
+
+private:
+    using FontKey = std::tuple<std::string, int, int>;
+    _TTF_Font* Font(const std::string& font, int size, int outline);
+    std::filesystem::path Resolve(const std::string& font) const;
+
+    std::filesystem::path _assetRoot;
+    std::vector<std::filesystem::path> _fontFolders;
+    TextureAtlas& _atlas;
+    std::map<FontKey, _TTF_Font*> _fonts;
+    std::map<std::tuple<std::string, int, int, char32_t>, Glyph> _glyphs;
+};
+
+/// Decodes UTF-8, replacing what is malformed with U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
+
+}  // namespace engine::render

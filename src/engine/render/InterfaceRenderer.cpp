@@ -1,0 +1,236 @@
+#include "engine/render/InterfaceRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Shaders.h"
+
+namespace engine::render {
+
+namespace {
+
+glm::u8vec4 Byte(glm::vec4 c) {
+    return glm::u8vec4(glm::round(glm::clamp(c, 0.0F, 1.0F) * 255.0F));
+}
+
+glm::vec4 Faded(glm::vec4 c, float alpha) {
+    return {glm::vec3(c), c.w * alpha};
+}
+
+ui::PixelRect Intersect(const ui::PixelRect& a, const ui::PixelRect& b) {
+    const float x0 = std::max(a.x, b.x);
+    const float y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width);
+    const float y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0F, x1 - x0), std::max(0.0F, y1 - y0)};
+}
+
+void Attribute(GLuint index, int size, GLenum type, bool normalised, std::size_t stride, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, type, normalised ? GL_TRUE : GL_FALSE, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+InterfaceRenderer::InterfaceRenderer(const std::filesystem::path& shaders, std::filesystem::path assetRoot,
+                                     std::vector<std::filesystem::path> fontFolders)
+    : _program(LoadProgram(shaders, "Interface")),
+      _buffer(MakeBuffer()),
+      _array(MakeVertexArray()),
+      _glyphs(assetRoot, std::move(fontFolders), _atlas),
+      _icons(assetRoot, _atlas) {
+    glBindVertexArray(_array.Get());
+    glBindBuffer(GL_ARRAY_BUFFER, _buffer.Get());
+    Attribute(0, 2, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, position));
+    Attribute(1, 2, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, local));
+    Attribute(2, 4, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, shape));
+    Attribute(3, 4, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, extra));
+    Attribute(4, 4, GL_UNSIGNED_BYTE, true, sizeof(Vertex), offsetof(Vertex, fill));
+    Attribute(5, 4, GL_UNSIGNED_BYTE, true, sizeof(Vertex), offsetof(Vertex, border));
+    glBindVertexArray(0);
+}
+
+void InterfaceRenderer::Begin(glm::ivec2 screen) {
+    glViewport(0, 0, screen.x, screen.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(_program.Get());
+    glUniform2f(glGetUniformLocation(_program.Get(), "screen"), static_cast<float>(screen.x),
+                static_cast<float>(screen.y));
+    glUniform1i(glGetUniformLocation(_program.Get(), "atlas"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _atlas.Texture());
+    glBindVertexArray(_array.Get());
+}
+
+void InterfaceRenderer::Draw(const ui::DrawList& list, glm::ivec2 screen, const DrawView& drawView) {
+    _drawCalls = 0;
+    std::vector<ui::PixelRect> clips;
+    Begin(screen);
+    SetClip(clips, screen);
+    for (const ui::DrawList::Command& command : list.commands) {
+        if (const auto* panel = std::get_if<ui::PanelCommand>(&command.what)) {
+            Panel(*panel, command.alpha);
+        } else if (const auto* image = std::get_if<ui::ImageCommand>(&command.what)) {
+            Image(*image, command.alpha);
+        } else if (const auto* text = std::get_if<ui::TextCommand>(&command.what)) {
+            Text(*text, command.alpha);
+        } else if (const auto* push = std::get_if<ui::PushClip>(&command.what)) {
+            Flush();
+            clips.push_back(clips.empty() ? push->rect : Intersect(clips.back(), push->rect));
+            SetClip(clips, screen);
+        } else if (std::holds_alternative<ui::PopClip>(command.what)) {
+            Flush();
+            if (!clips.empty()) {
+                clips.pop_back();
+            }
+            SetClip(clips, screen);
+        } else if (const auto* view = std::get_if<ui::ViewCommand>(&command.what)) {
+            Flush();
+            const ui::PixelRect& r = view->rect;
+            const glm::ivec4 rect{static_cast<int>(std::lround(r.x)),
+                                  screen.y - static_cast<int>(std::lround(r.y + r.height)),
+                                  static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
+            if (drawView && rect.z > 0 && rect.w > 0) {
+                drawView(*view, rect);
+            }
+            Begin(screen);
+            SetClip(clips, screen);
+        }
+    }
+    Flush();
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+void InterfaceRenderer::SetClip(const std::vector<ui::PixelRect>& clips, glm::ivec2 screen) {
+    if (clips.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const ui::PixelRect& r = clips.back();
+    glEnable(GL_SCISSOR_TEST);
+    const int x0 = static_cast<int>(std::floor(r.x));
+    const int x1 = static_cast<int>(std::ceil(r.x + r.width));
+    const int y0 = static_cast<int>(std::floor(r.y));
+    const int y1 = static_cast<int>(std::ceil(r.y + r.height));
+    glScissor(x0, screen.y - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+void InterfaceRenderer::Flush() {
+    if (_vertices.empty()) {
+        return;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, _buffer.Get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)), _vertices.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
+    ++_drawCalls;
+    _vertices.clear();
+}
+
+void InterfaceRenderer::Quad(const QuadSpec& q) {
+    const glm::vec4 extra{q.borderWidth, q.textured ? 1.0F : 0.0F, 0, 0};
+    auto corner = [&](float fx, float fy) {
+        const glm::vec2 p = glm::mix(q.min, q.max, glm::vec2(fx, fy));
+        const glm::vec2 uv = glm::mix(q.uvMin, q.uvMax, glm::vec2(fx, fy));
+        return Vertex{p,
+                      p - q.centre,
+                      q.shape,
+                      {extra.x, extra.y, uv.x, uv.y},
+                      Byte(fy < 0.5F ? q.top : q.bottom),
+                      Byte(q.border)};
+    };
+    const Vertex a = corner(0, 0);
+    const Vertex b = corner(1, 0);
+    const Vertex c = corner(1, 1);
+    const Vertex d = corner(0, 1);
+    _vertices.insert(_vertices.end(), {a, b, c, a, c, d});
+}
+
+void InterfaceRenderer::Panel(const ui::PanelCommand& panel, float alpha) {
+    const ui::PixelRect& r = panel.rect;
+    const glm::vec2 half{r.width / 2, r.height / 2};
+    const float radius = std::min(panel.radius, std::min(half.x, half.y));
+    const float grow = panel.softness + 1;
+    QuadSpec q;
+    q.centre = {r.x + half.x, r.y + half.y};
+    q.min = q.centre - half - grow;
+    q.max = q.centre + half + grow;
+    q.shape = {half, radius, panel.softness};
+    q.borderWidth = panel.borderWidth;
+    q.top = Faded(panel.top, alpha);
+    q.bottom = Faded(panel.bottom, alpha);
+    q.border = Faded(panel.border, alpha);
+    Quad(q);
+}
+
+void InterfaceRenderer::Sprite(glm::vec2 topLeft, glm::vec2 size, glm::ivec4 place, glm::vec4 tint) {
+    QuadSpec q;
+    q.min = topLeft;
+    q.max = topLeft + size;
+    q.centre = topLeft + size / 2.0F;
+    q.textured = true;
+    q.uvMin = glm::vec2(place.x, place.y) / static_cast<float>(TextureAtlas::Size);
+    q.uvMax = glm::vec2(place.x + place.z, place.y + place.w) / static_cast<float>(TextureAtlas::Size);
+    q.top = tint;
+    q.bottom = tint;
+    Quad(q);
+}
+
+void InterfaceRenderer::Image(const ui::ImageCommand& image, float alpha) {
+    const glm::ivec2 size{static_cast<int>(std::lround(image.rect.width)),
+                          static_cast<int>(std::lround(image.rect.height))};
+    const IconImage* icon = _icons.Get(image.image, size, image.outline, image.outlineColour);
+    if (icon == nullptr) {
+        Flush();
+        _atlas.Clear();
+        _glyphs.Forget();
+        _icons.Forget();
+        icon = _icons.Get(image.image, size, image.outline, image.outlineColour);
+        if (icon == nullptr) {
+            return;
+        }
+    }
+    const glm::vec2 topLeft = glm::round(glm::vec2(image.rect.x, image.rect.y)) - static_cast<float>(icon->margin);
+    Sprite(topLeft, glm::vec2(icon->place.z, icon->place.w), icon->place, Faded(image.tint, alpha));
+}
+
+void InterfaceRenderer::Text(const ui::TextCommand& text, float alpha) {
+    const int size = std::max(1, static_cast<int>(std::lround(text.size)));
+    const int outline = std::max(0, static_cast<int>(std::lround(text.outline)));
+    const std::u32string codepoints = DecodeUtf8(text.text);
+    // The outline first, twice, the second a little lower for a lip under the letters; then the fill.
+    for (int layer = outline > 0 ? 0 : 2; layer < 3; ++layer) {
+        const int width = layer < 2 ? outline : 0;
+        const glm::vec4 colour = Faded(layer < 2 ? text.outlineColour : text.colour, alpha);
+        glm::vec2 pen = glm::round(text.origin) + glm::vec2(0, layer == 1 ? outline / 2 : 0);
+        char32_t previous = 0;
+        for (char32_t c : codepoints) {
+            const Glyph* glyph = _glyphs.Get(text.font, size, width, c);
+            if (glyph == nullptr) {
+                Flush();
+                _atlas.Clear();
+                _glyphs.Forget();
+                _icons.Forget();
+                glyph = _glyphs.Get(text.font, size, width, c);
+                if (glyph == nullptr) {
+                    return;
+                }
+            }
+            if (previous != 0) {
+                pen.x += _glyphs.Kerning(text.font, size, previous, c);
+            }
+            if (glyph->place.z > 0) {
+                Sprite(pen + glyph->offset, glm::vec2(glyph->place.z, glyph->place.w), glyph->place, colour);
+            }
+            pen.x += glyph->advance;
+            previous = c;
+        }
+    }
+}
+
+}  // namespace engine::render

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/type_precision.hpp>
+
+#include "engine/render/Gl.h"
+#include "engine/render/Glyphs.h"
+#include "engine/render/Icons.h"
+#include "engine/render/TextureAtlas.h"
+#include "engine/ui/DrawList.h"
+
+namespace engine::render {
+
+/// Draws the interface's draw list over the resolved world: panels, icons and text in one shader and, as long as
+/// the atlas and the clip stay the same, in one batch. Colours are premultiplied on the way in.
+class InterfaceRenderer {
+public:
+    /// Draws a view command's camera into the given rectangle (pixels from the bottom left, as the library counts).
+    using DrawView = std::function<void(const ui::ViewCommand&, glm::ivec4 rect)>;
+
+    InterfaceRenderer(const std::filesystem::path& shaders, std::filesystem::path assetRoot,
+                      std::vector<std::filesystem::path> fontFolders);
+
+    /// Draws into the bound framebuffer of `screen` pixels.
+    void Draw(const ui::DrawList& list, glm::ivec2 screen, const DrawView& drawView);
+    int LastDrawCalls() const { return _drawCalls; }
+
+private:
+    struct Vertex {
+        glm::vec2 position;
+        glm::vec2 local;
+        glm::vec4 shape;
+        glm::vec4 extra;
+        glm::u8vec4 fill;
+        glm::u8vec4 border;
+    };
+
+    void Panel(const ui::PanelCommand& panel, float alpha);
+    void Image(const ui::ImageCommand& image, float alpha);
+    void Text(const ui::TextCommand& text, float alpha);
+    /// A textured quad; `place` in atlas texels.
+    void Sprite(glm::vec2 topLeft, glm::vec2 size, glm::ivec4 place, glm::vec4 tint);
+    struct QuadSpec {
+        glm::vec2 min{0.0F};
+        glm::vec2 max{0.0F};
+        glm::vec2 centre{0.0F};
+        glm::vec4 shape{0.0F};
+        float borderWidth = 0;
+        bool textured = false;
+        glm::vec2 uvMin{0.0F};
+        glm::vec2 uvMax{0.0F};
+        glm::vec4 top{1.0F};
+        glm::vec4 bottom{1.0F};
+        glm::vec4 border{0.0F};
+    };
+    void Quad(const QuadSpec& quad);
+    void SetClip(const std::vector<ui::PixelRect>& clips, glm::ivec2 screen);
+    void Flush();
+    void Begin(glm::ivec2 screen);
+
+    GlProgram _program;
+    GlBuffer _buffer;
+    GlVertexArray _array;
+    TextureAtlas _atlas;
+    Glyphs _glyphs;
+    Icons _icons;
+    std::vector<Vertex> _vertices;
+    int _drawCalls = 0;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/type_precision.hpp>
+
+#include "engine/render/Gl.h"
+
+namespace engine::render {
+
+/// One texture that holds every glyph and icon the interface draws, so that most of a frame's interface is one
+/// batch. Images are packed on shelves; when the atlas is full the caller clears it and packs again what it
+/// still needs. Pixels are premultiplied RGBA.
+class TextureAtlas {
+public:
+    static constexpr int Size = 2048;
+
+    TextureAtlas();
+
+    /// Where the image went, in texels; nothing when it does not fit any more.
+    std::optional<glm::ivec4> Add(glm::ivec2 size, std::span<const glm::u8vec4> pixels);
+    void Clear();
+    GLuint Texture() const { return _texture.Get(); }
+    /// Bumped by `Clear`, so caches of places can tell theirs are stale.
+    std::uint32_t Generation() const { return _generation; }
+
+private:
+    GlTexture _texture;
+    glm::ivec2 _cursor{1, 1};
+    int _shelfHeight = 0;
+    std::uint32_t _generation = 0;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,311 @@
+#include "engine/render/WorldRenderer.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/render/Frustum.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/StaticMerge.h"
+
+namespace engine::render {
+
+struct WorldRenderer::GpuModel {
+    Mesh mesh;
+    GlBuffer vertices;
+    GlVertexArray array;
+};
+
+struct WorldRenderer::Chunk {
+    Bounds bounds;
+    GlBuffer vertices;
+    GlVertexArray array;
+    int count = 0;
+};
+
+namespace {
+
+constexpr glm::vec3 Sun{-0.52F, 0.80F, 0.70F};
+
+struct BlobVertex {
+    glm::vec2 ground;
+    glm::vec2 corner;
+};
+
+struct ParticleVertex {
+    glm::vec3 centre;
+    glm::vec3 corner;
+    glm::vec4 tint;
+};
+
+void Upload(GLuint buffer, const void* data, std::size_t bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), data, GL_STREAM_DRAW);
+}
+
+void Attribute(GLuint index, int size, std::size_t stride, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+WorldRenderer::WorldRenderer(const std::filesystem::path& shaders, ModelLookup models)
+    : _models(std::move(models)),
+      _solid(LoadProgram(shaders, "Solid", true)),
+      _ground(LoadProgram(shaders, "Ground", true)),
+      _blob(LoadProgram(shaders, "Blob")),
+      _particle(LoadProgram(shaders, "Particle")),
+      _shadows(std::make_unique<GroundShadows>(LoadProgram(shaders, "Footprint"))) {
+    _identity = MakeBuffer();
+    const glm::mat4 identity(1.0F);
+    glBindBuffer(GL_ARRAY_BUFFER, _identity.Get());
+    glBufferData(GL_ARRAY_BUFFER, sizeof identity, &identity, GL_STATIC_DRAW);
+    _instances = MakeBuffer();
+    _groundBuffer = MakeBuffer();
+    _groundArray = MakeVertexArray();
+    glBindVertexArray(_groundArray.Get());
+    BindMeshAttributes(_groundBuffer.Get());
+
+    _blobBuffer = MakeBuffer();
+    _blobArray = MakeVertexArray();
+    glBindVertexArray(_blobArray.Get());
+    glBindBuffer(GL_ARRAY_BUFFER, _blobBuffer.Get());
+    Attribute(0, 2, sizeof(BlobVertex), offsetof(BlobVertex, ground));
+    Attribute(1, 2, sizeof(BlobVertex), offsetof(BlobVertex, corner));
+
+    _particleBuffer = MakeBuffer();
+    _particleArray = MakeVertexArray();
+    glBindVertexArray(_particleArray.Get());
+    glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer.Get());
+    Attribute(0, 3, sizeof(ParticleVertex), offsetof(ParticleVertex, centre));
+    Attribute(1, 3, sizeof(ParticleVertex), offsetof(ParticleVertex, corner));
+    Attribute(2, 4, sizeof(ParticleVertex), offsetof(ParticleVertex, tint));
+    glBindVertexArray(0);
+}
+
+WorldRenderer::~WorldRenderer() = default;
+
+WorldRenderer::GpuModel& WorldRenderer::ModelFor(const Model& model) {
+    auto& slot = _meshes[&model];
+    if (!slot) {
+        slot = std::make_unique<GpuModel>();
+        slot->mesh = BuildMesh(model, _models);
+        slot->vertices = MakeBuffer();
+        glBindBuffer(GL_ARRAY_BUFFER, slot->vertices.Get());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(slot->mesh.solid.size() * sizeof(MeshVertex)),
+                     slot->mesh.solid.data(), GL_STATIC_DRAW);
+        slot->array = MakeVertexArray();
+        glBindVertexArray(slot->array.Get());
+        BindMeshAttributes(slot->vertices.Get());
+        glBindVertexArray(0);
+    }
+    return *slot;
+}
+
+void WorldRenderer::Draw(const WorldFrame& frame, bool withStaticWorld) {
+    if (withStaticWorld) {
+        _stats.drawCalls = 0;
+        _stats.triangles = 0;
+        UpdateStatic(frame);
+    }
+    const glm::mat4 viewProjection = frame.camera.ViewProjection();
+    for (GLuint program : {_solid.Get(), _ground.Get(), _blob.Get(), _particle.Get()}) {
+        glUseProgram(program);
+        glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    }
+    if (withStaticWorld) {
+        DrawGround(frame);
+        DrawBlobs(frame);
+        DrawStatic(frame);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    DrawMovers(frame);
+    DrawParticles(frame);
+    glBindVertexArray(0);
+}
+
+void WorldRenderer::UpdateStatic(const WorldFrame& frame) {
+    const std::uint64_t signature = StaticSignature(frame.items);
+    if (signature == _staticSignature && _staticSignature != 0) {
+        return;
+    }
+    _staticSignature = signature;
+    ++_stats.staticRebuilds;
+    const MergedStatic merged =
+        MergeStatic(frame.items, [this](const Model& model) -> const Mesh& { return ModelFor(model).mesh; });
+    _chunks.clear();
+    for (const MergedStatic::Chunk& source : merged.chunks) {
+        Chunk chunk{source.bounds, MakeBuffer(), MakeVertexArray(), static_cast<int>(source.vertices.size())};
+        glBindBuffer(GL_ARRAY_BUFFER, chunk.vertices.Get());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(source.vertices.size() * sizeof(MeshVertex)),
+                     source.vertices.data(), GL_STATIC_DRAW);
+        glBindVertexArray(chunk.array.Get());
+        BindMeshAttributes(chunk.vertices.Get());
+        BindInstanceAttributes(_identity.Get(), 0);
+        _chunks.push_back(std::move(chunk));
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, _groundBuffer.Get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(merged.ground.size() * sizeof(MeshVertex)),
+                 merged.ground.data(), GL_STATIC_DRAW);
+    _groundVertices = static_cast<int>(merged.ground.size());
+
+    Bounds area = merged.groundBounds;
+    area.Add(merged.solidBounds);
+    const glm::vec2 centre =
+        area.Empty() ? glm::vec2(0.0F) : (glm::vec2(area.min.x, area.min.z) + glm::vec2(area.max.x, area.max.z)) / 2.0F;
+    const float half = area.Empty() ? 1.0F : std::max(area.max.x - area.min.x, area.max.z - area.min.z) / 2.0F;
+    GLint framebuffer = 0;
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    _shadows->Build(centre, half, [this] {
+        for (const Chunk& chunk : _chunks) {
+            glBindVertexArray(chunk.array.Get());
+            glDrawArrays(GL_TRIANGLES, 0, chunk.count);
+        }
+    });
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+void WorldRenderer::DrawGround(const WorldFrame&) {
+    if (_groundVertices == 0) {
+        return;
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glUseProgram(_ground.Get());
+    const glm::vec4 area = _shadows->Area();
+    glUniform4fv(glGetUniformLocation(_ground.Get(), "shadowArea"), 1, &area[0]);
+    glUniform1i(glGetUniformLocation(_ground.Get(), "shadows"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _shadows->Texture());
+    glBindVertexArray(_groundArray.Get());
+    glDrawArrays(GL_TRIANGLES, 0, _groundVertices);
+    ++_stats.drawCalls;
+    _stats.triangles += _groundVertices / 3;
+}
+
+void WorldRenderer::DrawBlobs(const WorldFrame& frame) {
+    std::vector<BlobVertex> vertices;
+    const glm::vec2 lean = -glm::vec2(Sun.x, Sun.z) / Sun.y;
+    for (const RenderItem& item : frame.items) {
+        if (item.isStatic || item.model == nullptr) {
+            continue;
+        }
+        const Bounds box = ModelFor(*item.model).mesh.bounds.Transformed(item.world);
+        if (box.Empty()) {
+            continue;
+        }
+        const glm::vec2 half = glm::vec2(box.max.x - box.min.x, box.max.z - box.min.z) * 0.5F * 1.25F;
+        const glm::vec2 centre =
+            glm::vec2(box.max.x + box.min.x, box.max.z + box.min.z) * 0.5F + lean * 0.12F * (box.max.y - box.min.y);
+        const glm::vec2 corners[6] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+        for (const glm::vec2& c : corners) {
+            vertices.push_back({centre + c * half, c});
+        }
+    }
+    if (vertices.empty()) {
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(_blob.Get());
+    glBindVertexArray(_blobArray.Get());
+    Upload(_blobBuffer.Get(), vertices.data(), vertices.size() * sizeof(BlobVertex));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    glDisable(GL_BLEND);
+    ++_stats.drawCalls;
+}
+
+void WorldRenderer::DrawStatic(const WorldFrame& frame) {
+    const Frustum frustum(frame.camera.ViewProjection());
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glUseProgram(_solid.Get());
+    for (const Chunk& chunk : _chunks) {
+        if (!frustum.MayContain(chunk.bounds)) {
+            continue;
+        }
+        glBindVertexArray(chunk.array.Get());
+        glDrawArraysInstanced(GL_TRIANGLES, 0, chunk.count, 1);
+        ++_stats.drawCalls;
+        _stats.triangles += chunk.count / 3;
+    }
+}
+
+void WorldRenderer::DrawMovers(const WorldFrame& frame) {
+    const Frustum frustum(frame.camera.ViewProjection());
+    // Every copy of one part of one model goes into one instanced draw.
+    std::map<std::pair<GpuModel*, std::size_t>, std::vector<glm::mat4>> batches;
+    for (const RenderItem& item : frame.items) {
+        if (item.isStatic || item.model == nullptr) {
+            continue;
+        }
+        GpuModel& model = ModelFor(*item.model);
+        if (!frustum.MayContain(model.mesh.bounds.Transformed(item.world))) {
+            continue;
+        }
+        const std::vector<glm::mat4> parts = PartTransforms(model.mesh, item.partPoses);
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            if (model.mesh.parts[p].count > 0) {
+                batches[{&model, p}].push_back(item.world * parts[p]);
+            }
+        }
+    }
+    if (batches.empty()) {
+        return;
+    }
+    std::vector<glm::mat4> all;
+    for (const auto& [key, matrices] : batches) {
+        all.insert(all.end(), matrices.begin(), matrices.end());
+    }
+    Upload(_instances.Get(), all.data(), all.size() * sizeof(glm::mat4));
+    glUseProgram(_solid.Get());
+    std::size_t first = 0;
+    for (const auto& [key, matrices] : batches) {
+        const MeshPart& part = key.first->mesh.parts[key.second];
+        glBindVertexArray(key.first->array.Get());
+        BindInstanceAttributes(_instances.Get(), first * sizeof(glm::mat4));
+        glDrawArraysInstanced(GL_TRIANGLES, part.first, part.count, static_cast<GLsizei>(matrices.size()));
+        first += matrices.size();
+        ++_stats.drawCalls;
+        _stats.triangles += static_cast<std::int64_t>(part.count / 3) * static_cast<std::int64_t>(matrices.size());
+    }
+}
+
+void WorldRenderer::DrawParticles(const WorldFrame& frame) {
+    if (frame.particles.empty()) {
+        return;
+    }
+    const glm::mat4 view = frame.camera.ViewMatrix();
+    const glm::vec3 right{view[0][0], view[1][0], view[2][0]};
+    const glm::vec3 up{view[0][1], view[1][1], view[2][1]};
+    std::vector<ParticleVertex> vertices;
+    const glm::vec2 corners[6] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+    for (const ParticleSprite& sprite : frame.particles) {
+        for (const glm::vec2& c : corners) {
+            vertices.push_back({sprite.position, {c, sprite.size}, sprite.colour});
+        }
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(_particle.Get());
+    glUniform3fv(glGetUniformLocation(_particle.Get(), "cameraRight"), 1, &right[0]);
+    glUniform3fv(glGetUniformLocation(_particle.Get(), "cameraUp"), 1, &up[0]);
+    glBindVertexArray(_particleArray.Get());
+    Upload(_particleBuffer.Get(), vertices.data(), vertices.size() * sizeof(ParticleVertex));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    ++_stats.drawCalls;
+}
+
+}  // namespace engine::render
