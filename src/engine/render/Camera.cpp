@@ -4,8 +4,6 @@
 
 namespace engine::render {
 
-CameraView Camera::View() const {
-    return {lens, GetTransform().LocalToWorld(), _viewport};
-}
+CameraView Camera::View() const { return {lens, GetTransform().LocalToWorld(), _viewport}; }
 
 }  // namespace engine::render

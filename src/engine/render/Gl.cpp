@@ -4,24 +4,12 @@
 
 namespace engine::render {
 
-void DeleteBuffer(GLuint name) {
-    glDeleteBuffers(1, &name);
-}
-void DeleteVertexArray(GLuint name) {
-    glDeleteVertexArrays(1, &name);
-}
-void DeleteTexture(GLuint name) {
-    glDeleteTextures(1, &name);
-}
-void DeleteFramebuffer(GLuint name) {
-    glDeleteFramebuffers(1, &name);
-}
-void DeleteRenderbuffer(GLuint name) {
-    glDeleteRenderbuffers(1, &name);
-}
-void DeleteProgram(GLuint name) {
-    glDeleteProgram(name);
-}
+void DeleteBuffer(GLuint name) { glDeleteBuffers(1, &name); }
+void DeleteVertexArray(GLuint name) { glDeleteVertexArrays(1, &name); }
+void DeleteTexture(GLuint name) { glDeleteTextures(1, &name); }
+void DeleteFramebuffer(GLuint name) { glDeleteFramebuffers(1, &name); }
+void DeleteRenderbuffer(GLuint name) { glDeleteRenderbuffers(1, &name); }
+void DeleteProgram(GLuint name) { glDeleteProgram(name); }
 
 GlBuffer MakeBuffer() {
     GLuint name = 0;

@@ -9,13 +9,9 @@ namespace engine::render {
 
 namespace {
 
-glm::u8vec4 Byte(glm::vec4 c) {
-    return glm::u8vec4(glm::round(glm::clamp(c, 0.0F, 1.0F) * 255.0F));
-}
+glm::u8vec4 Byte(glm::vec4 c) { return glm::u8vec4(glm::round(glm::clamp(c, 0.0F, 1.0F) * 255.0F)); }
 
-glm::vec4 Faded(glm::vec4 c, float alpha) {
-    return {glm::vec3(c), c.w * alpha};
-}
+glm::vec4 Faded(glm::vec4 c, float alpha) { return {glm::vec3(c), c.w * alpha}; }
 
 ui::PixelRect Intersect(const ui::PixelRect& a, const ui::PixelRect& b) {
     const float x0 = std::max(a.x, b.x);

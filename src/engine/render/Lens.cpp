@@ -22,13 +22,9 @@ void Lens::Describe(Fields& f) {
     f("farClip", farClip);
 }
 
-glm::mat4 CameraView::ViewMatrix() const {
-    return glm::inverse(cameraToWorld);
-}
+glm::mat4 CameraView::ViewMatrix() const { return glm::inverse(cameraToWorld); }
 
-glm::mat4 CameraView::ViewProjection() const {
-    return lens.Projection(Aspect()) * ViewMatrix();
-}
+glm::mat4 CameraView::ViewProjection() const { return lens.Projection(Aspect()) * ViewMatrix(); }
 
 Ray CameraView::ScreenPointToRay(glm::vec2 pixel) const {
     const glm::vec2 ndc = pixel / viewport * 2.0F - 1.0F;

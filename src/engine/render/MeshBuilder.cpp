@@ -15,9 +15,7 @@ namespace {
 
 constexpr int MaxNesting = 16;
 
-glm::mat4 Pose(glm::vec3 position, glm::vec3 degrees, glm::vec3 scale) {
-    return PoseMatrix(position, degrees, scale);
-}
+glm::mat4 Pose(glm::vec3 position, glm::vec3 degrees, glm::vec3 scale) { return PoseMatrix(position, degrees, scale); }
 
 glm::i8vec4 PackNormal(glm::vec3 n) {
     const glm::vec3 scaled = glm::round(glm::clamp(n, -1.0F, 1.0F) * 127.0F);

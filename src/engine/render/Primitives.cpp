@@ -12,9 +12,7 @@ namespace {
 
 constexpr float Tau = 2.0F * std::numbers::pi_v<float>;
 
-glm::vec3 At(glm::vec2 p, float z) {
-    return {p.x, p.y, z};
-}
+glm::vec3 At(glm::vec2 p, float z) { return {p.x, p.y, z}; }
 
 }  // namespace
 
