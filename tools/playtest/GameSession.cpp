@@ -98,7 +98,13 @@ public:
         Launch();
     }
 
-    ~GameSession() override { Shutdown(); }
+    ~GameSession() override {
+        try {
+            TearDown();
+        } catch (const std::exception&) {
+            // A play that ended on a failure has reported it already; a destructor has no one left to tell.
+        }
+    }
 
     glm::ivec2 ScreenSize() const override { return _options.size; }
 
