@@ -31,9 +31,7 @@ class TypeRegistry;
 /// Fields are written in the order listed, base fields first. A polymorphic base makes `Describe` virtual, so the
 /// dynamic type's fields are the ones visited.
 template <class T>
-concept Describable = requires(T& value, Fields& fields) {
-    value.Describe(fields);
-};
+concept Describable = requires(T& value, Fields& fields) { value.Describe(fields); };
 
 /// Visits the fields of a describable value. Readers fill the fields from their source, writers copy them out; a
 /// field that a reader does not find keeps its default. The primitive overloads are virtual; the templates below
@@ -76,30 +74,16 @@ public:
 // The conversions, found by argument-dependent lookup so that a feature can add its own (`Field(Fields&,
 // std::string_view, MyType&)` beside the type).
 
-inline void Field(Fields& f, std::string_view name, bool& v) {
-    f.Value(name, v);
-}
-inline void Field(Fields& f, std::string_view name, std::int32_t& v) {
-    f.Value(name, v);
-}
-inline void Field(Fields& f, std::string_view name, std::int64_t& v) {
-    f.Value(name, v);
-}
-inline void Field(Fields& f, std::string_view name, std::uint32_t& v) {
-    f.Value(name, v);
-}
-inline void Field(Fields& f, std::string_view name, float& v) {
-    f.Value(name, v);
-}
-inline void Field(Fields& f, std::string_view name, double& v) {
-    f.Value(name, v);
-}
-inline void Field(Fields& f, std::string_view name, std::string& v) {
-    f.Value(name, v);
-}
+inline void Field(Fields& f, std::string_view name, bool& v) { f.Value(name, v); }
+inline void Field(Fields& f, std::string_view name, std::int32_t& v) { f.Value(name, v); }
+inline void Field(Fields& f, std::string_view name, std::int64_t& v) { f.Value(name, v); }
+inline void Field(Fields& f, std::string_view name, std::uint32_t& v) { f.Value(name, v); }
+inline void Field(Fields& f, std::string_view name, float& v) { f.Value(name, v); }
+inline void Field(Fields& f, std::string_view name, double& v) { f.Value(name, v); }
+inline void Field(Fields& f, std::string_view name, std::string& v) { f.Value(name, v); }
 
 template <class E>
-requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
 void Field(Fields& f, std::string_view name, E& v) {
     auto raw = static_cast<std::int32_t>(v);
     f.Value(name, raw);

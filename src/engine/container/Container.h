@@ -2,8 +2,8 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <optional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -80,7 +80,7 @@ struct Binding {
     std::size_t order = 0;
     Container* owner = nullptr;
     std::function<std::shared_ptr<void>(Container&)> make;  // returns the concrete object
-    std::shared_ptr<void> instance;                         // single: the one built
+    std::shared_ptr<void> instance;                          // single: the one built
     /// Hooks set from the concrete type: initialisation, disposal and component injection.
     void (*initialize)(void*) = nullptr;
     void (*dispose)(void*) = nullptr;

@@ -11,7 +11,8 @@ auto Container::Bind() {
     if constexpr (sizeof...(Rest) == 1 && (!std::is_base_of_v<Rest, First> && ...) &&
                   (std::is_base_of_v<First, Rest> && ...)) {
         // Bind<I, C>(): interface to class.
-        detail::Binding& binding = AddBinding({{typeid(First), nullptr}}, {TypeNameOf(typeid(First))});
+        detail::Binding& binding =
+            AddBinding({{typeid(First), nullptr}}, {TypeNameOf(typeid(First))});
         Builder<First> builder(*this, binding);
         (builder.template To<Rest>(), ...);
         return builder;

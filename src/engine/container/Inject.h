@@ -19,7 +19,7 @@ namespace engine {
 /// - a value (`int`, `float`, `std::string`, a `std::vector`, a `std::function`): a copy of the bound value;
 /// - `Named<"id", T&>` (or a value or pointer): the binding made `WithId("id")`;
 /// - `engine::Container&`: the container that holds the binding being built.
-#define ENGINE_INJECT(...)               \
+#define ENGINE_INJECT(...)              \
     using InjectSignature = __VA_ARGS__; \
     __VA_ARGS__
 
@@ -68,9 +68,7 @@ struct Parameters<R(P...)> {
 };
 
 template <class T>
-concept HasInjectSignature = requires {
-    typename T::InjectSignature;
-};
+concept HasInjectSignature = requires { typename T::InjectSignature; };
 }  // namespace detail
 
 }  // namespace engine

@@ -49,9 +49,8 @@ public:
     /// Subscribes `object.*method`; the object is the owner.
     template <class T, class R, class... P>
     Connection Subscribe(T& object, R (T::*method)(P...)) {
-        return Add(
-            object.GetLife(), [&object, method](Args... args) { (object.*method)(args...); },
-            MethodKey(&object, method));
+        return Add(object.GetLife(), [&object, method](Args... args) { (object.*method)(args...); },
+                   MethodKey(&object, method));
     }
 
     void Unsubscribe(Connection connection) {

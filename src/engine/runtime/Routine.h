@@ -165,17 +165,11 @@ private:
 }  // namespace detail
 
 /// Waits until the next frame.
-inline detail::WaitAwaiter NextFrame() {
-    return detail::WaitAwaiter(WaitFrame{});
-}
+inline detail::WaitAwaiter NextFrame() { return detail::WaitAwaiter(WaitFrame{}); }
 /// Waits this many seconds of scaled game time; the first check is on the next frame.
-inline detail::WaitAwaiter Seconds(double seconds) {
-    return detail::WaitAwaiter(WaitSeconds{seconds, false});
-}
+inline detail::WaitAwaiter Seconds(double seconds) { return detail::WaitAwaiter(WaitSeconds{seconds, false}); }
 /// Waits this many seconds of real time, whatever the time scale.
-inline detail::WaitAwaiter RealSeconds(double seconds) {
-    return detail::WaitAwaiter(WaitSeconds{seconds, true});
-}
+inline detail::WaitAwaiter RealSeconds(double seconds) { return detail::WaitAwaiter(WaitSeconds{seconds, true}); }
 /// Waits until the condition holds; it is checked once a frame, from the next frame on.
 inline detail::WaitAwaiter Until(std::function<bool()> condition) {
     return detail::WaitAwaiter(WaitUntil{std::move(condition)});

@@ -21,7 +21,8 @@ public:
     }
     Ref(T& target) : Ref(&target) {}
     template <class U>
-    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return (_life && _life->alive) ? _target : nullptr; }
     T* operator->() const { return Get(); }
