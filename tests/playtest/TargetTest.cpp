@@ -11,9 +11,7 @@ using testing::FakeSession;
 using testing::FakeWorld;
 using testing::MakeElement;
 
-Token Word(std::string text, bool quoted = false) {
-    return Token{std::move(text), quoted, 0};
-}
+Token Word(std::string text, bool quoted = false) { return Token{std::move(text), quoted, 0}; }
 
 TEST(TargetTest, ReadsEachKindOfTarget) {
     struct Case {

@@ -16,9 +16,7 @@ constexpr engine::UnixMillis JustAfter = 1000;
 
 }  // namespace
 
-void VirtualClock::Shift(double seconds) {
-    _shift += static_cast<engine::UnixMillis>(std::llround(seconds * 1000));
-}
+void VirtualClock::Shift(double seconds) { _shift += static_cast<engine::UnixMillis>(std::llround(seconds * 1000)); }
 
 std::optional<engine::UnixMillis> TimeTextToUnix(std::string_view text) {
     std::uint64_t raw = 0;

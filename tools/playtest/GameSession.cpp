@@ -84,9 +84,7 @@ std::vector<std::pair<std::string, std::string>> Entries(engine::IPreferences&) 
 }
 
 // The game's probe, if its app layer offers one.
-app::IPlayProbe* FindProbe(app::Game&) {
-    return nullptr;
-}
+app::IPlayProbe* FindProbe(app::Game&) { return nullptr; }
 
 class GameSession : public ISession {
 public:
@@ -274,8 +272,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ISession> LaunchGame(const PlayOptions& options) {
-    return std::make_unique<GameSession>(options);
-}
+std::unique_ptr<ISession> LaunchGame(const PlayOptions& options) { return std::make_unique<GameSession>(options); }
 
 }  // namespace playtest

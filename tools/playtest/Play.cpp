@@ -18,9 +18,7 @@ void Play::Run(double seconds) {
     }
 }
 
-std::int64_t Play::FramesFor(double seconds) const {
-    return std::llround(seconds * _options.fps);
-}
+std::int64_t Play::FramesFor(double seconds) const { return std::llround(seconds * _options.fps); }
 
 void Play::CheckErrors() {
     const int errors = _session.ErrorCount();

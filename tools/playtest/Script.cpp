@@ -4,9 +4,7 @@ namespace playtest {
 
 namespace {
 
-bool Space(char c) {
-    return c == ' ' || c == '\t' || c == '\r';
-}
+bool Space(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 std::string Trim(std::string_view text) {
     std::size_t begin = 0;
