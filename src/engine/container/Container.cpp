@@ -263,6 +263,10 @@ void Container::Start() {
     if (SceneObject* object = _options.contextObject) {
         InjectObject(*object);
     }
+    if (_options.injectPhase) {
+        auto phase = std::exchange(_options.injectPhase, {});  // once; what it refers to lives only for this start
+        phase(*this);
+    }
     _started = true;
     RunInitialize(0);
 }

@@ -68,6 +68,9 @@ struct ContainerOptions {
     Scene* scene = nullptr;
     /// For a context on a scene object: the object at its root.
     SceneObject* contextObject = nullptr;
+    /// Runs in `Start` after the eager bindings are built and before `Initialize`: where a scene injects and wakes
+    /// its objects, so that initialisation sees them ready.
+    std::function<void(Container&)> injectPhase;
 };
 
 namespace detail {
