@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/platform/CurlHttp.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/SqlitePreferences.h"
@@ -62,28 +64,48 @@ std::filesystem::path FindAssets(const std::filesystem::path& given) {
 }
 
 /// The grass of the estate, shown wherever nothing else is drawn.
-constexpr float Grass[3] = {0x8D / 255.0F, 0xC0 / 255.0F, 0x56 / 255.0F};
+constexpr glm::vec3 Grass{0x8D / 255.0F, 0xC0 / 255.0F, 0x56 / 255.0F};
+
+/// Runs frames at `frameRate` until the window is closed: takes the window's events, hands them and the real time
+/// that passed to `step`, draws with `draw` while the window can be seen, and sleeps the rest of the frame.
+template <class Step, class Draw>
+void RunFrames(engine::Window& window, int frameRate, const engine::PointerTranslator::Sink& pointer, Step&& step,
+               Draw&& draw) {
+    using Clock = std::chrono::steady_clock;
+    const auto frameTime = std::chrono::duration<double>(1.0 / std::max(1, frameRate));
+    auto last = Clock::now();
+    while (true) {
+        const auto start = Clock::now();
+        const engine::Window::Happenings happenings = window.PumpEvents(pointer);
+        // A stall (a debugger, a suspended laptop) is not played through as one enormous frame.
+        const double delta = std::min(std::chrono::duration<double>(start - last).count(), 0.25);
+        last = start;
+        step(happenings, delta);
+        if (happenings.quit) {
+            return;
+        }
+        if (window.Visible()) {
+            draw();
+            window.Present();
+        }
+        const auto spent = Clock::now() - start;
+        if (spent < frameTime) {
+            std::this_thread::sleep_for(frameTime - spent);
+        }
+    }
+}
 
 #if VENDANGE_HAS_GAME
 /// Draws the present frame of the game into the window.
 void DrawFrame(engine::Window& window, app::Game&) {
-    window.Clear({Grass[0], Grass[1], Grass[2]});
+    window.Clear(Grass);
 }
-#else
-void DrawFrame(engine::Window& window) {
-    window.Clear({Grass[0], Grass[1], Grass[2]});
-}
-#endif
 
 int Run(const Launch& launch) {
     engine::SqlitePreferences preferences(launch.saveDir);
     engine::SystemClock clock;
     engine::CurlHttp http;
     engine::Window window("Vendange");
-
-    using Clock = std::chrono::steady_clock;
-    int frameRate = window.DisplayRate();
-#if VENDANGE_HAS_GAME
     engine::PlatformSeams seams;
     seams.wallClock = &clock;
     seams.preferences = &preferences;
@@ -91,44 +113,37 @@ int Run(const Launch& launch) {
     seams.screen = &window;
     seams.openUrl = [](const std::string& url) { engine::OpenUrl(url); };
     app::Game game(app::GameOptions{launch.assets, launch.saveDir, launch.timeUrl, launch.seed}, seams);
-    engine::Engine& engine = game.GetEngine();
-    engine::Input& input = engine.Services().input;
-    frameRate = std::min(frameRate, std::max(1, engine.Options().targetFrameRate));
-    const auto pointer = [&input](const engine::PointerEvent& event) { input.Push(event); };
-#else
-    const auto pointer = [](const engine::PointerEvent&) {};
-#endif
-    const auto frameTime = std::chrono::duration<double>(1.0 / std::max(1, frameRate));
-    auto last = Clock::now();
-    while (true) {
-        const auto start = Clock::now();
-        const engine::Window::Happenings happenings = window.PumpEvents(pointer);
-        if (happenings.quit) {
-            break;
-        }
-        // A stall (a debugger, a suspended laptop) is not played through as one enormous frame.
-        const double delta = std::min(std::chrono::duration<double>(start - last).count(), 0.25);
-        last = start;
-#if VENDANGE_HAS_GAME
-        game.Step(delta);
-        if (window.Visible()) {
-            DrawFrame(window, game);
-            window.Present();
-        }
-#else
-        (void)delta;
-        if (window.Visible()) {
-            DrawFrame(window);
-            window.Present();
-        }
-#endif
-        const auto spent = Clock::now() - start;
-        if (spent < frameTime) {
-            std::this_thread::sleep_for(frameTime - spent);
-        }
-    }
+    engine::EngineServices& services = game.GetEngine().Services();
+    const int frameRate = std::min(window.DisplayRate(), std::max(1, game.GetEngine().Options().targetFrameRate));
+    RunFrames(
+        window, frameRate, [&services](const engine::PointerEvent& event) { services.input.Push(event); },
+        [&](const engine::Window::Happenings& happenings, double delta) {
+            if (happenings.focus) {
+                services.application.focus.Raise(*happenings.focus);
+            }
+            if (happenings.paused) {
+                services.application.pause.Raise(*happenings.paused);
+            }
+            if (happenings.quit) {
+                services.application.quit.Raise();
+                return;
+            }
+            game.Step(delta);
+        },
+        [&] { DrawFrame(window, game); });
     return 0;
 }
+#else
+/// Until the game's launch is built, the window shows the estate's bare ground.
+int Run(const Launch& launch) {
+    engine::SqlitePreferences preferences(launch.saveDir);
+    engine::Window window("Vendange");
+    RunFrames(
+        window, window.DisplayRate(), [](const engine::PointerEvent&) {},
+        [](const engine::Window::Happenings&, double) {}, [&] { window.Clear(Grass); });
+    return 0;
+}
+#endif
 
 }  // namespace
 
