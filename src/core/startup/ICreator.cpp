@@ -8,8 +8,8 @@ engine::SceneObject& CreatorInDiContainer::InstantiatePrefab(const engine::Scene
                                                              engine::Transform* parent) {
     engine::Scene* scene = parent ? &parent->Object().GetScene() : _diContainer.GetScene();
     if (!scene) {
-        throw std::logic_error("the creator of " + _diContainer.Name() + " has no scene to build \"" +
-                               prefab.Path() + "\" in");
+        throw std::logic_error("the creator of " + _diContainer.Name() + " has no scene to build \"" + prefab.Path() +
+                               "\" in");
     }
     return scene->Instantiate(prefab, parent, _diContainer);
 }

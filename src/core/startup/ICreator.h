@@ -18,8 +18,8 @@ public:
 
     virtual engine::SceneObject& InstantiatePrefab(engine::SceneObject& prefab) = 0;
     virtual engine::SceneObject& InstantiatePrefab(engine::SceneObject& prefab, engine::Transform* parent) = 0;
-    virtual engine::SceneObject& InstantiatePrefab(engine::SceneObject& prefab, glm::vec3 position,
-                                                   glm::quat rotation, engine::Transform* parent) = 0;
+    virtual engine::SceneObject& InstantiatePrefab(engine::SceneObject& prefab, glm::vec3 position, glm::quat rotation,
+                                                   engine::Transform* parent) = 0;
     virtual engine::SceneObject& InstantiatePrefab(const engine::SceneTemplate& prefab, engine::Transform* parent) = 0;
 
     /// The container objects are built from.

@@ -18,8 +18,8 @@ void LoadSceneCommand::Load() {
         });
 }
 
-SceneLoader::SceneLoader(ISceneLoaderService& sceneLoaderService, ICoroutineRunner& runner,
-                         IScenesConfig& scenesConfig, engine::Scenes& scenes, engine::Time& time)
+SceneLoader::SceneLoader(ISceneLoaderService& sceneLoaderService, ICoroutineRunner& runner, IScenesConfig& scenesConfig,
+                         engine::Scenes& scenes, engine::Time& time)
     : _sceneLoaderService(sceneLoaderService), _scenesConfig(scenesConfig), _scenes(scenes), _time(time) {
     const SceneDescription& loadingScreen = _scenesConfig.LoadingScreenScene();
     _commandLoadLoadingScreen.push_back(

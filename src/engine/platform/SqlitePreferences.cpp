@@ -76,7 +76,8 @@ bool SqlitePreferences::Lock(bool atLaunch) {
     }
     std::error_code ec;
     std::filesystem::create_directories(_folder, ec);
-    const std::filesystem::path path = _folder / (std::string(FileName) + LockSuffix);
+    std::filesystem::path path = _folder / FileName;
+    path += LockSuffix;
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
         if (!_failureReported) {
