@@ -1,5 +1,7 @@
 #include "core/startup/ICreator.h"
 
+#include "engine/scene/SceneTemplate.h"
+
 #include <stdexcept>
 
 namespace core::startup {

@@ -32,11 +32,12 @@ Container::~Container() {
             it->dispose(it->instance.get());
         }
     }
-    while (!_owned.empty()) {
-        _owned.pop_back();
-    }
+    // The bindings only share what the owned list holds; let go of theirs so that the list decides the order.
     for (auto& binding : _bindings) {
         binding->instance.reset();
+    }
+    while (!_owned.empty()) {
+        _owned.pop_back();
     }
 }
 

@@ -286,4 +286,15 @@ bool SqlitePreferences::Commit() {
     return true;
 }
 
+std::vector<std::pair<std::string, std::string>> SqlitePreferences::Entries() const {
+    std::vector<std::pair<std::string, std::string>> entries;
+    entries.reserve(_values.size());
+    for (const auto& [key, value] : _values) {
+        entries.emplace_back(key, std::holds_alternative<std::string>(value)
+                                      ? std::get<std::string>(value)
+                                      : std::to_string(std::get<std::int64_t>(value)));
+    }
+    return entries;
+}
+
 }  // namespace engine
