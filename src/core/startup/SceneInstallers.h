@@ -19,17 +19,13 @@ public:
 /// In the scene loaded last: marks all scenes loaded.
 class FinalSceneInstaller : public engine::Component, public engine::IInstaller {
 public:
-    void InstallBindings(engine::Container& container) override {
-        container.Bind<FinalSceneService>().NonLazy();
-    }
+    void InstallBindings(engine::Container& container) override { container.Bind<FinalSceneService>().NonLazy(); }
 };
 
 /// Runs the start steps once the scenes are loaded.
 class QueueInitializerServiceInstaller : public engine::Component, public engine::IInstaller {
 public:
-    void InstallBindings(engine::Container& container) override {
-        container.Bind<QueueInitializerService>().NonLazy();
-    }
+    void InstallBindings(engine::Container& container) override { container.Bind<QueueInitializerService>().NonLazy(); }
 };
 
 }  // namespace core::startup
