@@ -150,7 +150,9 @@ TEST_F(ClockFixture, AServerAnswerHoldsUntilTheNextTickAndBadAnswersChangeNothin
     EXPECT_LT(launch.clock.TimeStorageData().CurrentTimeInSeconds(), 2'000'000'000) << "the device clock is back";
 
     for (const char* body : {"not json", "{}", R"({"currentFileTime":-5})"}) {
-        http.responder = [body](const std::string&) -> std::optional<engine::HttpResponse> { return engine::HttpResponse{200, body, {}}; };
+        http.responder = [body](const std::string&) -> std::optional<engine::HttpResponse> {
+            return engine::HttpResponse{200, body, {}};
+        };
         const std::int64_t before = DateTime::FromUnixMillis(wall.UtcNow()).TotalSeconds();
         launch.Frames(1, 10.0);
         launch.Frames(1, 0.0);
@@ -166,7 +168,8 @@ TEST_F(ClockFixture, ATimerRestoredPastItsEndCompletesInsideRun) {
     auto timer = launch.timers.Create(start, 10);
     std::vector<std::string> seen;
     engine::Owner owner;
-    timer->OnUpdate.Subscribe(owner, [&](const auto& data) { seen.push_back("update " + std::to_string(data.LeftTime)); });
+    timer->OnUpdate.Subscribe(owner,
+                              [&](const auto& data) { seen.push_back("update " + std::to_string(data.LeftTime)); });
     timer->OnComplete.Subscribe(owner, [&] { seen.push_back("complete"); });
     timer->Run();
     EXPECT_EQ(seen, (std::vector<std::string>{"update 0.000000", "complete"}));
