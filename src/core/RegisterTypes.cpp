@@ -16,6 +16,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<storage::InfoDataStorageService, engine::Asset>("InfoDataStorageService");
     types.Register<startup::CoroutineRunner, engine::Component>("CoroutineRunner");
     types.Register<storage::Lifecycle, engine::Component>("Lifecycle");
+    types.Register<startup::CreatorInstaller, engine::Component>("CreatorInstaller");
     types.Register<startup::FinalSceneInstaller, engine::Component>("FinalSceneInstaller");
     types.Register<startup::QueueInitializerServiceInstaller, engine::Component>("QueueInitializerServiceInstaller");
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/startup/ICreator.h"
 #include "core/startup/SceneLoader.h"
 #include "core/startup/StartSteps.h"
 #include "engine/container/Container.h"
@@ -14,6 +15,14 @@ public:
     static constexpr int TargetFrameRate = 150;
 
     void InstallBindings(engine::Container& container) override;
+};
+
+/// Gives a scene a creator of its own, so that what it makes sees the scene's services.
+class CreatorInstaller : public engine::Component, public engine::IInstaller {
+public:
+    void InstallBindings(engine::Container& container) override {
+        container.Bind<ICreator, CreatorInDiContainer>().NonLazy();
+    }
 };
 
 /// In the scene loaded last: marks all scenes loaded.
