@@ -10,9 +10,10 @@
 #include "core/components/CostComponent.h"
 #include "core/progression/ConstGrowthFunctions.h"
 #include "core/resources/ResourceConfig.h"
+#include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TypeRegistry.h"
-#include "engine/ui/RegisterTypes.h"
+#include "screens/RegisterTypes.h"
 
 namespace {
 
@@ -57,9 +58,11 @@ const std::vector<std::string> NamedResourceIds = {"resources/grapes",
                                                    "resources/time_machine_3",
                                                    "resources/party"};
 
+/// The game's own list of types.
 void Register(engine::TypeRegistry& types) {
-    engine::ui::RegisterTypes(types);
+    engine::RegisterEngineTypes(types);
     core::RegisterTypes(types);
+    screens::RegisterTypes(types);
 }
 
 /// A picture named as interface images name theirs: a path with its extension, or one an SVG or PNG file completes.
@@ -67,11 +70,13 @@ bool ImageExists(const engine::Assets& assets, const std::string& image) {
     return !image.empty() && (assets.Exists(image) || assets.Exists(image + ".svg") || assets.Exists(image + ".png"));
 }
 
-/// What is wrong with the configuration under the root, one line a fault; empty when all is well.
+/// What is wrong with the content under the root, one line a fault; empty when all is well. Every content file
+/// must load; the configuration is then checked for what loading alone cannot see.
 std::vector<std::string> ContentProblems(engine::Assets& assets) {
     std::vector<std::string> problems;
     std::vector<engine::Asset*> configs;
     try {
+        assets.LoadFolder("");
         configs = assets.LoadFolder("Configs");
     } catch (const engine::AssetError& error) {
         return {error.what()};
@@ -115,7 +120,7 @@ std::vector<std::string> ContentProblems(engine::Assets& assets) {
     return problems;
 }
 
-TEST(Content, ConfigurationLoadsAndItsReferencesLeadSomewhere) {
+TEST(Content, EveryAssetLoadsAndItsReferencesLeadSomewhere) {
     engine::TypeRegistry types;
     Register(types);
     engine::Assets assets(VENDANGE_TEST_ASSETS, types);
