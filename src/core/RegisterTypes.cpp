@@ -1,6 +1,8 @@
 #include "core/RegisterTypes.h"
 
+#include "core/components/CostComponent.h"
 #include "core/progression/ProgressionTypes.h"
+#include "core/resources/ResourceConfig.h"
 #include "core/startup/ICoroutineRunner.h"
 #include "core/startup/SceneInstallers.h"
 #include "core/startup/ScenesConfig.h"
@@ -20,8 +22,11 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<startup::FinalSceneInstaller, engine::Component>("FinalSceneInstaller");
     types.Register<startup::QueueInitializerServiceInstaller, engine::Component>("QueueInitializerServiceInstaller");
 
-    // Levelled values.
+    // Levelled values, their growth functions and the resources they are counted in.
     progression::RegisterProgressionTypes(types);
+    types.Register<resources::ResourceConfig, engine::Asset>("ResourceConfig");
+    types.Register<components::CostComponent, components::Component>("CostComponent");
+    types.Register<components::ValueComponent, components::Component>("ValueComponent");
 }
 
 }  // namespace core

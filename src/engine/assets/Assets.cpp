@@ -53,7 +53,21 @@ Asset* Assets::LoadAsset(std::string_view path) {
     }
     std::unique_ptr<Asset> asset;
     if (std::filesystem::is_regular_file(FileOf(key))) {
-        asset = Build(key);
+        if (std::find(_building.begin(), _building.end(), key) != _building.end()) {
+            std::string loop;
+            for (const std::string& step : _building) {
+                loop += step + " -> ";
+            }
+            throw AssetError(SourceOf(key + ".json") + ": refers back to itself: " + loop + key);
+        }
+        _building.push_back(key);
+        try {
+            asset = Build(key);
+        } catch (...) {
+            _building.pop_back();
+            throw;
+        }
+        _building.pop_back();
     }
     Asset* loaded = asset.get();
     _cache.emplace(key, std::move(asset));
@@ -64,7 +78,7 @@ std::unique_ptr<Asset> Assets::Build(const std::string& path) {
     // The file and the files it includes, outermost first.
     std::vector<std::string> chain{path};
     std::vector<std::string> texts{Slurp(FileOf(path))};
-    json::ReadOptions options{.strict = false, .types = &_types, .source = SourceOf(path + ".json")};
+    json::ReadOptions options{.strict = false, .types = &_types, .assets = this, .source = SourceOf(path + ".json")};
     FileHeader outer;
     json::Read(texts.back(), outer, options);
     if (outer.type.empty()) {

@@ -8,8 +8,9 @@
 #include "engine/assets/Fields.h"
 
 namespace engine {
+class Assets;
 class TypeRegistry;
-}
+}  // namespace engine
 
 namespace engine::json {
 
@@ -20,6 +21,8 @@ struct ReadOptions {
     bool strict = false;
     /// Builds polymorphic members; null where there are none.
     const TypeRegistry* types = nullptr;
+    /// Resolves references to other assets; null where the text may hold none.
+    Assets* assets = nullptr;
     /// Begins every error message: the file, or the record's key.
     std::string source;
     /// Members of the outermost object that the caller reads itself, and which are therefore not unknown.
