@@ -158,7 +158,10 @@ protected:
         std::ofstream(root / path) << text;
     }
 
-    std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "content-faults" / "assets";
+    // Each test its own folder: the tests of this suite may run at the same time.
+    std::filesystem::path root =
+        std::filesystem::path(::testing::TempDir()) /
+        ("content-faults-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())) / "assets";
     engine::TypeRegistry types;
 };
 
