@@ -47,8 +47,6 @@ CameraService::CameraService(engine::render::Camera& camera, VirtualCamera& virt
     target.SetPosition(CheckBorders(target.Position()));
 }
 
-CameraService::~CameraService() { UnSubscribeOnTouchInputEvents(); }
-
 void CameraService::SubscribeOnTouchInputEvents() {
     if (_subscribed) {
         return;

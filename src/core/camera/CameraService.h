@@ -39,7 +39,6 @@ public:
                                 CameraConfig& cameraConfig, engine::Tweens& tweens, engine::Diagnostics& diagnostics));
     CameraService(const CameraService&) = delete;
     CameraService& operator=(const CameraService&) = delete;
-    ~CameraService() override;
 
     void SubscribeOnTouchInputEvents();
     void UnSubscribeOnTouchInputEvents();

@@ -19,8 +19,6 @@ TouchInputService::TouchInputService(TouchInputConfig& config, TouchInputBehavio
     SubscribeEvents();
 }
 
-TouchInputService::~TouchInputService() { UnsubscribeEvents(); }
-
 void TouchInputService::Dispose() { UnsubscribeEvents(); }
 
 glm::vec3 TouchInputService::GetActualTouchPosition() const {

@@ -44,7 +44,6 @@ public:
                                     engine::UiSystem& ui, engine::Time& time));
     TouchInputService(const TouchInputService&) = delete;
     TouchInputService& operator=(const TouchInputService&) = delete;
-    ~TouchInputService() override;
 
     glm::vec3 GetActualTouchPosition() const override;
     bool IsInputOnLockedArea() const override { return _isInputOnLockedArea; }

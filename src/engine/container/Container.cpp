@@ -32,11 +32,12 @@ Container::~Container() {
             it->dispose(it->instance.get());
         }
     }
-    while (!_owned.empty()) {
-        _owned.pop_back();
-    }
+    // The bindings let go first, so that the owned list holds the last reference and destroys in reverse order.
     for (auto& binding : _bindings) {
         binding->instance.reset();
+    }
+    while (!_owned.empty()) {
+        _owned.pop_back();
     }
 }
 

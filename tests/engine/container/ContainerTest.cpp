@@ -53,6 +53,32 @@ TEST(Container, EagerBindingsBuildDependenciesFirstThenInitialiseInBindingOrder)
                                                        "dispose store", "dispose clock"}));
 }
 
+/// Leaves a line when it goes, and needs the one built before it to be there still.
+struct Witness {
+    ENGINE_INJECT(Witness(Journal& journal, Named<"name", std::string> name)) : journal(journal), name(name) {}
+    ~Witness() { journal.lines.push_back("destroy " + name); }
+    Journal& journal;
+    std::string name;
+};
+struct Dependent {
+    ENGINE_INJECT(Dependent(Witness& witness)) : witness(witness) {}
+    ~Dependent() { witness.journal.lines.push_back("destroy dependent of " + witness.name); }
+    Witness& witness;
+};
+
+TEST(Container, InstancesAreDestroyedInReverseOrderOfBuilding) {
+    Journal journal;
+    {
+        Container c;
+        c.Bind<Journal>().FromInstance(journal);
+        c.Bind<std::string>().WithId("name").FromValue("witness");
+        c.Bind<Witness>().NonLazy();  // bound first: destroyed last
+        c.Bind<Dependent>().NonLazy();
+        c.Start();
+    }
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"destroy dependent of witness", "destroy witness"}));
+}
+
 TEST(Container, LazySingleIsBuiltOnFirstRequestOnly) {
     Journal journal;
     Container c;
