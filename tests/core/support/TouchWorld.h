@@ -39,7 +39,7 @@ class Tappable : public engine::Component, public input::IRaycastable {};
 
 /// A game on a fixed clock with a portrait screen of 540 x 960 pixels and the world camera wired as a scene wires
 /// it: touch input, the camera service over its rig, and tap routing. The ground is a wide slab whose top is y = 0;
-/// a tappable building stands on it ahead of the camera; the camera's bounds box is 4 units square on the ground.
+/// a tappable building stands on it ahead of the camera; the camera's bounds box is 3 units across (x) and 4 deep (z).
 /// The rig follows without smoothing, so the camera stands where the service put the target in the same frame.
 class TouchWorld : public ::testing::Test {
 protected:
@@ -50,7 +50,7 @@ protected:
 
     static constexpr glm::vec2 Screen{540.0F, 960.0F};
 
-    explicit TouchWorld(std::string cameraJson = R"({"damping": 0, "sizeBounds": [4, 30, 4]})") {
+    explicit TouchWorld(std::string cameraJson = R"({"damping": 0, "sizeBounds": [3, 30, 4]})") {
         engine::json::Read(cameraJson, cameraConfig, {.strict = true});
         engine::EngineServices& s = engine.Services();
         s.ui.SetScreenSize(Screen);
