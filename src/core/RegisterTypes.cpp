@@ -9,14 +9,26 @@
 #include "core/input/TouchInputConfig.h"
 #include "core/input/TouchInputInstaller.h"
 #include "core/progression/ProgressionTypes.h"
+#include "core/startup/ICoroutineRunner.h"
+#include "core/startup/SceneInstallers.h"
+#include "core/startup/ScenesConfig.h"
+#include "core/storage/IDataInfo.h"
+#include "core/storage/ILifecycle.h"
 #include "engine/animation/StateMachineBehaviour.h"
-#include "engine/assets/Asset.h"
 #include "engine/assets/TypeRegistry.h"
-#include "engine/scene/Component.h"
 
 namespace core {
 
 void RegisterTypes(engine::TypeRegistry& types) {
+    // Start-up and storage.
+    types.Register<startup::ScenesConfig, engine::Asset>("ScenesConfig");
+    types.Register<storage::InfoDataStorageService, engine::Asset>("InfoDataStorageService");
+    types.Register<startup::CoroutineRunner, engine::Component>("CoroutineRunner");
+    types.Register<storage::Lifecycle, engine::Component>("Lifecycle");
+    types.Register<startup::FinalSceneInstaller, engine::Component>("FinalSceneInstaller");
+    types.Register<startup::QueueInitializerServiceInstaller, engine::Component>("QueueInitializerServiceInstaller");
+
+    // Levelled values.
     progression::RegisterProgressionTypes(types);
 
     // Input, camera and animation events.

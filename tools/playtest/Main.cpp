@@ -1,7 +1,104 @@
-// The play-script tool's entry point.
+// The play-script tool's entry point: reads the options and the script, plays it, and cleans up a save folder of
+// its own making.
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <system_error>
 
-int main() {
-    std::puts("playtest " VENDANGE_VERSION);
-    return 0;
+#include <fmt/format.h>
+#include <fmt/ostream.h>
+
+#include "playtest/Checksum.h"
+#include "playtest/Launch.h"
+#include "playtest/Options.h"
+#include "playtest/Runner.h"
+#include "playtest/Script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The project's assets, found from the tool's own place in the build (build/<preset>/playtest).
+fs::path DefaultAssets() {
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path("assets") : self.parent_path().parent_path().parent_path() / "assets";
+}
+
+fs::path FreshFolder() {
+    std::string pattern = (fs::temp_directory_path() / "playtest-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        throw std::runtime_error("cannot make a temporary save folder");
+    }
+    return pattern;
+}
+
+// The summary of a play that never began: nothing stepped, an empty save.
+std::string NoPlay() {
+    playtest::Summary summary;
+    summary.saveChecksum = playtest::StoreChecksum({});
+    return playtest::SummaryLine(summary);
+}
+
+int Fail(const std::string& where, const std::string& what) {
+    fmt::print(std::cout, "{}: {}\n{}\n", where, what, NoPlay());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    playtest::ParsedOptions parsed = playtest::ParseOptions(argc, argv);
+    if (!parsed.options) {
+        std::cerr << parsed.message;
+        if (parsed.failed) {
+            fmt::print(std::cout, "{}\n", NoPlay());
+        } else {
+            std::cout << std::flush;
+        }
+        return parsed.exitCode;
+    }
+    playtest::PlayOptions options = *parsed.options;
+
+    std::stringstream text;
+    if (options.script == "-") {
+        text << std::cin.rdbuf();
+    } else {
+        std::ifstream file(options.script);
+        if (!file) {
+            return Fail(options.script, "wanted a script to read; there was no such file");
+        }
+        text << file.rdbuf();
+    }
+    playtest::Script script;
+    try {
+        script = playtest::ReadScript(text.str(), options.script);
+    } catch (const playtest::ScriptError& error) {
+        return Fail(fmt::format("{}:{}", options.script, error.Line()), error.what());
+    }
+
+    if (options.assets.empty()) {
+        options.assets = DefaultAssets();
+    }
+    const bool ownFolder = options.saveDir.empty();
+    try {
+        if (ownFolder) {
+            options.saveDir = FreshFolder();
+        } else {
+            fs::create_directories(options.saveDir);
+        }
+    } catch (const std::exception& error) {
+        return Fail(options.script, fmt::format("wanted a save folder; there was {}", error.what()));
+    }
+
+    const int code = playtest::RunPlay(
+        script, options, [&] { return playtest::LaunchGame(options); }, std::cout);
+    if (ownFolder) {
+        std::error_code ignored;
+        fs::remove_all(options.saveDir, ignored);
+    }
+    return code;
 }

@@ -56,9 +56,10 @@ OffscreenContext::OffscreenContext() : _impl(std::make_unique<Impl>()) {
 }
 
 OffscreenContext::~OffscreenContext() {
+    // The display is the process's, shared by every context on it, so it stays initialised: terminating it would
+    // pull the driver from under any other context still drawing.
     eglMakeCurrent(_impl->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(_impl->display, _impl->context);
-    eglTerminate(_impl->display);
 }
 
 }  // namespace engine::render

@@ -137,6 +137,8 @@ void Renderer::DrawView(const WorldFrame& frame, glm::ivec4 rect) {
     glDisable(GL_DEPTH_TEST);
 }
 
+void Renderer::Finish() { glFinish(); }
+
 void Renderer::Present() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _targets->final.Get());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

@@ -55,6 +55,8 @@ public:
 
     /// Draws one whole frame.
     void Render(const WorldFrame& world, const ui::DrawList& interface, const ViewSource& views = {});
+    /// Waits until the frame has been drawn, for timing.
+    void Finish();
     /// Copies the last frame to the window's framebuffer; swapping is the window's business.
     void Present();
     /// Writes the last frame as a PNG. Throws naming the path when it cannot be written.

@@ -25,6 +25,7 @@ class Audio;
 class IPreferences;
 class IHttp;
 class IScreen;
+class IAdvertsDriver;
 class UiSystem;
 
 /// What the platform hands a game: its clock, its preferences store, its network, its screen. The window build and
@@ -36,10 +37,14 @@ struct PlatformSeams {
     IScreen* screen = nullptr;
     /// Opens an address in the system's browser or store; through SDL in the game, recorded in tests.
     std::function<void(const std::string&)> openUrl;
+    /// How the advert stand-in answers; null: every advert rewards.
+    IAdvertsDriver* adverts = nullptr;
 };
 
 /// What the operating system says of the application: focus gained or lost, paused or resumed, quitting.
 struct ApplicationEvents {
+    /// Frames a second the game asks for; the window build sleeps to keep to it, as far as the display allows.
+    int targetFrameRate = 60;
     Event<bool> focus;
     Event<bool> pause;
     Event<> quit;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+class SceneObject;
+}
+
+namespace app {
+
+/// What a probe can answer; a game that has not grown a feature yet says so, and a script that needs it fails.
+enum class PlayFeature { Wallet, Analytics, Focus, Autoplay };
+
+/// A sensible player's next touch: an object to tap (or a point, as fractions of the screen from its top left,
+/// when no object stands there), and how long to keep the finger down.
+struct PlayerMove {
+    engine::SceneObject* object = nullptr;
+    glm::vec2 fraction{0.5F};
+    double hold = 0;
+};
+
+/// What play scripts read from the game beyond the screen and the store, and the one thing they give it directly:
+/// wallet amounts and grants, the analytics design events sent, the objects focus keys name (the tutorial's finger,
+/// a highlighted button), and a sensible player's next touch for `autoplay`. The app layer implements it over the
+/// game's features; nothing in the game calls it.
+class IPlayProbe {
+public:
+    virtual ~IPlayProbe() = default;
+
+    virtual bool Offers(PlayFeature feature) const = 0;
+
+    /// The amount of a resource ("resources/soft"); empty when the wallet holds no such resource.
+    virtual std::optional<double> WalletAmount(std::string_view id) const = 0;
+    /// Adds to the wallet; false when it holds no such resource.
+    virtual bool Grant(std::string_view id, double amount) = 0;
+    /// The labels of the design events analytics received in this launch, in order.
+    virtual std::vector<std::string> DesignEvents() const = 0;
+    /// The live object a focus key names; null when it names none now.
+    virtual engine::SceneObject* FocusTarget(std::string_view key) const = 0;
+    /// Empty when a sensible player would touch nothing now: follows the tutorial's finger and dialogs, buys,
+    /// upgrades, takes orders, rewards and prestige, by touches alone.
+    virtual std::optional<PlayerMove> NextMove() = 0;
+};
+
+}  // namespace app

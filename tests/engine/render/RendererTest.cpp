@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "engine/render/Model.h"
+#include "engine/render/Renderer.h"
+
+namespace engine::render {
+namespace {
+
+constexpr int Size = 200;
+
+std::unique_ptr<Renderer> MakeRenderer() {
+    RendererSettings settings;
+    settings.size = {Size, Size};
+    settings.samples = 0;
+    settings.assets = VENDANGE_TEST_ASSETS;
+    try {
+        return Renderer::CreateOffscreen(settings);
+    } catch (const std::runtime_error& error) {
+        if (std::string_view(error.what()).starts_with("no offscreen graphics context")) {
+            return nullptr;
+        }
+        throw;
+    }
+}
+
+/// A white block on a field of grass, seen by the estate's camera.
+struct Stage {
+    Model field;
+    Model block;
+    WorldFrame frame;
+    Stage() {
+        Shape grass;
+        grass.kind = "flat";
+        grass.size = {60, 0, 60};
+        grass.colour = "8DC056";
+        field.shapes.push_back(grass);
+        Shape box;
+        box.kind = "box";
+        box.size = {4, 6, 4};
+        block.shapes.push_back(box);
+        frame.camera.lens.fieldOfView = 20;
+        frame.camera.lens.nearClip = 40;
+        frame.camera.lens.farClip = 200;
+        frame.camera.viewport = {Size, Size};
+        frame.camera.cameraToWorld = OrbitPose({0, 0, 0}, 30, 46, 90);
+        frame.items = {{&field, glm::mat4(1.0F), true, {}}, {&block, glm::mat4(1.0F), true, {}}};
+    }
+};
+
+struct Pixels {
+    std::vector<std::uint8_t> data;
+    glm::ivec3 At(int x, int yDown) const {
+        const std::size_t i = (static_cast<std::size_t>(yDown) * Size + static_cast<std::size_t>(x)) * 4;
+        return {data[i], data[i + 1], data[i + 2]};
+    }
+    glm::ivec3 AtWorld(const CameraView& view, glm::vec3 world) const {
+        const glm::vec3 p = view.WorldToScreenPoint(world);
+        return At(static_cast<int>(p.x), Size - 1 - static_cast<int>(p.y));
+    }
+};
+
+int Sum(glm::ivec3 c) { return c.x + c.y + c.z; }
+
+TEST(Renderer, DrawsTheWorldWithItsShadowsOffscreen) {
+    auto renderer = MakeRenderer();
+    if (!renderer) {
+        GTEST_SKIP() << "no surfaceless EGL here";
+    }
+    Stage stage;
+    renderer->Render(stage.frame, {});
+    const Pixels pixels{renderer->ReadPixels()};
+    const glm::ivec3 roof = pixels.AtWorld(stage.frame.camera, {0, 6, 0});
+    EXPECT_GT(Sum(roof), 600);  // a white top in full light
+    // The sun stands at the back left: the block's shadow falls to the front right... of the light's direction.
+    const glm::ivec3 shaded = pixels.AtWorld(stage.frame.camera, {3.9F, 0, -5.0F});
+    const glm::ivec3 lit = pixels.AtWorld(stage.frame.camera, {-10, 0, 10});
+    EXPECT_GT(lit.y, 150);
+    EXPECT_LT(Sum(shaded), Sum(lit) - 60) << "shadow " << Sum(shaded) << " lit " << Sum(lit);
+    EXPECT_EQ(renderer->LastStats().staticRebuilds, 1);
+
+    renderer->Render(stage.frame, {});
+    EXPECT_EQ(renderer->LastStats().staticRebuilds, 1);
+    stage.frame.items[1].world[3].x = 5;
+    renderer->Render(stage.frame, {});
+    EXPECT_EQ(renderer->LastStats().staticRebuilds, 2);
+}
+
+TEST(Renderer, DrawsTheInterfaceOverTheWorldWithClipsAndText) {
+    auto renderer = MakeRenderer();
+    if (!renderer) {
+        GTEST_SKIP() << "no surfaceless EGL here";
+    }
+    ui::DrawList list;
+    ui::PanelCommand red;
+    red.rect = {0, 0, 20, 20};
+    red.top = red.bottom = {1, 0, 0, 1};
+    list.commands.push_back({red, 1.0F});
+    ui::PanelCommand faded = red;
+    faded.rect = {30, 0, 20, 20};
+    list.commands.push_back({faded, 0.5F});
+    list.commands.push_back({ui::PushClip{{150, 150, 20, 20}}, 1.0F});
+    ui::PanelCommand blue;
+    blue.rect = {0, 0, Size, Size};
+    blue.top = blue.bottom = {0, 0, 1, 1};
+    list.commands.push_back({blue, 1.0F});
+    list.commands.push_back({ui::PopClip{}, 1.0F});
+    ui::TextCommand text;
+    text.origin = {20, 120};
+    text.text = "Vendange";
+    text.font = "Fonts/Dosis-ExtraBold.otf";
+    text.size = 40;
+    text.colour = {1, 1, 1, 1};
+    text.outline = 3;
+    text.outlineColour = {0.29F, 0.14F, 0.22F, 1};
+    list.commands.push_back({text, 1.0F});
+    WorldFrame empty;
+    empty.background = {0, 0, 0};
+    renderer->Render(empty, list);
+    const Pixels pixels{renderer->ReadPixels()};
+    EXPECT_EQ(pixels.At(10, 10), glm::ivec3(255, 0, 0));
+    EXPECT_NEAR(pixels.At(40, 10).x, 128, 2);  // premultiplied half alpha over black
+    EXPECT_EQ(pixels.At(160, 160), glm::ivec3(0, 0, 255));
+    EXPECT_EQ(pixels.At(140, 160), glm::ivec3(0, 0, 0));
+    int white = 0;
+    int ink = 0;
+    for (int y = 80; y < 130; ++y) {
+        for (int x = 15; x < 190; ++x) {
+            const glm::ivec3 c = pixels.At(x, y);
+            white += c == glm::ivec3(255, 255, 255) ? 1 : 0;
+            ink += (c.x > 60 && c.x < 90 && c.y < 50) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 300);
+    EXPECT_GT(ink, 300);
+    EXPECT_EQ(pixels.At(100, 20), glm::ivec3(0, 0, 0));  // nothing above the text
+}
+
+TEST(Renderer, ScreenshotWritesThePngOfTheFrame) {
+    auto renderer = MakeRenderer();
+    if (!renderer) {
+        GTEST_SKIP() << "no surfaceless EGL here";
+    }
+    Stage stage;
+    renderer->Render(stage.frame, {});
+    const std::filesystem::path path = std::filesystem::path(testing::TempDir()) / "renderer-screenshot.png";
+    renderer->Screenshot(path);
+    SDL_Surface* image = IMG_Load(path.string().c_str());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->w, Size);
+    EXPECT_EQ(image->h, Size);
+    SDL_FreeSurface(image);
+    std::filesystem::remove(path);
+    EXPECT_THROW(renderer->Screenshot("/nonexistent-folder/x.png"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace engine::render

@@ -1,0 +1,96 @@
+#include "playtest/Condition.h"
+
+#include <gtest/gtest.h>
+
+#include "FakeSession.h"
+
+namespace playtest {
+namespace {
+
+using testing::FakeSession;
+using testing::FakeWorld;
+using testing::MakeElement;
+
+Condition Parse(const std::string& text) {
+    const Script script = ReadScript("expect " + text, "s");
+    return ParseCondition(script.lines.at(0), 1);
+}
+
+TEST(ConditionTest, RejectsWhatIsNotACondition) {
+    for (const char* text :
+         {"", "not", "texts \"a\"", "text", "text \"a\" \"b\"", "wallet soft", "wallet soft => 3", "wallet soft > x",
+          "record", "record K /a ==", "record K a == 1", "record K /a ~ 1", "event", "visible", "\"text\" \"a\""}) {
+        EXPECT_THROW(Parse(text), ScriptError) << text;
+    }
+}
+
+TEST(ConditionTest, ReadsAndDescribesEachKind) {
+    EXPECT_EQ(Parse("not text \"Play\"").Describe(), "not text \"Play\"");
+    EXPECT_EQ(Parse("visible @finger").Describe(), "visible @finger");
+    EXPECT_EQ(Parse("wallet resources/soft >= 1e3").Describe(), "wallet resources/soft >= 1000.0");
+    EXPECT_EQ(Parse("record Slots /a/0 != \"x\"").Describe(), "record Slots /a/0 != \"x\"");
+    EXPECT_EQ(Parse("event tutorial_done").Describe(), "event tutorial_done");
+}
+
+TEST(ConditionTest, ComparesTheWalletAndNegates) {
+    FakeWorld world;
+    FakeSession session{world};
+    world.wallet = std::map<std::string, double>{{"soft", 150}};
+    struct Case {
+        const char* text;
+        bool holds;
+    };
+    for (const Case& c :
+         {Case{"wallet soft == 150", true}, Case{"wallet soft != 150", false}, Case{"wallet soft < 150", false},
+          Case{"wallet soft <= 150", true}, Case{"wallet soft > 149.5", true}, Case{"wallet soft >= 151", false},
+          Case{"not wallet soft >= 151", true}}) {
+        EXPECT_EQ(Evaluate(session, Parse(c.text)).holds, c.holds) << c.text;
+    }
+    EXPECT_EQ(Evaluate(session, Parse("wallet soft > 200")).seen, "soft 150.0");
+}
+
+TEST(ConditionTest, AMissingFeatureIsAFailureNotAFalse) {
+    FakeWorld world;
+    FakeSession session{world};
+    EXPECT_THROW(Evaluate(session, Parse("not wallet soft > 1")), Failure);
+}
+
+TEST(ConditionTest, LooksInsideRecords) {
+    FakeWorld world;
+    FakeSession session{world};
+    world.store["Slots"] = R"({"count":3,"name":"cellar","on":true,"list":[{"id":"a"}]})";
+    world.store["Broken"] = "{not json";
+    struct Case {
+        const char* text;
+        bool holds;
+    };
+    for (const Case& c : {Case{"record Slots", true}, Case{"record Nothing", false}, Case{"not record Nothing", true},
+                          Case{"record Slots /count == 3", true}, Case{"record Slots /count > 2.5", true},
+                          Case{"record Slots /count == \"3\"", false}, Case{"record Slots /name == cellar", true},
+                          Case{"record Slots /name < \"dairy\"", true}, Case{"record Slots /on == true", true},
+                          Case{"record Slots /on > false", false}, Case{"record Slots /list/0/id == \"a\"", true},
+                          Case{"record Slots /list/1/id == \"a\"", false}, Case{"record Slots /list != null", true}}) {
+        EXPECT_EQ(Evaluate(session, Parse(c.text)).holds, c.holds) << c.text;
+    }
+    EXPECT_EQ(Evaluate(session, Parse("record Slots /missing == 1")).seen,
+              "nothing at /missing in " + world.store["Slots"]);
+    EXPECT_THROW(Evaluate(session, Parse("record Broken /a == 1")), Failure);
+}
+
+TEST(ConditionTest, SeesTextsOnScreenAndEvents) {
+    FakeWorld world;
+    FakeSession session{world};
+    world.elements = {MakeElement(1, "Hud/Coins", {0, 0, 50, 20}, false, "1,250 coins"),
+                      MakeElement(2, "Hud/Gone", {0, 500, 50, 20}, false, "Away")};
+    world.events = {"start", "tutorial_step_1"};
+    EXPECT_TRUE(Evaluate(session, Parse("text \"250 coins\"")).holds);
+    EXPECT_FALSE(Evaluate(session, Parse("text \"Away\"")).holds);
+    EXPECT_TRUE(Evaluate(session, Parse("visible Coins")).holds);
+    EXPECT_TRUE(Evaluate(session, Parse("event tutorial_step_1")).holds);
+    const Verdict missing = Evaluate(session, Parse("event tutorial_step_2"));
+    EXPECT_FALSE(missing.holds);
+    EXPECT_EQ(missing.seen, "last events start, tutorial_step_1");
+}
+
+}  // namespace
+}  // namespace playtest

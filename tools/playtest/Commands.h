@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "playtest/Play.h"
+#include "playtest/Script.h"
+
+namespace playtest {
+
+/// A command read and checked, waiting to run.
+using Action = std::function<void(Play&)>;
+
+/// The commands a script may use, by name. Each family adds its own (`AddTimeCommands` …); a command reads its words
+/// when the script is loaded, so a mistake anywhere is reported before the game launches.
+class Commands {
+public:
+    using Reader = std::function<Action(const ScriptLine&)>;
+
+    void Add(std::string name, std::string usage, Reader reader);
+    /// Throws `ScriptError` for an unknown command or words it does not take.
+    Action Read(const ScriptLine& line) const;
+
+    /// Every command of the tool.
+    static Commands All();
+
+private:
+    struct Entry {
+        std::string usage;
+        Reader reader;
+    };
+    std::map<std::string, Entry, std::less<>> _entries;
+};
+
+/// Helpers for readers: a wrong number of words, or a word that is not what it should be, is a `ScriptError`.
+void ExpectWords(const ScriptLine& line, std::size_t count, const std::string& usage);
+double ReadSeconds(const ScriptLine& line, std::size_t index, bool negativeAllowed = false);
+double ReadNumber(const ScriptLine& line, std::size_t index);
+
+void AddTimeCommands(Commands& commands);
+void AddTouchCommands(Commands& commands);
+void AddStateCommands(Commands& commands);
+void AddPlayerCommands(Commands& commands);
+void AddViewCommands(Commands& commands);
+
+}  // namespace playtest

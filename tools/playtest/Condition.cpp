@@ -1,0 +1,162 @@
+#include "playtest/Condition.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace playtest {
+
+namespace {
+
+const char* const Grammar =
+    "text \"…\", visible TARGET, wallet ID OP N, record KEY [/pointer OP VALUE] or event LABEL, optionally after not";
+
+Op ReadOp(const Token& token, int line) {
+    const std::optional<Op> op = ParseOp(token.text);
+    if (!op || token.quoted) {
+        throw ScriptError(line, fmt::format("wanted one of == != < <= > >=; there was {}", token.text));
+    }
+    return *op;
+}
+
+Verdict Judge(ISession& session, const Condition& c) {
+    switch (c.kind) {
+        case Condition::Kind::Text: {
+            std::string seen;
+            const std::optional<Located> found = Locate(session, Target{Target::Kind::Text, c.subject, {}}, seen);
+            return {found.has_value(),
+                    found ? fmt::format("\"{}\" at {}", found->element->text, found->element->path) : seen};
+        }
+        case Condition::Kind::Visible: {
+            std::string seen;
+            const std::optional<Located> found = Locate(session, c.target, seen);
+            if (found) {
+                return {true, found->element ? fmt::format("{} on screen", found->element->path) : "a point on screen"};
+            }
+            return {false, seen};
+        }
+        case Condition::Kind::Wallet: {
+            const double amount = session.Wallet(c.subject);
+            return {Holds(amount, c.op, c.number), fmt::format("{} {}", c.subject, FormatNumber(amount))};
+        }
+        case Condition::Kind::Record: {
+            const std::optional<std::string> record = session.Record(c.subject);
+            if (!record) {
+                return {false, fmt::format("no record {}", c.subject)};
+            }
+            if (!c.pointer) {
+                return {true, fmt::format("record {}", c.subject)};
+            }
+            const std::optional<JsonValue> at = JsonAt(*record, *c.pointer);
+            if (!at) {
+                return {false, fmt::format("nothing at {} in {}", *c.pointer, *record)};
+            }
+            return {Holds(*at, c.op, c.value), fmt::format("{} {}", *c.pointer, at->Shown())};
+        }
+        case Condition::Kind::Event: {
+            const std::vector<std::string> events = session.DesignEvents();
+            if (std::find(events.begin(), events.end(), c.subject) != events.end()) {
+                return {true, fmt::format("event {}", c.subject)};
+            }
+            constexpr std::size_t Shown = 8;
+            const auto first = events.size() > Shown ? events.end() - Shown : events.begin();
+            return {false, events.empty() ? std::string("no design event yet")
+                                          : fmt::format("last events {}", fmt::join(first, events.end(), ", "))};
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string Condition::Describe() const {
+    std::string text;
+    switch (kind) {
+        case Kind::Text:
+            text = fmt::format("text \"{}\"", subject);
+            break;
+        case Kind::Visible:
+            text = "visible " + target.Describe();
+            break;
+        case Kind::Wallet:
+            text = fmt::format("wallet {} {} {}", subject, OpText(op), FormatNumber(number));
+            break;
+        case Kind::Record:
+            text = pointer ? fmt::format("record {} {} {} {}", subject, *pointer, OpText(op), value.Shown())
+                           : "record " + subject;
+            break;
+        case Kind::Event:
+            text = "event " + subject;
+            break;
+    }
+    return negated ? "not " + text : text;
+}
+
+Condition ParseCondition(const ScriptLine& line, std::size_t from) {
+    const std::vector<Token>& t = line.tokens;
+    Condition c;
+    if (from < t.size() && !t[from].quoted && t[from].text == "not") {
+        c.negated = true;
+        ++from;
+    }
+    if (from >= t.size() || t[from].quoted) {
+        throw ScriptError(line.number, fmt::format("wanted a condition: {}; there was {}", Grammar,
+                                                   from < t.size() ? t[from].text : "nothing"));
+    }
+    const std::string& word = t[from].text;
+    const std::size_t args = t.size() - from - 1;
+    auto need = [&](std::size_t count, const char* form) {
+        if (args != count) {
+            throw ScriptError(line.number, fmt::format("wanted {}; there was {}", form, line.RestFrom(from)));
+        }
+    };
+    if (word == "text") {
+        need(1, "text \"…\"");
+        c.kind = Condition::Kind::Text;
+        c.subject = t[from + 1].text;
+    } else if (word == "visible") {
+        need(1, "visible TARGET");
+        c.kind = Condition::Kind::Visible;
+        c.target = ParseTarget(t[from + 1], line.number);
+    } else if (word == "wallet") {
+        need(3, "wallet ID OP N");
+        c.kind = Condition::Kind::Wallet;
+        c.subject = t[from + 1].text;
+        c.op = ReadOp(t[from + 2], line.number);
+        const std::optional<double> n = ParseNumber(t[from + 3].text);
+        if (!n) {
+            throw ScriptError(line.number, fmt::format("wanted a number; there was {}", t[from + 3].text));
+        }
+        c.number = *n;
+    } else if (word == "record") {
+        if (args != 1 && args != 4) {
+            need(4, "record KEY or record KEY /json/pointer OP VALUE");
+        }
+        c.kind = Condition::Kind::Record;
+        c.subject = t[from + 1].text;
+        if (args == 4) {
+            c.pointer = t[from + 2].text;
+            if (!c.pointer->starts_with('/')) {
+                throw ScriptError(line.number,
+                                  fmt::format("wanted a JSON pointer such as /a/0; there was {}", *c.pointer));
+            }
+            c.op = ReadOp(t[from + 3], line.number);
+            c.value = ScriptValue(t[from + 4].text, t[from + 4].quoted);
+        }
+    } else if (word == "event") {
+        need(1, "event LABEL");
+        c.kind = Condition::Kind::Event;
+        c.subject = t[from + 1].text;
+    } else {
+        throw ScriptError(line.number, fmt::format("wanted a condition: {}; there was {}", Grammar, word));
+    }
+    return c;
+}
+
+Verdict Evaluate(ISession& session, const Condition& condition) {
+    Verdict verdict = Judge(session, condition);
+    verdict.holds = verdict.holds != condition.negated;
+    return verdict;
+}
+
+}  // namespace playtest

@@ -1,0 +1,334 @@
+// The session over the real game: one `app::Game` after another on the same save folder, with the tool's clock,
+// screen, network and advert seams.
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "app/Game.h"
+#include "app/PlayProbe.h"
+#include "engine/platform/IAdvertsDriver.h"
+#include "engine/platform/IHttp.h"
+#include "engine/platform/IPreferences.h"
+#include "engine/platform/IScreen.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/SqlitePreferences.h"
+#include "engine/render/GameView.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "playtest/Clock.h"
+#include "playtest/Json.h"
+#include "playtest/Launch.h"
+
+namespace playtest {
+
+namespace {
+
+/// The screen of a play: the size asked for, always visible, never drawn to unless a screenshot is taken.
+class PlayScreen : public engine::IScreen {
+public:
+    explicit PlayScreen(glm::ivec2 size) : _size(size) {}
+    glm::ivec2 PixelSize() const override { return _size; }
+    float PixelDensity() const override { return 1; }
+    bool Visible() const override { return true; }
+    void SetKeepAwake(bool) override {}
+
+private:
+    glm::ivec2 _size;
+};
+
+/// A play has no network: every request is answered, on the next poll, as if no answer came. That keeps a play
+/// the same on every machine.
+class NoNetwork : public engine::IHttp {
+public:
+    std::uint64_t Get(const std::string&, double, Callback callback) override {
+        _waiting.emplace_back(++_last, std::move(callback));
+        return _last;
+    }
+    void Cancel(std::uint64_t request) override {
+        std::erase_if(_waiting, [&](const auto& waiting) { return waiting.first == request; });
+    }
+    void Poll() override {
+        auto answering = std::move(_waiting);
+        _waiting.clear();
+        for (auto& [id, callback] : answering) {
+            callback(engine::HttpResponse{0, {}, "a play has no network"});
+        }
+    }
+
+private:
+    std::vector<std::pair<std::uint64_t, Callback>> _waiting;
+    std::uint64_t _last = 0;
+};
+
+class PlayAdverts : public engine::IAdvertsDriver {
+public:
+    engine::AdvertMode Mode() const override { return _mode; }
+    void Set(engine::AdvertMode mode) { _mode = mode; }
+
+private:
+    engine::AdvertMode _mode = engine::AdvertMode::Reward;
+};
+
+[[noreturn]] void Missing(const std::string& what, const std::string& why) {
+    throw Failure(fmt::format("{} is not available: {}", what, why));
+}
+
+// The save folder's preferences store, opened for one launch.
+std::unique_ptr<engine::IPreferences> OpenStore(const std::filesystem::path& folder) {
+    return std::make_unique<engine::SqlitePreferences>(folder);
+}
+
+// Every entry of the store, sorted by key.
+std::vector<std::pair<std::string, std::string>> Entries(engine::IPreferences& store) { return store.Entries(); }
+
+/// Tags removed: what a label shows.
+std::string PlainText(const engine::ui::Text& text) {
+    std::string plain;
+    for (const auto& run : text.RichText() ? engine::ui::ParseRichText(text.Content())
+                                           : std::vector<engine::ui::TextRun>{{text.Content()}}) {
+        plain += run.text;
+    }
+    return plain;
+}
+
+// The game's probe, if its app layer offers one.
+app::IPlayProbe* FindProbe(app::Game&) { return nullptr; }
+
+class GameSession : public ISession {
+public:
+    explicit GameSession(const PlayOptions& options) : _options(options), _screen(options.size) {
+        _store = OpenStore(_options.saveDir);
+        const std::optional<std::string> timeData =
+            _store->HasKey(TimeDataKey) ? std::optional(_store->GetString(TimeDataKey)) : std::nullopt;
+        _clock.emplace(PlayStart(timeData, std::nullopt), _options.fps);
+        Launch();
+    }
+
+    ~GameSession() override {
+        try {
+            TearDown();
+        } catch (const std::exception&) {
+            // A play that ended on a failure has reported it already; a destructor has no one left to tell.
+        }
+    }
+
+    glm::ivec2 ScreenSize() const override { return _options.size; }
+
+    void StepFrame() override {
+        _clock->Tick();
+        _game->Step(1.0 / _options.fps);
+    }
+
+    void Restart(double seconds) override {
+        TearDown();
+        _clock->Shift(seconds);
+        _store = OpenStore(_options.saveDir);
+        Launch();
+    }
+
+    void Push(const Finger& finger) override {
+        using Kind = engine::PointerEvent::Kind;
+        const Kind kind = finger.kind == Finger::Kind::Down   ? Kind::Down
+                          : finger.kind == Finger::Kind::Move ? Kind::Move
+                                                              : Kind::Up;
+        const glm::vec2 up(finger.position.x, static_cast<float>(_options.size.y) - finger.position.y);
+        _game->GetEngine().Services().input.Push(engine::PointerEvent{kind, finger.id, up});
+    }
+
+    void Shutdown() override { TearDown(); }
+
+    std::vector<Element> Elements() override {
+        std::vector<Element> elements;
+        engine::Scenes& scenes = Services().scenes;
+        std::vector<engine::Scene*> all{&scenes.ProjectScene()};
+        for (engine::Scene* scene : scenes.Loaded()) {
+            all.push_back(scene);
+        }
+        for (engine::Scene* scene : all) {
+            for (engine::SceneObject* object : scene->AllObjects(false)) {
+                auto* rect = object->GetComponent<engine::ui::RectTransform>();
+                if (!rect || !rect->LaidOut()) {
+                    continue;
+                }
+                Element element;
+                element.id = object->InstanceId();
+                engine::Transform* parent = object->GetTransform().Parent();
+                element.parent = parent ? parent->Object().InstanceId() : 0;
+                element.name = object->Name();
+                element.path = object->Path();
+                if (auto* text = object->GetComponent<engine::ui::Text>()) {
+                    element.text = PlainText(*text);
+                }
+                const engine::ui::PixelRect& r = rect->ScreenRect();
+                element.rect = Rect{r.x, r.y, r.width, r.height};
+                auto* graphic = object->GetComponent<engine::ui::Graphic>();
+                element.takesTaps = graphic && graphic->RaycastTarget() && graphic->ActiveAndEnabled();
+                elements.push_back(std::move(element));
+            }
+        }
+        return elements;
+    }
+    std::optional<std::int32_t> HitTest(glm::vec2 point) override {
+        const glm::vec2 up(point.x, static_cast<float>(_options.size.y) - point.y);
+        engine::ui::Graphic* graphic = Services().ui.HitTest(up);
+        return graphic ? std::optional(graphic->Object().InstanceId()) : std::nullopt;
+    }
+
+    bool HasRecord(const std::string& key) override { return Store().HasKey(key); }
+    std::optional<std::string> Record(const std::string& key) override {
+        return Store().HasKey(key) ? std::optional(Store().GetString(key)) : std::nullopt;
+    }
+    void StoreForNextLaunch(const std::string& key, const std::string& json) override {
+        _pendingStores.emplace_back(key, json);
+    }
+    std::vector<std::pair<std::string, std::string>> StoreEntries() override {
+        return _store ? Entries(*_store) : _entriesAtClose;
+    }
+
+    double Wallet(const std::string& id) override {
+        const std::optional<double> amount = Probe(app::PlayFeature::Wallet, "the wallet").WalletAmount(id);
+        if (!amount) {
+            throw Failure(fmt::format("wanted a resource {} in the wallet; there is none", id));
+        }
+        return *amount;
+    }
+    void Grant(const std::string& id, double amount) override {
+        if (!Probe(app::PlayFeature::Wallet, "the wallet").Grant(id, amount)) {
+            throw Failure(fmt::format("wanted a resource {} in the wallet; there is none", id));
+        }
+    }
+    std::vector<std::string> DesignEvents() override {
+        std::vector<std::string> events = _pastEvents;
+        const std::vector<std::string> now = Probe(app::PlayFeature::Analytics, "analytics").DesignEvents();
+        events.insert(events.end(), now.begin(), now.end());
+        return events;
+    }
+    std::optional<std::int32_t> Focus(const std::string& key) override {
+        const engine::SceneObject* object = Probe(app::PlayFeature::Focus, "focus keys").FocusTarget(key);
+        return object ? std::optional(object->InstanceId()) : std::nullopt;
+    }
+    std::optional<Move> NextMove() override {
+        const std::optional<app::PlayerMove> move = Probe(app::PlayFeature::Autoplay, "autoplay").NextMove();
+        if (!move) {
+            return std::nullopt;
+        }
+        Move next;
+        if (move->object) {
+            next.element = move->object->InstanceId();
+        }
+        next.point = move->fraction * glm::vec2(_options.size);
+        next.hold = move->hold;
+        return next;
+    }
+
+    void SetAdvertMode(engine::AdvertMode mode) override { _adverts.Set(mode); }
+    void Screenshot(const std::string& file) override {
+        if (!_renderer) {
+            _renderer =
+                engine::render::Renderer::CreateOffscreen(engine::render::SettingsFor(Services(), _options.size));
+        }
+        engine::render::GameView view(*_renderer, Services());
+        view.Draw();
+        _renderer->Screenshot(file);
+    }
+
+    int ErrorCount() const override {
+        return _pastErrors + (_game ? _game->GetEngine().Services().diagnostics.ErrorCount() : 0);
+    }
+    std::vector<std::string> TakeErrorLines() override { return std::exchange(_errorLines, {}); }
+
+private:
+    static constexpr const char* TimeDataKey = "TimeData";
+
+    void Launch() {
+        for (const auto& [key, json] : _pendingStores) {
+            if (const std::optional<std::int64_t> integer = JsonInteger(json)) {
+                _store->SetInt(key, *integer);
+            } else {
+                _store->SetString(key, json);
+            }
+        }
+        _pendingStores.clear();
+        _store->Commit();
+
+        engine::PlatformSeams seams;
+        seams.wallClock = &*_clock;
+        seams.preferences = _store.get();
+        seams.http = &_network;
+        seams.screen = &_screen;
+        seams.openUrl = [](const std::string&) {};
+        seams.adverts = &_adverts;
+        app::GameOptions options{_options.assets, _options.saveDir, {}, _options.seed};
+        _game = std::make_unique<app::Game>(std::move(options), seams);
+        _game->GetEngine().Services().diagnostics.SetErrorHook([this](std::string_view line) {
+            _errorLines.emplace_back(line);
+            _pastErrors += _closing ? 1 : 0;  // the count of a game being destroyed is gone with it
+        });
+        _probe = FindProbe(*_game);
+    }
+
+    void TearDown() {
+        if (!_game) {
+            return;
+        }
+        if (_probe && _probe->Offers(app::PlayFeature::Analytics)) {
+            const std::vector<std::string> events = _probe->DesignEvents();
+            _pastEvents.insert(_pastEvents.end(), events.begin(), events.end());
+        }
+        _probe = nullptr;
+        const engine::Diagnostics& diagnostics = _game->GetEngine().Services().diagnostics;
+        _pastErrors += diagnostics.ErrorCount();
+        _closing = true;
+        _game.reset();
+        _closing = false;
+        _store->Commit();
+        _entriesAtClose = Entries(*_store);
+        _store.reset();
+    }
+
+    engine::EngineServices& Services() { return _game->GetEngine().Services(); }
+
+    engine::IPreferences& Store() {
+        if (!_store) {
+            Missing("the store", "the game has closed");
+        }
+        return *_store;
+    }
+
+    app::IPlayProbe& Probe(app::PlayFeature feature, const std::string& what) {
+        if (!_probe || !_probe->Offers(feature)) {
+            Missing(what, fmt::format("the game has no {} yet", what.starts_with("the ") ? what.substr(4) : what));
+        }
+        return *_probe;
+    }
+
+    const PlayOptions& _options;
+    PlayScreen _screen;
+    NoNetwork _network;
+    PlayAdverts _adverts;
+    std::optional<VirtualClock> _clock;
+    std::unique_ptr<engine::IPreferences> _store;
+    std::unique_ptr<app::Game> _game;
+    std::unique_ptr<engine::render::Renderer> _renderer;  // made at the first screenshot, kept across launches
+    app::IPlayProbe* _probe = nullptr;
+    std::vector<std::pair<std::string, std::string>> _pendingStores;
+    std::vector<std::pair<std::string, std::string>> _entriesAtClose;
+    std::vector<std::string> _pastEvents;
+    std::vector<std::string> _errorLines;
+    int _pastErrors = 0;
+    bool _closing = false;
+};
+
+}  // namespace
+
+std::unique_ptr<ISession> LaunchGame(const PlayOptions& options) { return std::make_unique<GameSession>(options); }
+
+}  // namespace playtest

@@ -1,0 +1,141 @@
+// The tool's one reader of JSON: stored records are JSON texts, and conditions look inside them.
+#include "playtest/Json.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "playtest/Session.h"
+
+namespace playtest {
+
+namespace {
+
+JsonValue FromJson(const nlohmann::json& json) {
+    JsonValue value;
+    if (json.is_null()) {
+        value.kind = JsonValue::Kind::Null;
+    } else if (json.is_boolean()) {
+        value.kind = JsonValue::Kind::Bool;
+        value.flag = json.get<bool>();
+    } else if (json.is_number()) {
+        value.kind = JsonValue::Kind::Number;
+        value.number = json.get<double>();
+    } else if (json.is_string()) {
+        value.kind = JsonValue::Kind::String;
+        value.text = json.get<std::string>();
+    } else {
+        value.kind = JsonValue::Kind::Compound;
+        value.text = json.dump();
+    }
+    return value;
+}
+
+}  // namespace
+
+std::string JsonValue::Shown() const {
+    switch (kind) {
+        case Kind::Null:
+            return "null";
+        case Kind::Bool:
+            return flag ? "true" : "false";
+        case Kind::Number:
+            return FormatNumber(number);
+        case Kind::String:
+            return nlohmann::json(text).dump();
+        case Kind::Compound:
+            return text;
+    }
+    return text;
+}
+
+std::optional<std::string> JsonProblem(std::string_view text) {
+    try {
+        const nlohmann::json parsed = nlohmann::json::parse(text);
+        (void)parsed;
+        return std::nullopt;
+    } catch (const nlohmann::json::exception& error) {
+        return std::string(error.what());
+    }
+}
+
+std::optional<std::int64_t> JsonInteger(std::string_view text) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_number_integer()) {
+        return json.get<std::int64_t>();
+    }
+    return std::nullopt;
+}
+
+std::optional<JsonValue> JsonAt(std::string_view record, const std::string& pointer) {
+    const nlohmann::json json = nlohmann::json::parse(record, nullptr, false);
+    if (json.is_discarded()) {
+        throw Failure(fmt::format("wanted a JSON record; there was {}", record));
+    }
+    nlohmann::json::json_pointer at;
+    try {
+        at = nlohmann::json::json_pointer(pointer);
+    } catch (const nlohmann::json::exception& error) {
+        throw Failure(fmt::format("wanted a JSON pointer; there was {} ({})", pointer, error.what()));
+    }
+    if (!json.contains(at)) {
+        return std::nullopt;
+    }
+    return FromJson(json.at(at));
+}
+
+std::vector<std::string> JsonStrings(std::string_view record, const std::string& pointer) {
+    std::vector<std::string> strings;
+    const nlohmann::json json = nlohmann::json::parse(record, nullptr, false);
+    if (json.is_discarded() || !json.contains(nlohmann::json::json_pointer(pointer))) {
+        return strings;
+    }
+    const nlohmann::json& array = json.at(nlohmann::json::json_pointer(pointer));
+    if (array.is_array()) {
+        for (const nlohmann::json& item : array) {
+            if (item.is_string()) {
+                strings.push_back(item.get<std::string>());
+            }
+        }
+    }
+    return strings;
+}
+
+JsonValue ScriptValue(const std::string& text, bool quoted) {
+    if (!quoted) {
+        if (auto number = ParseNumber(text)) {
+            return JsonValue{JsonValue::Kind::Number, *number, false, {}};
+        }
+        if (text == "true" || text == "false") {
+            return JsonValue{JsonValue::Kind::Bool, 0, text == "true", {}};
+        }
+        if (text == "null") {
+            return JsonValue{};
+        }
+        if (text.starts_with('{') || text.starts_with('[')) {
+            const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+            if (!json.is_discarded()) {
+                return FromJson(json);
+            }
+        }
+    }
+    return JsonValue{JsonValue::Kind::String, 0, false, text};
+}
+
+bool Holds(const JsonValue& left, Op op, const JsonValue& right) {
+    if (left.kind == JsonValue::Kind::Number && right.kind == JsonValue::Kind::Number) {
+        return Holds(left.number, op, right.number);
+    }
+    if (left.kind == JsonValue::Kind::String && right.kind == JsonValue::Kind::String) {
+        return Holds(left.text, op, right.text);
+    }
+    const bool equal = left.kind == right.kind && left.flag == right.flag && left.text == right.text;
+    if (op == Op::Equal) {
+        return equal;
+    }
+    if (op == Op::NotEqual) {
+        return !equal;
+    }
+    return false;
+}
+
+}  // namespace playtest

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "playtest/Compare.h"
+
+namespace playtest {
+
+/// One value out of a stored record, or one written in a script, reduced to what a condition compares.
+struct JsonValue {
+    enum class Kind { Null, Bool, Number, String, Compound } kind = Kind::Null;
+    double number = 0;
+    bool flag = false;
+    std::string text;  // a string's text; for a compound value its compact JSON
+    std::string Shown() const;
+};
+
+/// Empty when `text` is one whole JSON value; otherwise what is wrong with it.
+std::optional<std::string> JsonProblem(std::string_view text);
+/// The integer a JSON text is, when it is a plain integer.
+std::optional<std::int64_t> JsonInteger(std::string_view text);
+
+/// The value at a JSON pointer ("/wallet/0/amount") inside a record's text. Empty when nothing is there; a record
+/// that is not JSON or a malformed pointer is a `Failure`.
+std::optional<JsonValue> JsonAt(std::string_view record, const std::string& pointer);
+
+/// The strings of the array at `pointer` inside a record; empty when the record is not JSON or holds none there.
+std::vector<std::string> JsonStrings(std::string_view record, const std::string& pointer);
+
+/// A condition's VALUE: a quoted word is a string; a bare one is a number, true, false, null, or else a string.
+JsonValue ScriptValue(const std::string& text, bool quoted);
+
+/// Numbers compare as numbers and strings as strings; anything else only by `==` and `!=`, and values of different
+/// kinds are never equal.
+bool Holds(const JsonValue& left, Op op, const JsonValue& right);
+
+}  // namespace playtest

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/platform/IAdvertsDriver.h"
+
+namespace playtest {
+
+/// A rectangle in screen pixels from the top left, y down.
+struct Rect {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+
+    glm::vec2 Centre() const { return {x + width / 2, y + height / 2}; }
+    bool Contains(glm::vec2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
+};
+
+/// One thing on screen as the interface and the scene report it: what `dump` prints and what targets resolve to.
+struct Element {
+    std::int32_t id = 0;      // the scene object's instance id
+    std::int32_t parent = 0;  // 0 at a root
+    std::string name;
+    std::string path;
+    std::string text;  // what its label shows, tags removed; empty when it has none
+    Rect rect;
+    bool takesTaps = false;
+};
+
+/// A finger's event, in screen pixels from the top left.
+struct Finger {
+    enum class Kind { Down, Move, Up } kind = Kind::Down;
+    int id = 0;
+    glm::vec2 position{0.0F};
+};
+
+/// A sensible player's next touch: on an element, or at a point when there is none.
+struct Move {
+    std::optional<std::int32_t> element;
+    glm::vec2 point{0.0F};  // pixels, used without an element
+    double hold = 0;        // seconds the finger stays down
+};
+
+/// A command that cannot do what the script asked: what was wanted and what was there. The runner prefixes the
+/// script's name and line.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// What a play script acts on: one game after another on the same save, seen through the screen, the store and the
+/// game's own probe. The tool runs the real game behind it; the tool's tests run a small stand-in. A feature this
+/// build does not have throws `Failure` naming it ("the wallet is not available: ...") rather than pretending.
+class ISession {
+public:
+    virtual ~ISession() = default;
+
+    virtual glm::ivec2 ScreenSize() const = 0;
+    /// Steps the game one frame of 1/fps seconds on the virtual clock.
+    virtual void StepFrame() = 0;
+    /// Tears the game down, moves the clock by `seconds` (which may be negative), writes the entries given to
+    /// `StoreForNextLaunch` and launches a new game on the same save.
+    virtual void Restart(double seconds) = 0;
+    virtual void Push(const Finger& finger) = 0;
+    /// Tears the game down at the end of a play; the store stays readable for the checksum.
+    virtual void Shutdown() = 0;
+
+    /// What is on screen now, back to front, parents before children.
+    virtual std::vector<Element> Elements() = 0;
+    /// The element that would take a tap at this point: the topmost that takes taps. Empty over nothing.
+    virtual std::optional<std::int32_t> HitTest(glm::vec2 point) = 0;
+
+    virtual bool HasRecord(const std::string& key) = 0;
+    /// The entry's text (an integer entry as its digits); empty when absent.
+    virtual std::optional<std::string> Record(const std::string& key) = 0;
+    virtual void StoreForNextLaunch(const std::string& key, const std::string& json) = 0;
+    /// Every entry of the store, sorted by key.
+    virtual std::vector<std::pair<std::string, std::string>> StoreEntries() = 0;
+
+    virtual double Wallet(const std::string& id) = 0;
+    virtual void Grant(const std::string& id, double amount) = 0;
+    /// Design events analytics received since the first launch, in order.
+    virtual std::vector<std::string> DesignEvents() = 0;
+    /// The element a focus key names now; empty when it names nothing live.
+    virtual std::optional<std::int32_t> Focus(const std::string& key) = 0;
+    /// Empty when a sensible player would touch nothing now.
+    virtual std::optional<Move> NextMove() = 0;
+
+    virtual void SetAdvertMode(engine::AdvertMode mode) = 0;
+    virtual void Screenshot(const std::string& file) = 0;
+
+    /// Errors the engine caught, over every launch so far, and their lines not yet taken.
+    virtual int ErrorCount() const = 0;
+    virtual std::vector<std::string> TakeErrorLines() = 0;
+};
+
+}  // namespace playtest

@@ -1,0 +1,125 @@
+// autoplay and monkey: a player who is not there, sensible or not.
+#include <algorithm>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "playtest/Commands.h"
+#include "playtest/Compare.h"
+#include "playtest/Condition.h"
+#include "playtest/Gestures.h"
+
+namespace playtest {
+
+namespace {
+
+constexpr double ThinkSeconds = 0.25;
+
+bool Within(glm::vec2 point, glm::ivec2 screen) {
+    return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(screen.x) &&
+           point.y < static_cast<float>(screen.y);
+}
+
+// Where a move's finger goes; empty when its element is not on screen.
+std::optional<glm::vec2> MovePoint(ISession& session, const Move& move) {
+    if (!move.element) {
+        return Within(move.point, session.ScreenSize()) ? std::optional(move.point) : std::nullopt;
+    }
+    for (const Element& e : session.Elements()) {
+        if (e.id == *move.element && Within(e.rect.Centre(), session.ScreenSize())) {
+            return e.rect.Centre();
+        }
+    }
+    return std::nullopt;
+}
+
+void Autoplay(Play& play, double seconds, const std::optional<Condition>& until) {
+    const std::int64_t end = play.Frames() + play.FramesFor(seconds);
+    while (play.Frames() < end) {
+        if (until && Evaluate(play.Session(), *until).holds) {
+            return;
+        }
+        const std::optional<Move> move = play.Session().NextMove();
+        const std::optional<glm::vec2> point = move ? MovePoint(play.Session(), *move) : std::nullopt;
+        if (point) {
+            Press(play, *point, move->hold);
+        } else {
+            for (std::int64_t i = play.FramesFor(ThinkSeconds); i > 0 && play.Frames() < end; --i) {
+                play.Frame();
+            }
+        }
+    }
+    if (until) {
+        const Verdict verdict = Evaluate(play.Session(), *until);
+        if (!verdict.holds) {
+            throw Failure(fmt::format("wanted {} within {} s of autoplay; there was {}", until->Describe(),
+                                      FormatNumber(seconds), verdict.seen));
+        }
+    }
+}
+
+// Buttons a finger can reach now: on screen and the first to take a tap at their centre.
+std::vector<glm::vec2> LiveButtons(ISession& session) {
+    std::vector<glm::vec2> live;
+    for (const Element& e : session.Elements()) {
+        if (e.takesTaps && Within(e.rect.Centre(), session.ScreenSize()) && session.HitTest(e.rect.Centre()) == e.id) {
+            live.push_back(e.rect.Centre());
+        }
+    }
+    return live;
+}
+
+glm::vec2 AnyPoint(Play& play) {
+    const glm::vec2 screen(play.Session().ScreenSize());
+    return {static_cast<float>(play.Dice().Between(0, screen.x)), static_cast<float>(play.Dice().Between(0, screen.y))};
+}
+
+void Monkey(Play& play, double seconds) {
+    const std::int64_t end = play.Frames() + play.FramesFor(seconds);
+    Chance& dice = play.Dice();
+    while (play.Frames() < end) {
+        const std::uint64_t roll = dice.Below(100);
+        if (roll < 70) {
+            const std::vector<glm::vec2> live = LiveButtons(play.Session());
+            const glm::vec2 point = live.empty() ? AnyPoint(play) : live[dice.Below(live.size())];
+            Press(play, point, dice.Below(5) == 0 ? dice.Between(0.3, 1.5) : 0);
+        } else if (roll < 80) {
+            Press(play, AnyPoint(play), 0);
+        } else if (roll < 88) {
+            Press(play, AnyPoint(play), dice.Between(0.3, 1.5));
+        } else if (roll < 96) {
+            const glm::vec2 from = AnyPoint(play);
+            Drag(play, from, AnyPoint(play), dice.Between(0.1, 0.8));
+        } else {
+            Pinch(play, static_cast<float>(dice.Between(0.5, 2.0)), dice.Between(0.2, 0.8));
+        }
+        const std::int64_t pause = play.FramesFor(dice.Between(0.1, 0.6));
+        for (std::int64_t i = 0; i < pause && play.Frames() < end; ++i) {
+            play.Frame();
+        }
+    }
+}
+
+}  // namespace
+
+void AddPlayerCommands(Commands& commands) {
+    commands.Add("autoplay", "autoplay S [until CONDITION]", [](const ScriptLine& line) -> Action {
+        if (line.tokens.size() != 2 && (line.tokens.size() < 4 || line.tokens[2].text != "until")) {
+            ExpectWords(line, 2, "autoplay S or autoplay S until CONDITION");
+        }
+        const double seconds = ReadSeconds(line, 1);
+        std::optional<Condition> until;
+        if (line.tokens.size() > 2) {
+            until = ParseCondition(line, 3);
+        }
+        return [seconds, until](Play& play) { Autoplay(play, seconds, until); };
+    });
+
+    commands.Add("monkey", "monkey S", [](const ScriptLine& line) -> Action {
+        ExpectWords(line, 2, "monkey S");
+        const double seconds = ReadSeconds(line, 1);
+        return [seconds](Play& play) { Monkey(play, seconds); };
+    });
+}
+
+}  // namespace playtest

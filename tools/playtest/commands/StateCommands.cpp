@@ -1,0 +1,61 @@
+// expect, grant, store, adverts: what the game holds, read and set.
+#include <array>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "playtest/Commands.h"
+#include "playtest/Compare.h"
+#include "playtest/Condition.h"
+#include "playtest/Json.h"
+
+namespace playtest {
+
+void AddStateCommands(Commands& commands) {
+    commands.Add("expect", "expect CONDITION", [](const ScriptLine& line) -> Action {
+        Condition condition = ParseCondition(line, 1);
+        return [condition](Play& play) {
+            const Verdict verdict = Evaluate(play.Session(), condition);
+            if (!verdict.holds) {
+                throw Failure(fmt::format("wanted {}; there was {}", condition.Describe(), verdict.seen));
+            }
+        };
+    });
+
+    commands.Add("grant", "grant ID N", [](const ScriptLine& line) -> Action {
+        ExpectWords(line, 3, "grant ID N");
+        const std::string id = line.tokens[1].text;
+        const double amount = ReadNumber(line, 2);
+        return [id, amount](Play& play) { play.Session().Grant(id, amount); };
+    });
+
+    commands.Add("store", "store KEY JSON", [](const ScriptLine& line) -> Action {
+        if (line.tokens.size() < 3) {
+            ExpectWords(line, 3, "store KEY JSON");
+        }
+        const std::string key = line.tokens[1].text;
+        const std::string json = line.RestFrom(2);
+        if (const std::optional<std::string> problem = JsonProblem(json)) {
+            throw ScriptError(line.number, fmt::format("wanted JSON; there was {} ({})", json, *problem));
+        }
+        return [key, json](Play& play) { play.Session().StoreForNextLaunch(key, json); };
+    });
+
+    commands.Add("adverts", "adverts reward|close|fail|unready", [](const ScriptLine& line) -> Action {
+        ExpectWords(line, 2, "adverts reward|close|fail|unready");
+        constexpr std::array<std::pair<std::string_view, engine::AdvertMode>, 4> Modes{
+            {{"reward", engine::AdvertMode::Reward},
+             {"close", engine::AdvertMode::Close},
+             {"fail", engine::AdvertMode::Fail},
+             {"unready", engine::AdvertMode::Unready}}};
+        for (const auto& [name, mode] : Modes) {
+            if (line.tokens[1].text == name) {
+                return [mode](Play& play) { play.Session().SetAdvertMode(mode); };
+            }
+        }
+        throw ScriptError(line.number,
+                          fmt::format("wanted reward, close, fail or unready; there was {}", line.tokens[1].text));
+    });
+}
+
+}  // namespace playtest
