@@ -27,35 +27,52 @@ engine::EngineOptions EngineOptionsOf(const GameOptions& options) {
 /// the engine's services, then every project-wide service in the order of start-up, then the bootstrap, whose
 /// scene loader loads the rest of the game over the next frames.
 struct Game::Impl {
-    Impl(const GameOptions& options, engine::PlatformSeams seams)
-        : engine(EngineOptionsOf(options), std::move(seams)),
-          project(nullptr, engine::ContainerOptions{.name = "project", .scene = &Services().scenes.ProjectScene()}) {
-        engine::TypeRegistry& types = Services().types;
-        engine::RegisterEngineTypes(types);
-        core::RegisterTypes(types);
-        screens::RegisterTypes(types);
+    static constexpr const char* ProjectScenePath = "Scenes/Project";
 
-        Services().scenes.SetProjectContainer(&project);
-        EngineInstaller engineInstaller(Services());
-        ServiceInstaller serviceInstaller(core::clock::TimeSettings{options.timeUrl});
+    Impl(const GameOptions& options, engine::PlatformSeams seams)
+        : engine(EngineOptionsOf(options), std::move(seams)), content(BuildContent(engine.Services())) {
+        engine::EngineServices& services = Services();
+        project = std::make_unique<engine::Container>(
+            nullptr, engine::ContainerOptions{.name = "project",
+                                              .scene = &services.scenes.ProjectScene(),
+                                              .injectPhase = [this](engine::Container& c) {
+                                                  Services().scenes.ActivateProject(content.roots, c);
+                                              }});
+        services.scenes.SetProjectContainer(project.get());
+
+        EngineInstaller engineInstaller(services);
         core::startup::SignalDeclarationsInstaller signals;
+        ServiceInstaller serviceInstaller(core::clock::TimeSettings{options.timeUrl});
         core::startup::BootstrapInstaller bootstrap;
-        project.Install(engineInstaller);
-        project.Install(signals);
-        project.Install(serviceInstaller);
-        project.Install(bootstrap);
-        project.Start();
+        project->Install(engineInstaller);
+        project->Install(signals);
+        project->Install(serviceInstaller);
+        for (engine::IInstaller* installer : content.installers) {  // touch input, camera, tap routing
+            project->Install(*installer);
+        }
+        project->Install(bootstrap);
+        project->Start();
     }
 
     ~Impl() {
         // Scenes go first: their containers are children of the project-wide one, and their objects use its services.
         Services().scenes.Shutdown();
+        project.reset();
+    }
+
+    /// The engine's type names, then the project-wide scene's objects, built but not yet awake.
+    static engine::Scenes::ProjectContent BuildContent(engine::EngineServices& services) {
+        engine::RegisterEngineTypes(services.types);
+        core::RegisterTypes(services.types);
+        screens::RegisterTypes(services.types);
+        return services.scenes.BuildIntoProject(ProjectScenePath);
     }
 
     engine::EngineServices& Services() { return engine.Services(); }
 
     engine::Engine engine;
-    engine::Container project;
+    engine::Scenes::ProjectContent content;
+    std::unique_ptr<engine::Container> project;
 };
 
 Game::Game(GameOptions options, engine::PlatformSeams seams)
@@ -65,7 +82,7 @@ Game::~Game() = default;
 
 engine::Engine& Game::GetEngine() { return _impl->engine; }
 
-engine::Container& Game::ProjectContainer() { return _impl->project; }
+engine::Container& Game::ProjectContainer() { return *_impl->project; }
 
 void Game::Step(double realDelta) { _impl->engine.Step(realDelta); }
 

@@ -1,10 +1,10 @@
 #include "core/RegisterTypes.h"
 
-#include "core/components/CostComponent.h"
 #include "core/animation/BaseAnimatorStates.h"
 #include "core/camera/CameraConfig.h"
 #include "core/camera/CameraInstaller.h"
 #include "core/camera/VirtualCamera.h"
+#include "core/components/CostComponent.h"
 #include "core/input/RaycastInstaller.h"
 #include "core/input/TouchInputBehavior.h"
 #include "core/input/TouchInputConfig.h"

@@ -19,6 +19,7 @@ Camera* GameView::MainCamera() const {
     for (Scene* scene : scenes.Loaded()) {
         order.push_back(scene);
     }
+    order.push_back(&scenes.ProjectScene());
     for (Scene* scene : order) {
         for (SceneObject* root : scene->Roots()) {
             for (Camera* camera : root->GetComponentsInChildren<Camera>()) {

@@ -118,6 +118,24 @@ void Scenes::Build(Request& request) {
     }
 }
 
+Scenes::ProjectContent Scenes::BuildIntoProject(std::string_view path) {
+    SceneFile* file = _services.assets.Load<SceneFile>(path);
+    if (!file) {
+        throw AssetError(std::string(path) + ": no scene file");
+    }
+    file->Prepare(_services.assets);
+    ProjectContent content;
+    content.roots = _project->Build(*file, nullptr);
+    if (!file->ContextObject().empty()) {
+        SceneObject* context = _project->Find(file->ContextObject());
+        if (!context) {
+            throw AssetError(std::string(path) + ": no context object \"" + file->ContextObject() + "\"");
+        }
+        content.installers = context->GetComponents<IInstaller>();
+    }
+    return content;
+}
+
 void Scenes::Unload(Scene& scene) {
     for (auto& entry : _loaded) {
         if (entry->scene.get() == &scene) {

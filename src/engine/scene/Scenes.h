@@ -13,6 +13,7 @@ namespace engine {
 
 struct EngineServices;
 class Container;
+class IInstaller;
 class SceneFile;
 
 /// A scene being loaded. `progress` rises from 0 to 0.9 while the file is read and the scene built; `done` turns
@@ -42,6 +43,19 @@ public:
     /// The container that loaded scenes' containers descend from; set once the project-wide context is built.
     void SetProjectContainer(Container* container) { _projectContainer = container; }
     Container* ProjectContainer() const { return _projectContainer; }
+
+    /// What a scene file puts into the project-wide scene: its objects, built but not yet awake, and the installers
+    /// on its context object, for the project-wide container.
+    struct ProjectContent {
+        std::vector<SceneObject*> roots;
+        std::vector<IInstaller*> installers;
+    };
+    /// Builds the scene file at `path` into the project-wide scene. Throws when it cannot be read.
+    ProjectContent BuildIntoProject(std::string_view path);
+    /// Injects and wakes what `BuildIntoProject` made, from the project-wide container.
+    void ActivateProject(const std::vector<SceneObject*>& roots, Container& container) {
+        _project->Activate(roots, container);
+    }
 
     /// Queues the scene file at `path`. `onProgress` hears each new progress value, `onDone` the built scene.
     std::shared_ptr<const SceneLoad> LoadAsync(std::string path, std::function<void(float)> onProgress = {},
