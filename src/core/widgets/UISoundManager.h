@@ -27,7 +27,9 @@ class UISoundManager {
 public:
     ENGINE_INJECT(UISoundManager(engine::Audio& source, SoundConfig& config, engine::Random& random));
 
-    void ToggleClickSound();
+    virtual ~UISoundManager() = default;
+
+    virtual void ToggleClickSound();
 
 private:
     engine::Audio& _source;
