@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/container/Container.h"
 #include "engine/runtime/Engine.h"
 
 namespace app {
@@ -13,6 +14,8 @@ struct GameOptions {
     std::filesystem::path saveDir;
     std::string timeUrl;  // empty: no time requests
     std::uint64_t seed = 1;
+    /// Whether sound goes to the device.
+    bool audible = false;
 };
 
 /// One launch of the game: the engine, the project-wide container and the scenes, from start-up to teardown.
@@ -24,6 +27,8 @@ public:
     ~Game();
 
     engine::Engine& GetEngine();
+    /// The project-wide container, for tools that look into the running game.
+    engine::Container& ProjectContainer();
     /// Steps one frame.
     void Step(double realDelta);
 

@@ -6,7 +6,7 @@ class TypeRegistry;
 
 namespace core {
 
-/// Names the framework's components and configuration assets for content files.
+/// Names every core type that content files can mention.
 void RegisterTypes(engine::TypeRegistry& types);
 
 }  // namespace core

@@ -13,8 +13,16 @@
 #include "engine/platform/IPreferences.h"
 #include "engine/platform/IScreen.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/SqlitePreferences.h"
+#include "engine/render/GameView.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "playtest/Clock.h"
 #include "playtest/Json.h"
 #include "playtest/Launch.h"
@@ -74,13 +82,21 @@ private:
 }
 
 // The save folder's preferences store, opened for one launch.
-std::unique_ptr<engine::IPreferences> OpenStore(const std::filesystem::path&) {
-    Missing("the preferences store", "this build has no store to open yet");
+std::unique_ptr<engine::IPreferences> OpenStore(const std::filesystem::path& folder) {
+    return std::make_unique<engine::SqlitePreferences>(folder);
 }
 
 // Every entry of the store, sorted by key.
-std::vector<std::pair<std::string, std::string>> Entries(engine::IPreferences&) {
-    Missing("the save's entries", "the store cannot list its entries yet");
+std::vector<std::pair<std::string, std::string>> Entries(engine::IPreferences& store) { return store.Entries(); }
+
+/// Tags removed: what a label shows.
+std::string PlainText(const engine::ui::Text& text) {
+    std::string plain;
+    for (const auto& run : text.RichText() ? engine::ui::ParseRichText(text.Content())
+                                           : std::vector<engine::ui::TextRun>{{text.Content()}}) {
+        plain += run.text;
+    }
+    return plain;
 }
 
 // The game's probe, if its app layer offers one.
@@ -129,9 +145,41 @@ public:
 
     void Shutdown() override { TearDown(); }
 
-    std::vector<Element> Elements() override { Missing("what is on screen", "the interface cannot list it yet"); }
-    std::optional<std::int32_t> HitTest(glm::vec2) override {
-        Missing("what takes a tap", "the interface cannot hit-test yet");
+    std::vector<Element> Elements() override {
+        std::vector<Element> elements;
+        engine::Scenes& scenes = Services().scenes;
+        std::vector<engine::Scene*> all{&scenes.ProjectScene()};
+        for (engine::Scene* scene : scenes.Loaded()) {
+            all.push_back(scene);
+        }
+        for (engine::Scene* scene : all) {
+            for (engine::SceneObject* object : scene->AllObjects(false)) {
+                auto* rect = object->GetComponent<engine::ui::RectTransform>();
+                if (!rect || !rect->LaidOut()) {
+                    continue;
+                }
+                Element element;
+                element.id = object->InstanceId();
+                engine::Transform* parent = object->GetTransform().Parent();
+                element.parent = parent ? parent->Object().InstanceId() : 0;
+                element.name = object->Name();
+                element.path = object->Path();
+                if (auto* text = object->GetComponent<engine::ui::Text>()) {
+                    element.text = PlainText(*text);
+                }
+                const engine::ui::PixelRect& r = rect->ScreenRect();
+                element.rect = Rect{r.x, r.y, r.width, r.height};
+                auto* graphic = object->GetComponent<engine::ui::Graphic>();
+                element.takesTaps = graphic && graphic->RaycastTarget() && graphic->ActiveAndEnabled();
+                elements.push_back(std::move(element));
+            }
+        }
+        return elements;
+    }
+    std::optional<std::int32_t> HitTest(glm::vec2 point) override {
+        const glm::vec2 up(point.x, static_cast<float>(_options.size.y) - point.y);
+        engine::ui::Graphic* graphic = Services().ui.HitTest(up);
+        return graphic ? std::optional(graphic->Object().InstanceId()) : std::nullopt;
     }
 
     bool HasRecord(const std::string& key) override { return Store().HasKey(key); }
@@ -182,8 +230,14 @@ public:
     }
 
     void SetAdvertMode(engine::AdvertMode mode) override { _adverts.Set(mode); }
-    void Screenshot(const std::string&) override {
-        Missing("a screenshot", "this build has no off-screen renderer yet");
+    void Screenshot(const std::string& file) override {
+        if (!_renderer) {
+            _renderer =
+                engine::render::Renderer::CreateOffscreen(engine::render::SettingsFor(Services(), _options.size));
+        }
+        engine::render::GameView view(*_renderer, Services());
+        view.Draw();
+        _renderer->Screenshot(file);
     }
 
     int ErrorCount() const override {
@@ -240,6 +294,8 @@ private:
         _store.reset();
     }
 
+    engine::EngineServices& Services() { return _game->GetEngine().Services(); }
+
     engine::IPreferences& Store() {
         if (!_store) {
             Missing("the store", "the game has closed");
@@ -261,6 +317,7 @@ private:
     std::optional<VirtualClock> _clock;
     std::unique_ptr<engine::IPreferences> _store;
     std::unique_ptr<app::Game> _game;
+    std::unique_ptr<engine::render::Renderer> _renderer;  // made at the first screenshot, kept across launches
     app::IPlayProbe* _probe = nullptr;
     std::vector<std::pair<std::string, std::string>> _pendingStores;
     std::vector<std::pair<std::string, std::string>> _entriesAtClose;

@@ -1,27 +1,24 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
-#include <memory>
-#include <string>
 #include <string_view>
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/TypeRegistry.h"
 #include "engine/render/Model.h"
 
 namespace preview {
 
-/// Reads model files for the preview until the game's asset store serves them: `<root>/<path>.json`, an object
-/// whose `$type` is `Model`. Strict like the store: an unknown member or a value of the wrong kind is an error
-/// naming the file and the place.
+/// Model files for the preview and the drawing benchmark, through the game's own asset store and type names.
 class ModelFiles {
 public:
-    explicit ModelFiles(std::filesystem::path root) : _root(std::move(root)) {}
+    explicit ModelFiles(std::filesystem::path root);
 
-    const engine::render::Model* Load(std::string_view path);
+    const engine::render::Model* Load(std::string_view path) { return _assets.Load<engine::render::Model>(path); }
 
 private:
-    std::filesystem::path _root;
-    std::map<std::string, std::unique_ptr<engine::render::Model>, std::less<>> _models;
+    engine::TypeRegistry _types;
+    engine::Assets _assets;
 };
 
 }  // namespace preview

@@ -25,10 +25,10 @@ const engine::SceneTemplate& TemplateOf(Style& style, const std::string& asset) 
 
 }  // namespace
 
-LayoutFactory::LayoutFactory(engine::Container& creator, IPoolService& poolService, engine::Assets& assetProvider,
+LayoutFactory::LayoutFactory(startup::ICreator& creator, IPoolService& poolService, startup::AssetProvider& assetProvider,
                              engine::Diagnostics& diagnostics)
     : _creator(creator), _poolService(poolService), _assetProvider(assetProvider), _diagnostics(diagnostics) {
-    _configs = _assetProvider.LoadAll<LayoutStylesConfig>(PathToStylesConfigs);
+    _configs = _assetProvider.GetAssets<LayoutStylesConfig>(PathToStylesConfigs);
     RegisterStyles();
     MakePools();
 }
@@ -162,11 +162,7 @@ ILayout* LayoutFactory::CreateCopy(const engine::SceneTemplate& source) {
 }
 
 engine::SceneObject& LayoutFactory::Instantiate(const engine::SceneTemplate& source) {
-    engine::Scene* scene = _creator.GetScene();
-    if (scene == nullptr) {
-        throw std::logic_error("the container " + _creator.Name() + " serves no scene to build layouts in");
-    }
-    return scene->Instantiate(source, nullptr, _creator);
+    return _creator.InstantiatePrefab(source, nullptr);
 }
 
 ObjectPool* LayoutFactory::PoolOf(std::type_index type, const std::string& style) const {

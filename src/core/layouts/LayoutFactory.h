@@ -8,8 +8,8 @@
 
 #include "core/layouts/ObjectPool.h"
 #include "core/layouts/Style.h"
-#include "engine/assets/Assets.h"
-#include "engine/container/Container.h"
+#include "core/startup/AssetProvider.h"
+#include "core/startup/ICreator.h"
 #include "engine/runtime/Diagnostics.h"
 
 namespace core::layouts {
@@ -23,8 +23,8 @@ class LayoutFactory {
 public:
     static constexpr const char* PathToStylesConfigs = "Configs/Layout Styles Configs";
 
-    ENGINE_INJECT(LayoutFactory(engine::Container& creator, IPoolService& poolService, engine::Assets& assetProvider,
-                                engine::Diagnostics& diagnostics));
+    ENGINE_INJECT(LayoutFactory(startup::ICreator& creator, IPoolService& poolService,
+                                startup::AssetProvider& assetProvider, engine::Diagnostics& diagnostics));
 
     /// A copy of the template, injected from the factory's container; its root layout of type `T`.
     template <class T>
@@ -62,9 +62,9 @@ private:
     engine::SceneObject& Instantiate(const engine::SceneTemplate& source);
     static ILayout* RootLayoutOf(engine::SceneObject& object, std::type_index type);
 
-    engine::Container& _creator;
+    startup::ICreator& _creator;
     IPoolService& _poolService;
-    engine::Assets& _assetProvider;
+    startup::AssetProvider& _assetProvider;
     engine::Diagnostics& _diagnostics;
     std::unordered_map<std::type_index, std::unordered_map<std::string, Style*>> _layoutContainer;
     std::unordered_map<std::type_index, std::unordered_map<std::string, std::unique_ptr<ObjectPool>>> _pooledLayouts;

@@ -29,7 +29,7 @@ void ResourceValueLayout::Inject(engine::Container& container) {
 }
 
 ContainerResources::ContainerResources(const engine::SceneTemplate& valueLayoutPrefab, engine::SceneObject& valuesRoot,
-                                       IResourceIcons& resourceConfigs, engine::Container& creator)
+                                       IResourceIcons& resourceConfigs, startup::ICreator& creator)
     : _valueLayoutPrefab(valueLayoutPrefab),
       _valuesRoot(&valuesRoot),
       _resourceConfigs(resourceConfigs),
@@ -48,8 +48,7 @@ void ContainerResources::SetResource(const std::string& id, double value) {
     if (!_valuesRoot) {
         return;
     }
-    engine::SceneObject& made =
-        _valuesRoot->GetScene().Instantiate(_valueLayoutPrefab, &_valuesRoot->GetTransform(), _creator);
+    engine::SceneObject& made = _creator.InstantiatePrefab(_valueLayoutPrefab, &_valuesRoot->GetTransform());
     auto* entry = made.GetComponent<ResourceValueLayout>();
     if (entry == nullptr) {
         throw std::runtime_error("the template " + _valueLayoutPrefab.Path() + " has no resource value layout");
@@ -67,7 +66,7 @@ std::unique_ptr<ContainerResources> MakeRow(engine::Container& container,
     if (!prefab || !root) {
         return nullptr;
     }
-    return container.Instantiate<ContainerResources>(*prefab, *root);
+    return container.Resolve<startup::ICreator>().Instantiate<ContainerResources>(*prefab, *root);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/formatting/DoubleExtensions.h"
 #include "core/layouts/Layout.h"
+#include "core/startup/ICreator.h"
 #include "core/widgets/ButtonLayout.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/scene/SceneTemplate.h"
@@ -49,7 +50,7 @@ private:
 class ContainerResources : public ISetResource {
 public:
     ENGINE_INJECT(ContainerResources(const engine::SceneTemplate& valueLayoutPrefab, engine::SceneObject& valuesRoot,
-                                     IResourceIcons& resourceConfigs, engine::Container& creator));
+                                     IResourceIcons& resourceConfigs, startup::ICreator& creator));
 
     void SetResource(const std::string& id, double value) override;
     std::size_t Count() const { return _layouts.size(); }
@@ -59,7 +60,7 @@ private:
     engine::Ref<engine::SceneObject> _valuesRoot;
     std::map<std::string, engine::Ref<ResourceValueLayout>> _layouts;
     IResourceIcons& _resourceConfigs;
-    engine::Container& _creator;
+    startup::ICreator& _creator;
 };
 
 /// A layout holding such a row.

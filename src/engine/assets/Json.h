@@ -8,6 +8,7 @@
 #include "engine/assets/Fields.h"
 
 namespace engine {
+class Assets;
 class TypeRegistry;
 }
 
@@ -20,6 +21,8 @@ struct ReadOptions {
     bool strict = false;
     /// Builds polymorphic members; null where there are none.
     const TypeRegistry* types = nullptr;
+    /// Resolves references to other assets (`AssetRef`); null where the text stands alone.
+    Assets* assets = nullptr;
     /// Begins every error message: the file, or the record's key.
     std::string source;
     /// Members of the outermost object that the caller reads itself, and which are therefore not unknown.

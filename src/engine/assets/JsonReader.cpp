@@ -28,6 +28,7 @@ public:
 
     bool Reading() const override { return true; }
     const TypeRegistry* Types() const override { return _options.types; }
+    Assets* AssetStore() const override { return _options.assets; }
 
     void Value(std::string_view name, bool& value) override {
         if (const Json* node = Child(name)) {

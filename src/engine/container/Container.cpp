@@ -32,11 +32,12 @@ Container::~Container() {
             it->dispose(it->instance.get());
         }
     }
-    while (!_owned.empty()) {
-        _owned.pop_back();
-    }
+    // The bindings only share what the owned list holds; let go of theirs so that the list decides the order.
     for (auto& binding : _bindings) {
         binding->instance.reset();
+    }
+    while (!_owned.empty()) {
+        _owned.pop_back();
     }
 }
 
@@ -262,6 +263,10 @@ void Container::Start() {
     BuildEager();
     if (SceneObject* object = _options.contextObject) {
         InjectObject(*object);
+    }
+    if (_options.injectPhase) {
+        auto phase = std::exchange(_options.injectPhase, {});  // once; what it refers to lives only for this start
+        phase(*this);
     }
     _started = true;
     RunInitialize(0);

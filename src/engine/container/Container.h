@@ -68,6 +68,9 @@ struct ContainerOptions {
     Scene* scene = nullptr;
     /// For a context on a scene object: the object at its root.
     SceneObject* contextObject = nullptr;
+    /// Runs in `Start` after the eager bindings are built and before `Initialize`: where a scene injects and wakes
+    /// its objects, so that initialisation sees them ready.
+    std::function<void(Container&)> injectPhase;
 };
 
 namespace detail {
@@ -447,16 +450,24 @@ public:
     /// then, and the first contract is resolved from it.
     Builder& FromSubContainer(std::function<void(Container&)> install) {
         SetConcrete<First>([install = std::move(install)](Container& c) {
-            Container& sub = c.CreateChild(ContainerOptions{.name = TypeNameOf(typeid(First)) + " sub-container",
-                                                            .scene = c.GetScene(),
-                                                            .contextObject = c.ContextObject()});
-            install(sub);
-            sub.Start();
-            return std::shared_ptr<void>(&sub.Resolve<First>(), [](void*) {});
+            // The sub-container is owned with the instance it exposes, so it goes when that instance would: in
+            // reverse order of building, after whatever was built on top of it.
+            auto sub =
+                std::make_shared<Container>(&c, ContainerOptions{.name = TypeNameOf(typeid(First)) + " sub-container",
+                                                                 .scene = c.GetScene(),
+                                                                 .contextObject = c.ContextObject()});
+            install(*sub);
+            sub->Start();
+            First* exposed = &sub->Resolve<First>();
+            return std::shared_ptr<void>(exposed, [sub](void*) mutable { sub.reset(); });
         });
+        // The sub-container initialises and disposes what it built.
+        _binding.initialize = nullptr;
+        _binding.dispose = nullptr;
         return *this;
     }
-    /// A configuration asset loaded by resource path; the asset store owns it.
+    /// A configuration asset loaded by resource path; the asset store owns it. The first contract is the asset's
+    /// own type; the others are interfaces it implements.
     Builder& FromAsset(std::string path);
     /// A new component of type `C` on a new scene object of the container's scene, injected from the container.
     template <class C>

@@ -73,7 +73,6 @@ void Container::Builder<Contracts...>::SetCasts() {
 
 template <class... Contracts>
 Container::Builder<Contracts...>& Container::Builder<Contracts...>::FromAsset(std::string path) {
-    static_assert(sizeof...(Contracts) == 1, "an asset binding names one contract");
     SetConcrete<First>([path = std::move(path)](Container& c) {
         First* asset = c.Resolve<Assets>().Load<First>(path);
         if (!asset) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +25,9 @@ public:
 
     /// Writes what changed since the last commit as one transaction. Returns false while writes are failing.
     virtual bool Commit() = 0;
+
+    /// Every entry, sorted by key; integers as their digits. For tools that compare or show a save.
+    virtual std::vector<std::pair<std::string, std::string>> Entries() const = 0;
 };
 
 }  // namespace engine

@@ -46,6 +46,9 @@ public:
         return true;
     }
 
+    std::vector<std::pair<std::string, std::string>> Entries() const override {
+        return {_values.begin(), _values.end()};
+    }
     const std::map<std::string, std::string>& Values() const { return _values; }
     int Commits() const { return _commits; }
 

@@ -76,7 +76,8 @@ bool SqlitePreferences::Lock(bool atLaunch) {
     }
     std::error_code ec;
     std::filesystem::create_directories(_folder, ec);
-    const std::filesystem::path path = _folder / (std::string(FileName) + LockSuffix);
+    std::filesystem::path path = _folder / FileName;
+    path += LockSuffix;
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
         if (!_failureReported) {
@@ -283,6 +284,17 @@ bool SqlitePreferences::Commit() {
         _failureReported = false;
     }
     return true;
+}
+
+std::vector<std::pair<std::string, std::string>> SqlitePreferences::Entries() const {
+    std::vector<std::pair<std::string, std::string>> entries;
+    entries.reserve(_values.size());
+    for (const auto& [key, value] : _values) {
+        entries.emplace_back(key, std::holds_alternative<std::string>(value)
+                                      ? std::get<std::string>(value)
+                                      : std::to_string(std::get<std::int64_t>(value)));
+    }
+    return entries;
 }
 
 }  // namespace engine

@@ -54,6 +54,7 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     bool Commit() override;
+    std::vector<std::pair<std::string, std::string>> Entries() const override;
 
     /// Whether the file is open for writing; false while the folder cannot be written.
     bool Connected() const;

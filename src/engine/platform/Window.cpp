@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 namespace engine {
@@ -21,8 +22,9 @@ glm::ivec2 FittingSize() {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
         return Window::PreferredSize;
     }
+    constexpr int Decorations = 64;  // a title bar and some air
     const float room = std::min(static_cast<float>(usable.w) / Window::PreferredSize.x,
-                                static_cast<float>(usable.h) * 0.92F / Window::PreferredSize.y);
+                                static_cast<float>(usable.h - Decorations) / Window::PreferredSize.y);
     const float scale = std::min(1.0F, room);
     return glm::max(glm::ivec2(glm::vec2(Window::PreferredSize) * scale), glm::ivec2(90, 160));
 }
@@ -30,8 +32,25 @@ glm::ivec2 FittingSize() {
 }  // namespace
 
 Window::Window(const std::string& title) {
+    // EGL is what OpenGL ES is made for; through GLX a context that cannot be made ends the process on an X error.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Without a display SDL would settle for drawing nowhere, which is only wanted when asked for by name; and
+    // only the display systems that are there are tried, so that no other one complains on the way.
+    if (!std::getenv("SDL_VIDEODRIVER")) {
+        std::string drivers;
+        if (std::getenv("WAYLAND_DISPLAY")) {
+            drivers = "wayland";
+        }
+        if (std::getenv("DISPLAY")) {
+            drivers = drivers.empty() ? "x11" : "x11," + drivers;
+        }
+        if (drivers.empty()) {
+            throw WindowError("no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
     }

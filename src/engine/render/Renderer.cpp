@@ -137,9 +137,7 @@ void Renderer::DrawView(const WorldFrame& frame, glm::ivec4 rect) {
     glDisable(GL_DEPTH_TEST);
 }
 
-void Renderer::Finish() {
-    glFinish();
-}
+void Renderer::Finish() { glFinish(); }
 
 void Renderer::Present() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _targets->final.Get());

@@ -43,6 +43,8 @@ struct PlatformSeams {
 
 /// What the operating system says of the application: focus gained or lost, paused or resumed, quitting.
 struct ApplicationEvents {
+    /// Frames a second the game asks for; the window build sleeps to keep to it, as far as the display allows.
+    int targetFrameRate = 60;
     Event<bool> focus;
     Event<bool> pause;
     Event<> quit;

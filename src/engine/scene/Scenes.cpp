@@ -58,7 +58,7 @@ void Scenes::StepLoading() {
     std::unique_ptr<Request>& head = _requests.front();
     Request& request = *head;
     bool finished = true;
-    _services.diagnostics.Guard("loading the scene " + request.load->path, [&] {
+    const bool ok = _services.diagnostics.Guard("loading the scene " + request.load->path, [&] {
         if (!request.read) {
             request.file = _services.assets.Load<SceneFile>(request.load->path);
             if (!request.file) {
@@ -72,6 +72,10 @@ void Scenes::StepLoading() {
         }
         Build(request);
     });
+    if (!ok) {
+        request.load->failed = true;  // reported; whoever waits for it learns it will not come
+        finished = true;
+    }
     if (finished) {
         _requests.erase(_requests.begin());
     }
@@ -85,13 +89,15 @@ void Scenes::Build(Request& request) {
     if (!_projectContainer) {
         throw InjectionError("a scene is loaded before the project-wide container is set");
     }
-    Container& container = _projectContainer->CreateChild(ContainerOptions{.name = load.path, .scene = &scene});
+    std::vector<SceneObject*> roots;
+    Container& container = _projectContainer->CreateChild(ContainerOptions{
+        .name = load.path, .scene = &scene, .injectPhase = [&](Container& c) { scene.Activate(roots, c); }});
     entry->container = &container;
     entry->containerLife = container.GetLife();
     scene.SetContainer(&container);
     _loaded.push_back(std::move(entry));
 
-    std::vector<SceneObject*> roots = scene.Build(*request.file, nullptr);
+    roots = scene.Build(*request.file, nullptr);
     if (!request.file->ContextObject().empty()) {
         const std::string& where = request.file->ContextObject();
         SceneObject* context = scene.Find(where);
@@ -102,8 +108,7 @@ void Scenes::Build(Request& request) {
             container.Install(*installer);
         }
     }
-    container.Start();
-    scene.Activate(roots, container);
+    container.Start();  // builds the services, then wakes the objects, then initialises
     load.scene = &scene;
     load.done = true;
     Report(request.onProgress, load, 0.9F);

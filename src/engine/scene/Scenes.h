@@ -21,6 +21,8 @@ struct SceneLoad {
     std::string path;
     float progress = 0;
     bool done = false;
+    /// The file could not be read or the scene not built; the error was reported.
+    bool failed = false;
     Scene* scene = nullptr;
 };
 

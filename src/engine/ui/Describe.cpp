@@ -1,5 +1,7 @@
 #include "engine/ui/Describe.h"
 
+#include "engine/assets/GlmFields.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -7,13 +9,7 @@
 
 namespace engine::ui {
 
-void DescribeVec2(Fields& fields, std::string_view name, glm::vec2& value) {
-    if (fields.BeginObject(name)) {
-        fields("x", value.x);
-        fields("y", value.y);
-        fields.EndObject();
-    }
-}
+void DescribeVec2(Fields& fields, std::string_view name, glm::vec2& value) { Field(fields, name, value); }
 
 void DescribeColour(Fields& fields, std::string_view name, glm::vec4& colour) {
     std::string text = fields.Reading() ? std::string() : FormatColour(colour);

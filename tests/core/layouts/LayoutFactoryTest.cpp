@@ -14,6 +14,8 @@ namespace {
 
 class LayoutFactoryTest : public test::InterfaceFixture {
 protected:
+    startup::CreatorInDiContainer creator{container};
+    startup::AssetProvider assets{data};
     CreatorPoolObject creatorPool{container};
     PoolService pools{creatorPool};
     engine::Diagnostics& diagnostics = engine.Services().diagnostics;
@@ -58,7 +60,7 @@ TEST_F(LayoutFactoryTest, APoolMakesItsCopiesAheadAndMoreOnDemand) {
 }
 
 TEST_F(LayoutFactoryTest, StylesAreFoundByTheExactTypeOfTheirTemplate) {
-    LayoutFactory factory(container, pools, data, diagnostics);
+    LayoutFactory factory(creator, pools, assets, diagnostics);
     EXPECT_NE(factory.Create<widgets::TapLayout>("Plain"), nullptr);
     EXPECT_NE(factory.Create<widgets::ButtonWithText>("Default"), nullptr);
     EXPECT_EQ(factory.Create<widgets::TapLayout>("Leaf"), nullptr);         // a style of another type
@@ -72,7 +74,8 @@ TEST_F(LayoutFactoryTest, StylesAreFoundByTheExactTypeOfTheirTemplate) {
 TEST_F(LayoutFactoryTest, ARepeatedStyleStopsTheFactoryNamingTheSecondAsset) {
     engine::Assets repeated(std::string(VENDANGE_TEST_DATA) + "/layouts-repeated", engine.Services().types);
     try {
-        LayoutFactory factory(container, pools, repeated, diagnostics);
+        startup::AssetProvider provider(repeated);
+        LayoutFactory factory(creator, pools, provider, diagnostics);
         FAIL() << "built";
     } catch (const std::runtime_error& error) {
         const std::string message = error.what();
@@ -81,7 +84,7 @@ TEST_F(LayoutFactoryTest, ARepeatedStyleStopsTheFactoryNamingTheSecondAsset) {
 }
 
 TEST_F(LayoutFactoryTest, APooledWindowComesBackWithItsTemplateChildrenAndOnlyItsRootReturns) {
-    LayoutFactory factory(container, pools, data, diagnostics);
+    LayoutFactory factory(creator, pools, assets, diagnostics);
     LayoutBuilderService builder(factory, diagnostics);
     ObjectPool& pool = *factory.PoolOf(typeid(widgets::TapLayout), "Default");
     Layout& root = MakeLayout("Root");
@@ -117,7 +120,7 @@ TEST_F(LayoutFactoryTest, APooledWindowComesBackWithItsTemplateChildrenAndOnlyIt
 }
 
 TEST_F(LayoutFactoryTest, TheBuilderAppendsOrRaisesLeavingTheRootAsItWas) {
-    LayoutFactory factory(container, pools, data, diagnostics);
+    LayoutFactory factory(creator, pools, assets, diagnostics);
     LayoutBuilderService builder(factory, diagnostics);
     Layout& root = MakeLayout("Root");
     EXPECT_THROW(builder.BuildLayoutOfType<widgets::TapLayout>(root, "Missing"), std::runtime_error);

@@ -12,19 +12,20 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/SceneTemplate.h"
-#include "engine/ui/RegisterTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/ui/UiSystem.h"
 
 namespace core::test {
 
 /// A whole engine stepped by hand, with the interface's and the framework's types known, a container serving its
-/// project scene, and the layout test content as a second asset store.
+/// project scene, over the layout test content.
 class InterfaceFixture : public ::testing::Test {
 protected:
     InterfaceFixture() {
-        engine::ui::RegisterTypes(engine.Services().types);
+        engine::RegisterEngineTypes(engine.Services().types);
         core::RegisterTypes(engine.Services().types);
         engine.Services().ui.SetScreenSize({540, 960});
+        engine.Services().ui.SetFontMetrics(nullptr);
     }
     ~InterfaceFixture() override { EXPECT_EQ(engine.Services().diagnostics.ErrorCount(), 0); }
 
@@ -47,10 +48,10 @@ protected:
         return scene.CreateObject(name, parent).AddComponent<layouts::Layout>();
     }
 
-    engine::Engine engine{engine::EngineOptions{VENDANGE_TEST_ASSETS}, engine::PlatformSeams{}};
+    engine::Engine engine{engine::EngineOptions{std::string(VENDANGE_TEST_DATA) + "/layouts"}, engine::PlatformSeams{}};
     engine::Scene& scene = engine.Services().scenes.ProjectScene();
     engine::Container container{nullptr, engine::ContainerOptions{.name = "interface", .scene = &scene}};
-    engine::Assets data{std::string(VENDANGE_TEST_DATA) + "/layouts", engine.Services().types};
+    engine::Assets& data = engine.Services().assets;
 };
 
 }  // namespace core::test

@@ -16,9 +16,7 @@ Shape Make(std::string kind) {
     return shape;
 }
 
-glm::vec3 NormalOf(const MeshVertex& v) {
-    return glm::vec3(v.normal) / 127.0F;
-}
+glm::vec3 NormalOf(const MeshVertex& v) { return glm::vec3(v.normal) / 127.0F; }
 
 TEST(MeshBuilder, TriangleCountsOfEachPrimitive) {
     struct Case {

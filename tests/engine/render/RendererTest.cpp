@@ -63,9 +63,7 @@ struct Pixels {
     }
 };
 
-int Sum(glm::ivec3 c) {
-    return c.x + c.y + c.z;
-}
+int Sum(glm::ivec3 c) { return c.x + c.y + c.z; }
 
 TEST(Renderer, DrawsTheWorldWithItsShadowsOffscreen) {
     auto renderer = MakeRenderer();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/clock/TimeService.h"
+#include "engine/container/Container.h"
+
+namespace app {
+
+/// The engine's services, bound in the project-wide container as the instances the engine owns.
+class EngineInstaller : public engine::IInstaller {
+public:
+    explicit EngineInstaller(engine::EngineServices& services) : _services(services) {}
+    void InstallBindings(engine::Container& container) override;
+
+private:
+    engine::EngineServices& _services;
+};
+
+/// Everything the project-wide container holds, bound in the order of start-up: constructors do real work, so this
+/// order is the order in which the game starts. Features add their rows here as they arrive, in their place.
+class ServiceInstaller : public engine::IInstaller {
+public:
+    static constexpr const char* ScenesConfigPath = "Configs/ScenesConfig";
+
+    explicit ServiceInstaller(core::clock::TimeSettings timeSettings) : _timeSettings(std::move(timeSettings)) {}
+    void InstallBindings(engine::Container& container) override;
+
+private:
+    core::clock::TimeSettings _timeSettings;
+};
+
+}  // namespace app

@@ -1,0 +1,13 @@
+#include "screens/RegisterTypes.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "screens/loading/LoadingScreen.h"
+
+namespace screens {
+
+void RegisterTypes(engine::TypeRegistry& types) {
+    types.Register<loading::LoadingScreenLayout, engine::Component>("LoadingScreenLayout");
+    types.Register<loading::LoadingScreenInstaller, engine::Component>("LoadingScreenInstaller");
+}
+
+}  // namespace screens
