@@ -26,8 +26,12 @@ float SpamButtonConfig::GetLevelFor(float timer) const {
     return multiply;
 }
 
-void SpamBuyButton::Awake() {
+void SpamBuyButton::Awake() { Listen(); }
+
+void SpamBuyButton::Listen() {
     if (engine::ui::Button* button = _button ? _button->Button() : nullptr) {
+        button->OnDown.Unsubscribe(*this);
+        button->OnUp.Unsubscribe(*this);
         button->OnDown.Subscribe(*this, [this](const engine::ui::PointerData&) { OnPointerDown(); });
         button->OnUp.Subscribe(*this, [this](const engine::ui::PointerData&) { OnPointerUp(); });
     }

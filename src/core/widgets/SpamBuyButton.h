@@ -48,11 +48,19 @@ public:
         f("_button", _button);
     }
 
+    /// What the template sets: the levels and the button.
+    void SetConfig(engine::AssetRef<SpamButtonConfig> config, ButtonLayout& button) {
+        _config = std::move(config);
+        _button = &button;
+        Listen();
+    }
     void OnPointerDown() { _isDown = true; }
     void OnPointerUp() { Release(); }
     bool IsDown() const { return _isDown; }
 
 private:
+    /// Follows the button's presses, once.
+    void Listen();
     void Release() {
         _timer = 0;
         _isDown = false;
