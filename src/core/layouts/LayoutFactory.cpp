@@ -25,8 +25,8 @@ const engine::SceneTemplate& TemplateOf(Style& style, const std::string& asset) 
 
 }  // namespace
 
-LayoutFactory::LayoutFactory(startup::ICreator& creator, IPoolService& poolService, startup::AssetProvider& assetProvider,
-                             engine::Diagnostics& diagnostics)
+LayoutFactory::LayoutFactory(startup::ICreator& creator, IPoolService& poolService,
+                             startup::AssetProvider& assetProvider, engine::Diagnostics& diagnostics)
     : _creator(creator), _poolService(poolService), _assetProvider(assetProvider), _diagnostics(diagnostics) {
     _configs = _assetProvider.GetAssets<LayoutStylesConfig>(PathToStylesConfigs);
     RegisterStyles();

@@ -64,8 +64,7 @@ std::unique_ptr<Asset> Assets::Build(const std::string& path) {
     // The file and the files it includes, outermost first.
     std::vector<std::string> chain{path};
     std::vector<std::string> texts{Slurp(FileOf(path))};
-    json::ReadOptions options{
-        .strict = false, .types = &_types, .assets = this, .source = SourceOf(path + ".json")};
+    json::ReadOptions options{.strict = false, .types = &_types, .assets = this, .source = SourceOf(path + ".json")};
     FileHeader outer;
     json::Read(texts.back(), outer, options);
     if (outer.type.empty()) {

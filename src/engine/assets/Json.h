@@ -10,7 +10,7 @@
 namespace engine {
 class Assets;
 class TypeRegistry;
-}
+}  // namespace engine
 
 namespace engine::json {
 

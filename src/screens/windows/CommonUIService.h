@@ -23,8 +23,8 @@ public:
 
 protected:
     bool OnCloseWindow(core::windows::CommonWindow& window, int layer) override;
-    void OnOpenWindow(core::windows::CommonWindow& window,
-                      const std::shared_ptr<core::windows::WindowContext>& context, int layer) override;
+    void OnOpenWindow(core::windows::CommonWindow& window, const std::shared_ptr<core::windows::WindowContext>& context,
+                      int layer) override;
 
 private:
     core::widgets::BlockClickLayout& _blockClickLayout;

@@ -5,9 +5,9 @@
 
 #include "core/layouts/LayoutBuilderService.h"
 #include "core/layouts/LayoutFactory.h"
+#include "core/support/InterfaceFixture.h"
 #include "core/widgets/ButtonVariants.h"
 #include "core/widgets/TapLayout.h"
-#include "core/support/InterfaceFixture.h"
 
 namespace core::layouts {
 namespace {
@@ -63,7 +63,7 @@ TEST_F(LayoutFactoryTest, StylesAreFoundByTheExactTypeOfTheirTemplate) {
     LayoutFactory factory(creator, pools, assets, diagnostics);
     EXPECT_NE(factory.Create<widgets::TapLayout>("Plain"), nullptr);
     EXPECT_NE(factory.Create<widgets::ButtonWithText>("Default"), nullptr);
-    EXPECT_EQ(factory.Create<widgets::TapLayout>("Leaf"), nullptr);         // a style of another type
+    EXPECT_EQ(factory.Create<widgets::TapLayout>("Leaf"), nullptr);        // a style of another type
     EXPECT_EQ(factory.Create<widgets::ButtonLayout>("Default"), nullptr);  // its base finds no subclass's style
     EXPECT_EQ(factory.Create<Layout>("Default"), nullptr);
     EXPECT_NE(factory.Create<Layout>("Leaf"), nullptr);
@@ -126,7 +126,8 @@ TEST_F(LayoutFactoryTest, TheBuilderAppendsOrRaisesLeavingTheRootAsItWas) {
     EXPECT_THROW(builder.BuildLayoutOfType<widgets::TapLayout>(root, "Missing"), std::runtime_error);
     EXPECT_TRUE(root.GetAllChildrenElements().empty());
 
-    auto* button = builder.BuildLayout<widgets::ButtonWithText>(root, *data.Load<engine::SceneTemplate>("Templates/Button"));
+    auto* button =
+        builder.BuildLayout<widgets::ButtonWithText>(root, *data.Load<engine::SceneTemplate>("Templates/Button"));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(root.GetChildElementLayout(0), button);
     EXPECT_EQ(button->GetTransform().Parent(), &root.GetTransform());

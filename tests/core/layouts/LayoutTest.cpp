@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/layouts/Layout.h"
-#include "core/widgets/TapLayout.h"
 #include "core/support/InterfaceFixture.h"
+#include "core/widgets/TapLayout.h"
 
 namespace core::layouts {
 namespace {

@@ -6,13 +6,13 @@
 
 #include "core/RegisterTypes.h"
 #include "core/layouts/Layout.h"
+#include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/container/Container.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/SceneTemplate.h"
-#include "engine/EngineTypes.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/UiSystem.h"
 
 namespace core::test {

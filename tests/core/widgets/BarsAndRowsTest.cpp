@@ -18,7 +18,8 @@ using Widgets = test::InterfaceFixture;
 TEST_F(Widgets, BarsShowTheirFractionAndText) {
     auto& bar = *Build("Templates/Bar").GetComponent<ProgressBarView>();
     Frame();
-    auto* mask = bar.GetSceneObject().GetTransform().Find("Track/Mask")->Object().GetComponent<engine::ui::RectTransform>();
+    auto* mask =
+        bar.GetSceneObject().GetTransform().Find("Track/Mask")->Object().GetComponent<engine::ui::RectTransform>();
     auto text = [&] { return bar.ProgressText->Text->Content(); };
     struct Case {
         double max;
@@ -27,11 +28,10 @@ TEST_F(Widgets, BarsShowTheirFractionAndText) {
         float fraction;
         std::string text;
     };
-    for (const Case& c : {Case{3, 1, TextType::Percentage, 1 / 3.0F, "33%"},
-                          Case{3000, 1500, TextType::Slash, 0.5F, "1.5K/3K"},
-                          Case{10, 15, TextType::Percentage, 1.5F, "150%"},
-                          Case{0, 5, TextType::Percentage, 0, "0%"},
-                          Case{0, 0, TextType::Percentage, 0, "0%"}}) {
+    for (const Case& c :
+         {Case{3, 1, TextType::Percentage, 1 / 3.0F, "33%"}, Case{3000, 1500, TextType::Slash, 0.5F, "1.5K/3K"},
+          Case{10, 15, TextType::Percentage, 1.5F, "150%"}, Case{0, 5, TextType::Percentage, 0, "0%"},
+          Case{0, 0, TextType::Percentage, 0, "0%"}}) {
         bar.SetProgressValue(c.max, c.value, c.type);
         EXPECT_FLOAT_EQ(mask->AnchorMax().x, c.fraction) << c.text;
         EXPECT_EQ(text(), c.text);

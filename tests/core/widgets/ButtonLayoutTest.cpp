@@ -2,9 +2,9 @@
 
 #include <glm/glm.hpp>
 
+#include "core/support/InterfaceFixture.h"
 #include "core/widgets/ButtonVariants.h"
 #include "core/widgets/SpamBuyButton.h"
-#include "core/support/InterfaceFixture.h"
 #include "engine/ui/Panel.h"
 
 namespace core::widgets {

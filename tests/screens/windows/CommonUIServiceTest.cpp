@@ -73,8 +73,10 @@ protected:
 
     engine::Engine engine{engine::EngineOptions{}, engine::PlatformSeams{}};
     engine::Scene& scene = engine.Services().scenes.ProjectScene();
-    core::widgets::BlockClickLayout& blocker = scene.CreateObject("Blocker").AddComponent<core::widgets::BlockClickLayout>();
-    core::widgets::PopupRootLayout& popups = scene.CreateObject("Popups").AddComponent<core::widgets::PopupRootLayout>();
+    core::widgets::BlockClickLayout& blocker =
+        scene.CreateObject("Blocker").AddComponent<core::widgets::BlockClickLayout>();
+    core::widgets::PopupRootLayout& popups =
+        scene.CreateObject("Popups").AddComponent<core::widgets::PopupRootLayout>();
     CommonUIService service{blocker, popups};
     std::vector<std::string> log;
     Probe a{"a", log};
