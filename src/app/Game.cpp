@@ -3,6 +3,7 @@
 #include "app/ServiceInstaller.h"
 #include "core/RegisterTypes.h"
 #include "core/startup/SceneInstallers.h"
+#include "core/startup/SignalDeclarationsInstaller.h"
 #include "engine/EngineTypes.h"
 #include "engine/container/Container.h"
 #include "engine/scene/Scenes.h"
@@ -37,8 +38,10 @@ struct Game::Impl {
         Services().scenes.SetProjectContainer(&project);
         EngineInstaller engineInstaller(Services());
         ServiceInstaller serviceInstaller(core::clock::TimeSettings{options.timeUrl});
+        core::startup::SignalDeclarationsInstaller signals;
         core::startup::BootstrapInstaller bootstrap;
         project.Install(engineInstaller);
+        project.Install(signals);
         project.Install(serviceInstaller);
         project.Install(bootstrap);
         project.Start();

@@ -20,9 +20,9 @@
 #include "engine/platform/SystemClock.h"
 #include "engine/platform/Window.h"
 
-#if VENDANGE_HAS_GAME
 #include "app/Game.h"
-#endif
+#include "engine/render/GameView.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 
@@ -63,9 +63,6 @@ std::filesystem::path FindAssets(const std::filesystem::path& given) {
     throw Refusal{"cannot find the assets folder; give it with --assets"};
 }
 
-/// The grass of the estate, shown wherever nothing else is drawn.
-constexpr glm::vec3 Grass{0x8D / 255.0F, 0xC0 / 255.0F, 0x56 / 255.0F};
-
 /// Runs frames at `frameRate` until the window is closed: takes the window's events, hands them and the real time
 /// that passed to `step`, draws with `draw` while the window can be seen, and sleeps the rest of the frame.
 template <class Step, class Draw>
@@ -95,10 +92,6 @@ void RunFrames(engine::Window& window, int frameRate, const engine::PointerTrans
     }
 }
 
-#if VENDANGE_HAS_GAME
-/// Draws the present frame of the game into the window.
-void DrawFrame(engine::Window& window, app::Game&) { window.Clear(Grass); }
-
 int Run(const Launch& launch) {
     engine::SqlitePreferences preferences(launch.saveDir);
     engine::SystemClock clock;
@@ -110,9 +103,13 @@ int Run(const Launch& launch) {
     seams.http = &http;
     seams.screen = &window;
     seams.openUrl = [](const std::string& url) { engine::OpenUrl(url); };
-    app::Game game(app::GameOptions{launch.assets, launch.saveDir, launch.timeUrl, launch.seed}, seams);
+    app::GameOptions options{launch.assets, launch.saveDir, launch.timeUrl, launch.seed};
+    options.audible = true;
+    app::Game game(std::move(options), seams);
     engine::EngineServices& services = game.GetEngine().Services();
-    const int frameRate = std::min(window.DisplayRate(), std::max(1, game.GetEngine().Options().targetFrameRate));
+    engine::render::Renderer renderer(engine::render::SettingsFor(services, window.PixelSize()));
+    engine::render::GameView view(renderer, services);
+    const int frameRate = std::min(window.DisplayRate(), std::max(1, services.application.targetFrameRate));
     RunFrames(
         window, frameRate, [&services](const engine::PointerEvent& event) { services.input.Push(event); },
         [&](const engine::Window::Happenings& happenings, double delta) {
@@ -128,20 +125,15 @@ int Run(const Launch& launch) {
             }
             game.Step(delta);
         },
-        [&] { DrawFrame(window, game); });
+        [&] {
+            if (renderer.Size() != window.PixelSize()) {
+                renderer.Resize(window.PixelSize());
+            }
+            view.Draw();
+            renderer.Present();
+        });
     return 0;
 }
-#else
-/// Until the game's launch is built, the window shows the estate's bare ground.
-int Run(const Launch& launch) {
-    engine::SqlitePreferences preferences(launch.saveDir);
-    engine::Window window("Vendange");
-    RunFrames(
-        window, window.DisplayRate(), [](const engine::PointerEvent&) {},
-        [](const engine::Window::Happenings&, double) {}, [&] { window.Clear(Grass); });
-    return 0;
-}
-#endif
 
 }  // namespace
 

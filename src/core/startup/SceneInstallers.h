@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/startup/ICreator.h"
 #include "core/startup/SceneLoader.h"
 #include "core/startup/StartSteps.h"
 #include "engine/container/Container.h"
@@ -16,20 +17,24 @@ public:
     void InstallBindings(engine::Container& container) override;
 };
 
+/// Gives a scene a creator of its own, so that what it makes sees the scene's services.
+class CreatorInstaller : public engine::Component, public engine::IInstaller {
+public:
+    void InstallBindings(engine::Container& container) override {
+        container.Bind<ICreator, CreatorInDiContainer>().NonLazy();
+    }
+};
+
 /// In the scene loaded last: marks all scenes loaded.
 class FinalSceneInstaller : public engine::Component, public engine::IInstaller {
 public:
-    void InstallBindings(engine::Container& container) override {
-        container.Bind<FinalSceneService>().NonLazy();
-    }
+    void InstallBindings(engine::Container& container) override { container.Bind<FinalSceneService>().NonLazy(); }
 };
 
 /// Runs the start steps once the scenes are loaded.
 class QueueInitializerServiceInstaller : public engine::Component, public engine::IInstaller {
 public:
-    void InstallBindings(engine::Container& container) override {
-        container.Bind<QueueInitializerService>().NonLazy();
-    }
+    void InstallBindings(engine::Container& container) override { container.Bind<QueueInitializerService>().NonLazy(); }
 };
 
 }  // namespace core::startup

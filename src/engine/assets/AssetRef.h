@@ -43,11 +43,11 @@ void Field(Fields& f, std::string_view name, AssetRef<T>& ref) {
         return;
     }
     if (!f.AssetStore()) {
-        throw std::runtime_error("no asset store to resolve " + path);
+        throw std::runtime_error(std::string(name) + ": no asset store to resolve \"" + path + "\"");
     }
     T* asset = f.AssetStore()->template Load<T>(path);
     if (!asset) {
-        throw std::runtime_error("no asset of the expected type at " + path);
+        throw std::runtime_error(std::string(name) + ": no asset of the expected type at \"" + path + "\"");
     }
     ref._asset = asset;
     ref._path = path;

@@ -53,7 +53,21 @@ Asset* Assets::LoadAsset(std::string_view path) {
     }
     std::unique_ptr<Asset> asset;
     if (std::filesystem::is_regular_file(FileOf(key))) {
-        asset = Build(key);
+        if (std::find(_building.begin(), _building.end(), key) != _building.end()) {
+            std::string loop;
+            for (const std::string& step : _building) {
+                loop += step + " -> ";
+            }
+            throw AssetError(SourceOf(key + ".json") + ": refers back to itself: " + loop + key);
+        }
+        _building.push_back(key);
+        try {
+            asset = Build(key);
+        } catch (...) {
+            _building.pop_back();
+            throw;
+        }
+        _building.pop_back();
     }
     Asset* loaded = asset.get();
     _cache.emplace(key, std::move(asset));

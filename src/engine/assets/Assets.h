@@ -20,7 +20,9 @@ class Diagnostics;
 /// `assets/Configs/AdsConfig.json`). A file names its type and lists its fields; it may include another file and
 /// override some of its fields (`"include": "Templates/Button"`). Loading is strict: an unknown type or field, a
 /// dangling reference or a missing included file is an error naming the file and the place in it.
-/// Each path is read once and then served from the cache; a missing path is cached as missing.
+/// Each path is read once and then served from the cache; a missing path is cached as missing. Files may refer to
+/// other assets by path (`AssetRef`): those load while the file is read, and a file that leads back to itself through
+/// such references is an error.
 class Assets {
 public:
     Assets(std::filesystem::path root, TypeRegistry& types);
@@ -63,6 +65,7 @@ private:
     TypeRegistry& _types;
     std::unordered_map<std::string, std::unique_ptr<Asset>> _cache;  // null entries: looked for, not there
     std::unordered_map<std::string, std::vector<Asset*>> _folders;
+    std::vector<std::string> _building;  // the files being read, outermost first
 };
 
 }  // namespace engine

@@ -21,7 +21,7 @@ struct ReadOptions {
     bool strict = false;
     /// Builds polymorphic members; null where there are none.
     const TypeRegistry* types = nullptr;
-    /// Resolves references to other assets (`AssetRef`); null where the text stands alone.
+    /// Resolves references to other assets; null where the text may hold none.
     Assets* assets = nullptr;
     /// Begins every error message: the file, or the record's key.
     std::string source;

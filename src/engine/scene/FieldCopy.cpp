@@ -58,8 +58,8 @@ void FieldRecorder::Reference(std::string_view name, IReference& reference) {
     }
 }
 
-FieldReplayer::FieldReplayer(const FieldNode& root, const TypeRegistry& types, OnReference onReference)
-    : _stack{&root}, _types(types), _onReference(std::move(onReference)) {}
+FieldReplayer::FieldReplayer(const FieldNode& root, const TypeRegistry& types, OnReference onReference, Assets* assets)
+    : _stack{&root}, _types(types), _onReference(std::move(onReference)), _assets(assets) {}
 
 bool FieldReplayer::BeginObject(std::string_view name) {
     const FieldNode* node = _stack.back()->Child(name);

@@ -64,11 +64,12 @@ private:
     OnReference _onReference;
 };
 
-/// Reads the fields of a `FieldNode` into a value; members the node lacks keep their values.
+/// Reads the fields of a `FieldNode` into a value; members the node lacks keep their values. References to other
+/// assets resolve through `assets`.
 class FieldReplayer final : public Fields {
 public:
     using OnReference = std::function<void(const std::string& path, const FieldNode&, IReference&)>;
-    FieldReplayer(const FieldNode& root, const TypeRegistry& types, OnReference onReference);
+    FieldReplayer(const FieldNode& root, const TypeRegistry& types, OnReference onReference, Assets* assets = nullptr);
 
     bool Reading() const override { return true; }
     void Value(std::string_view name, bool& value) override { Take(name, value); }
@@ -86,6 +87,7 @@ public:
     void TypeName(std::string& name) override { name = _stack.back()->typeName; }
     const TypeRegistry* Types() const override { return &_types; }
     void Reference(std::string_view name, IReference& reference) override;
+    Assets* AssetStore() const override { return _assets; }
 
 private:
     template <class T>
@@ -101,6 +103,7 @@ private:
     FieldPath _path;
     const TypeRegistry& _types;
     OnReference _onReference;
+    Assets* _assets;
 };
 
 }  // namespace engine

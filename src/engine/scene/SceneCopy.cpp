@@ -72,17 +72,20 @@ SceneObject& Scene::Instantiate(SceneObject& original, Transform* parent, Contai
                 node.refComponent = ref.TargetObject() ? IndexOf(*ref.TargetObject(), ref.TargetComponent()) : -1;
             });
             from->Components()[i]->Describe(recorder);
-            FieldReplayer replayer(fields, types, [&](const std::string&, const FieldNode& node, IReference& ref) {
-                const auto* target = static_cast<const SceneObject*>(node.refObject);
-                if (!target) {
-                    ref.Assign(nullptr, nullptr);
-                    return;
-                }
-                auto found = copies.find(target);
-                const SceneObject& object = found != copies.end() ? *found->second : *target;
-                ref.Assign(const_cast<SceneObject*>(&object),  // NOLINT: handles point at mutable objects
-                           ComponentAt(object, node.refComponent));
-            });
+            FieldReplayer replayer(
+                fields, types,
+                [&](const std::string&, const FieldNode& node, IReference& ref) {
+                    const auto* target = static_cast<const SceneObject*>(node.refObject);
+                    if (!target) {
+                        ref.Assign(nullptr, nullptr);
+                        return;
+                    }
+                    auto found = copies.find(target);
+                    const SceneObject& object = found != copies.end() ? *found->second : *target;
+                    ref.Assign(const_cast<SceneObject*>(&object),  // NOLINT: handles point at mutable objects
+                               ComponentAt(object, node.refComponent));
+                },
+                &_services.assets);
             copy->Components()[i]->Describe(replayer);
         }
     }
@@ -127,14 +130,17 @@ std::vector<SceneObject*> Scene::Build(const SceneTemplate& source, Transform* p
                 }
             });
             prototype.Describe(recorder);
-            FieldReplayer replayer(fields, types, [&](const std::string&, const FieldNode& node, IReference& ref) {
-                auto found = made.find(static_cast<const TemplateObject*>(node.refObject));
-                if (found == made.end()) {
-                    ref.Assign(nullptr, nullptr);
-                    return;
-                }
-                ref.Assign(found->second, ComponentAt(*found->second, node.refComponent));
-            });
+            FieldReplayer replayer(
+                fields, types,
+                [&](const std::string&, const FieldNode& node, IReference& ref) {
+                    auto found = made.find(static_cast<const TemplateObject*>(node.refObject));
+                    if (found == made.end()) {
+                        ref.Assign(nullptr, nullptr);
+                        return;
+                    }
+                    ref.Assign(found->second, ComponentAt(*found->second, node.refComponent));
+                },
+                &_services.assets);
             object->Components()[i]->Describe(replayer);
         }
     }

@@ -13,12 +13,13 @@ std::unique_ptr<Component> NewLike(const Component& source, const TypeRegistry& 
     return types.Create<Component>(types.NameOf(typeid(source)));
 }
 
-void CopyPrototype(Component& source, Component& copy, const TypeRegistry& types,
-                   const FieldRecorder::OnReference& record, const FieldReplayer::OnReference& replay) {
+void CopyPrototype(Component& source, Component& copy, Assets& assets, const FieldRecorder::OnReference& record,
+                   const FieldReplayer::OnReference& replay) {
+    const TypeRegistry& types = assets.Types();
     FieldNode fields;
     FieldRecorder recorder(fields, types, record);
     source.Describe(recorder);
-    FieldReplayer replayer(fields, types, replay);
+    FieldReplayer replayer(fields, types, replay, &assets);
     copy.Describe(replayer);
 }
 
@@ -152,7 +153,7 @@ std::unique_ptr<TemplateObject> SceneTemplate::Resolve(const TemplateObject& raw
             for (const auto& prototype : from->components) {
                 std::unique_ptr<Component> copy = NewLike(*prototype, types);
                 CopyPrototype(
-                    *prototype, *copy, types,
+                    *prototype, *copy, assets,
                     [&](const std::string& path, IReference&, FieldNode& field) {
                         if (const Target* target = used->ReferenceOf(prototype.get(), path)) {
                             field.refObject = target->object;
@@ -192,13 +193,15 @@ std::unique_ptr<TemplateObject> SceneTemplate::Resolve(const TemplateObject& raw
                     throw AssetError(Where(change.place) + ": \"" + change.path + "\" has no " + type);
                 }
                 FieldReplayer replayer(
-                    values, types, [&](const std::string& path, const FieldNode& field, IReference&) {
+                    values, types,
+                    [&](const std::string& path, const FieldNode& field, IReference&) {
                         _references.erase({component, path});
                         if (!field.refText.empty()) {
                             state.texts.push_back(
                                 {component, path, field.refText, change.place + "/" + type + "/" + path});
                         }
-                    });
+                    },
+                    &assets);
                 component->Describe(replayer);
             }
         }
@@ -220,7 +223,7 @@ std::unique_ptr<TemplateObject> SceneTemplate::Resolve(const TemplateObject& raw
     }
     for (const auto& prototype : raw.components) {
         auto copy = NewLike(*prototype, types);
-        CopyPrototype(*prototype, *copy, types, {}, {});
+        CopyPrototype(*prototype, *copy, assets, {}, {});
         for (const TextReference& text : _texts) {
             if (text.component == prototype.get()) {
                 state.texts.push_back({copy.get(), text.field, text.text, text.place});

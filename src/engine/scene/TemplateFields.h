@@ -33,6 +33,7 @@ public:
     std::vector<std::string> Keys() override { return _source.Keys(); }
     void TypeName(std::string& name) override { _source.TypeName(name); }
     const TypeRegistry* Types() const override { return _source.Types(); }
+    Assets* AssetStore() const override { return _source.AssetStore(); }
     void Reference(std::string_view name, IReference& reference) override;
 
 private:
@@ -65,6 +66,7 @@ public:
     std::vector<std::string> Keys() override { return _source.Keys(); }
     void TypeName(std::string& name) override;
     const TypeRegistry* Types() const override { return _source.Types(); }
+    Assets* AssetStore() const override { return _source.AssetStore(); }
     void Reference(std::string_view name, IReference& reference) override;
 
 private:

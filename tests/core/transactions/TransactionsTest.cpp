@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
+#include "core/storage/DataStorageService.h"
+#include "core/storage/JsonDataSaver.h"
+#include "core/transactions/Resource.h"
 #include "core/transactions/TransactionIDGenerator.h"
 #include "core/transactions/TransactionsContainer.h"
+#include "core/transactions/TransactionsExecutor.h"
 #include "core/transactions/TransactionsService.h"
+#include "engine/platform/MemoryPreferences.h"
 
 namespace {
 
 using core::transactions::Transaction;
 using core::transactions::TransactionIDGenerator;
 using core::transactions::TransactionsContainer;
+using core::transactions::TransactionsExecutor;
 using core::transactions::TransactionsService;
 
 struct FixedClock : engine::IWallClock {
@@ -77,6 +84,70 @@ TEST(TransactionsService, ATransactionWithoutAnIdIsNeitherQueuedNorKept) {
 
     service.SendTransaction(std::make_shared<Transaction>("mine", "resources/soft", 1, Transaction::Type::Add, ""));
     EXPECT_EQ(container.Count(), 1u);
+}
+
+class NullSaverRegistry : public core::storage::ISaverService {
+public:
+    void AddSavableObject(core::storage::ISavable&) override {}
+    void RemoveSavableObject(core::storage::ISavable&) override {}
+};
+
+/// The whole module over a record store on in-memory preferences, as the game binds it.
+struct ExecutorFixture : ::testing::Test {
+    FixedClock wall;
+    engine::Time time{wall};
+    engine::Random random{7};
+    engine::Diagnostics diagnostics;
+    engine::MemoryPreferences preferences;
+    core::storage::JsonDataSaver saver{preferences, diagnostics};
+    core::storage::SaveService save{saver};
+    NullSaverRegistry savers;
+    core::storage::InfoDataStorageService info;
+    core::storage::DataStorageService store{save, savers, info};
+    TransactionsContainer container;
+    TransactionsExecutor executor{container, store, time, diagnostics};
+    TransactionsService service{container, random, time};
+    engine::Owner listener;
+    std::vector<std::shared_ptr<Transaction>> executed;
+
+    ExecutorFixture() {
+        executor.onTransactionsExecuted.Subscribe(
+            listener, [this](const std::shared_ptr<Transaction>& transaction) { executed.push_back(transaction); });
+    }
+    double Stored(const std::string& id) { return store.GetData<core::transactions::Resource>(id)->Value; }
+};
+
+TEST_F(ExecutorFixture, AppliesEachKindOfChangeToTheStoredRecordAndSavesIt) {
+    service.SendTransaction("resources/soft", 5, Transaction::Type::Add, "first");
+    ASSERT_EQ(executed.size(), 1u);
+    EXPECT_EQ(executed[0]->TransactionResult, Transaction::Result::Success);
+    EXPECT_EQ(executed[0]->ExecutedTimeStamp, "2024-05-01 15:04:05");
+    EXPECT_EQ(Stored("resources/soft"), 5);
+    EXPECT_TRUE(preferences.HasKey("resources/soft")) << "a resource never stored is created and written";
+
+    const std::pair<Transaction::Type, double> steps[] = {
+        {Transaction::Type::Multiply, 4}, {Transaction::Type::Subtract, 2.5}, {Transaction::Type::Divide, 7}};
+    for (const auto& [type, value] : steps) {
+        service.SendTransaction("resources/soft", value, type, "");
+    }
+    EXPECT_EQ(Stored("resources/soft"), (5.0 * 4 - 2.5) / 7);
+    service.SendTransaction("resources/soft", 0, Transaction::Type::Divide, "");
+    EXPECT_TRUE(std::isinf(Stored("resources/soft")));
+    EXPECT_EQ(executed.size(), 5u);
+}
+
+TEST_F(ExecutorFixture, AKeyHoldingNoRecordFailsTheTransactionAndAnEmptyKeyThrows) {
+    store.SetData<core::transactions::Resource>("resources/hard", nullptr);
+    auto transaction = std::make_shared<Transaction>("t1", "resources/hard", 3, Transaction::Type::Add, "");
+    service.SendTransaction(transaction);
+    EXPECT_EQ(transaction->TransactionResult, Transaction::Result::Fail);
+    EXPECT_TRUE(transaction->ExecutedTimeStamp.empty());
+    EXPECT_TRUE(executed.empty());
+    EXPECT_EQ(store.GetData<core::transactions::Resource>("resources/hard"), nullptr);
+    EXPECT_EQ(service.GetTransactionsHistory().size(), 1u) << "a failed transaction is still part of the history";
+
+    EXPECT_THROW(service.SendTransaction("", 1, Transaction::Type::Add, ""), std::invalid_argument);
+    EXPECT_EQ(container.Count(), 0u);
 }
 
 }  // namespace

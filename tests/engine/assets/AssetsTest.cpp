@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetRef.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -38,12 +40,23 @@ struct SoundConfig : engine::Asset {
     void Describe(Fields& f) override { f("volume", volume); }
 };
 
+/// Points at shared assets by path.
+struct LinkConfig : engine::Asset {
+    engine::AssetRef<SoundConfig> sound;
+    engine::AssetRef<LinkConfig> next;
+    void Describe(Fields& f) override {
+        f("sound", sound);
+        f("next", next);
+    }
+};
+
 /// A content root of its own for each test, filled by the test.
 class AssetsTest : public ::testing::Test {
 protected:
     AssetsTest() {
         types.Register<ButtonConfig, engine::Asset>("Button");
         types.Register<SoundConfig, engine::Asset>("Sound");
+        types.Register<LinkConfig, engine::Asset>("Link");
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
     }
@@ -138,6 +151,41 @@ TEST_F(AssetsTest, EachPathIsLoadedOnceAndFoldersListTheirAssetsInPathOrder) {
     EXPECT_EQ(assets.LoadAsset("Sounds/late"), nullptr);
     Write("Sounds/late.json", R"({"type":"Sound"})");
     EXPECT_EQ(assets.LoadAsset("Sounds/late"), nullptr);  // looked for once, remembered as missing
+}
+
+TEST_F(AssetsTest, ReferencesToOtherAssetsResolveThroughTheStoreStrictly) {
+    Write("Sounds/Click.json", R"({"type":"Sound","volume":0.25})");
+    Write("Links/A.json", R"({"type":"Link","sound":"Sounds/Click","next":"Links/B"})");
+    Write("Links/B.json", R"({"type":"Link","sound":"Sounds/Click"})");
+    Write("Links/Empty.json", R"({"type":"Link","sound":""})");
+    Write("Links/Dangling.json", R"({"type":"Link","sound":"Sounds/Gone"})");
+    Write("Links/WrongType.json", R"({"type":"Link","sound":"Links/B"})");
+    Write("Links/Loop1.json", R"({"type":"Link","next":"Links/Loop2"})");
+    Write("Links/Loop2.json", R"({"type":"Link","next":"Links/Loop1"})");
+    Write("Links/Self.json", R"({"type":"Link","next":"Links/Self"})");
+
+    auto* a = assets.Load<LinkConfig>("Links/A");
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->sound);
+    EXPECT_EQ(a->sound->volume, 0.25f);
+    EXPECT_EQ(a->sound.Get(), assets.Load<SoundConfig>("Sounds/Click")) << "one shared asset, not a copy";
+    EXPECT_EQ(a->next.Get(), assets.Load<LinkConfig>("Links/B"));
+    EXPECT_EQ(a->next->sound.Get(), a->sound.Get());
+    EXPECT_FALSE(assets.Load<LinkConfig>("Links/Empty")->sound);
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"Links/Dangling", "assets/Links/Dangling.json: sound: no asset of the expected type at \"Sounds/Gone\""},
+        {"Links/WrongType", "assets/Links/WrongType.json: sound: no asset of the expected type at \"Links/B\""},
+        {"Links/Loop1", "assets/Links/Loop1.json: refers back to itself: Links/Loop1 -> Links/Loop2 -> Links/Loop1"},
+        {"Links/Self", "assets/Links/Self.json: refers back to itself: Links/Self -> Links/Self"},
+    };
+    for (const auto& [path, message] : cases) {
+        EXPECT_EQ(ErrorOf(path), message) << path;
+    }
+    EXPECT_EQ(ErrorOf("Links/Loop2"),
+              "assets/Links/Loop2.json: refers back to itself: Links/Loop2 -> Links/Loop1 -> "
+              "Links/Loop2")
+        << "a failed load leaves nothing half-built behind";
 }
 
 TEST_F(AssetsTest, RawFilesAreReadAsText) {

@@ -26,6 +26,7 @@ struct Clock : IClock, engine::IInitializable, engine::IDisposable {
     int Now() const override { return 42; }
     void Initialize() override { journal.lines.push_back("init clock"); }
     void Dispose() override { journal.lines.push_back("dispose clock"); }
+    ~Clock() override { journal.lines.push_back("destroy clock"); }
     Journal& journal;
 };
 
@@ -35,6 +36,7 @@ struct Store : engine::IInitializable, engine::IDisposable {
     }
     void Initialize() override { journal.lines.push_back("init store"); }
     void Dispose() override { journal.lines.push_back("dispose store"); }
+    ~Store() override { journal.lines.push_back("destroy store"); }
     Journal& journal;
     IClock& clock;
 };
@@ -49,8 +51,23 @@ TEST(Container, EagerBindingsBuildDependenciesFirstThenInitialiseInBindingOrder)
         c.Start();
         EXPECT_EQ(&c.Resolve<Store>().clock, &c.Resolve<IClock>());
     }
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"build clock", "build store", "init store", "init clock",
-                                                       "dispose store", "dispose clock"}));
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"build clock", "build store", "init store", "init clock", "dispose store",
+                                        "dispose clock", "destroy store", "destroy clock"}));
+}
+
+TEST(Container, InstancesGoInReverseOrderOfBuildingWhateverTheOrderOfBinding) {
+    Journal journal;
+    {
+        Container c;
+        c.Bind<Journal>().FromInstance(journal);
+        c.Bind<IClock, Clock>();  // bound first, built first, as the store needs it
+        c.Bind<Store>().NonLazy();
+        c.Start();
+        journal.lines.clear();
+    }
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"dispose store", "dispose clock", "destroy store", "destroy clock"}));
 }
 
 TEST(Container, LazySingleIsBuiltOnFirstRequestOnly) {
@@ -282,7 +299,8 @@ TEST(Container, HandMadeChildIgnoresEagerMarksAndDiesBeforeItsParent) {
         child.Resolve<Counted>();
         journal.lines.clear();
     }
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"dispose store", "dispose clock"}));
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"dispose store", "dispose clock", "destroy store", "destroy clock"}));
 }
 
 struct Ordered {

@@ -2,10 +2,22 @@
 
 #include "SceneFixture.h"
 #include "TestComponents.h"
+#include "engine/assets/AssetRef.h"
 #include "engine/scene/SceneTemplate.h"
 
 namespace engine::test {
 namespace {
+
+struct Tone : Asset {
+    float pitch = 0;
+    void Describe(Fields& f) override { f("pitch", pitch); }
+};
+
+/// Points at a shared asset from a scene object.
+struct Voice : Component {
+    AssetRef<Tone> tone;
+    void Describe(Fields& f) override { f("tone", tone); }
+};
 
 class TemplateAndScenes : public SceneFixture {
 protected:
@@ -14,6 +26,8 @@ protected:
         types.Register<GreetingInstaller, Component>("GreetingInstaller");
         types.Register<SceneTemplate, Asset>("SceneTemplate");
         types.Register<SceneFile, Asset>("SceneFile");
+        types.Register<Tone, Asset>("Tone");
+        types.Register<Voice, Component>("Voice");
     }
 
     std::string ErrorOf(const std::function<void()>& action) {
@@ -50,6 +64,22 @@ TEST_F(TemplateAndScenes, UsedTemplateIsBuiltWithItsOverridesAndEveryReferenceAi
     // A second build is a separate tree.
     SceneObject& again = Project().Instantiate(*window, nullptr, container);
     EXPECT_EQ(again.GetComponent<Holder>()->peer.Get(), again.GetTransform().Child(0).Object().GetComponent<Holder>());
+}
+
+TEST_F(TemplateAndScenes, ReferencesToAssetsSurviveTemplatesOverridesAndCopies) {
+    const Tone* high = assets.Load<Tone>("Tones/High");
+    const Tone* low = assets.Load<Tone>("Tones/Low");
+    ASSERT_TRUE(high && low);
+    SceneObject& root = Project().Instantiate(*assets.Load<SceneTemplate>("Templates/LowChime"), nullptr, container);
+    SceneObject* bell = Project().Find("LowChime/Bell");
+    SceneObject* echo = Project().Find("LowChime/Bell/Echo");
+    ASSERT_TRUE(bell && echo);
+    EXPECT_EQ(bell->GetComponent<Voice>()->tone.Get(), high);
+    EXPECT_EQ(echo->GetComponent<Voice>()->tone.Get(), low);
+
+    SceneObject& copy = Project().Instantiate(root, nullptr, container);
+    const SceneObject& copiedEcho = copy.GetTransform().Child(0).Child(0).Object();
+    EXPECT_EQ(copiedEcho.GetComponent<Voice>()->tone.Get(), low);
 }
 
 TEST_F(TemplateAndScenes, StrictLoadingNamesTheFileAndThePlace) {

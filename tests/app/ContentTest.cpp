@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/RegisterTypes.h"
+#include "core/components/CostComponent.h"
+#include "core/progression/ConstGrowthFunctions.h"
+#include "core/resources/ResourceConfig.h"
+#include "engine/EngineTypes.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/TypeRegistry.h"
+#include "screens/RegisterTypes.h"
+
+namespace {
+
+using core::resources::ResourceConfig;
+
+/// Every resource id that code and saved records name.
+const std::vector<std::string> NamedResourceIds = {"resources/grapes",
+                                                   "resources/grapes_pack",
+                                                   "resources/barrel",
+                                                   "resources/barrel_aged",
+                                                   "resources/bottles",
+                                                   "resources/bottles_pack",
+                                                   "resources/soft",
+                                                   "resources/hard",
+                                                   "resources/manager_coin",
+                                                   "resources/manager_card",
+                                                   "resources/cheese",
+                                                   "resources/wineglass",
+                                                   "resources/prestice_coin",
+                                                   "resources/press01_manager_cards",
+                                                   "resources/press02_manager_cards",
+                                                   "resources/cellar01_manager_cards",
+                                                   "resources/cellar02_manager_cards",
+                                                   "resources/cellar03_manager_cards",
+                                                   "resources/bottling01_manager_cards",
+                                                   "resources/bottling02_manager_cards",
+                                                   "resources/bottling03_manager_cards",
+                                                   "resources/packing01_manager_cards",
+                                                   "resources/packing02_manager_cards",
+                                                   "resources/packing03_manager_cards",
+                                                   "resources/transport01_manager_cards",
+                                                   "resources/unloading01_manager_cards",
+                                                   "resources/warehouse01_manager_cards",
+                                                   "resources/sales01_manager_cards",
+                                                   "resources/sales02_manager_cards",
+                                                   "resources/sales03_manager_cards",
+                                                   "resources/sales04_manager_cards",
+                                                   "resources/sales05_manager_cards",
+                                                   "resources/tickets",
+                                                   "resources/time_machine_1",
+                                                   "resources/time_machine_2",
+                                                   "resources/time_machine_3",
+                                                   "resources/party"};
+
+/// The game's own list of types.
+void Register(engine::TypeRegistry& types) {
+    engine::RegisterEngineTypes(types);
+    core::RegisterTypes(types);
+    screens::RegisterTypes(types);
+}
+
+/// A picture named as interface images name theirs: a path with its extension, or one an SVG or PNG file completes.
+bool ImageExists(const engine::Assets& assets, const std::string& image) {
+    return !image.empty() && (assets.Exists(image) || assets.Exists(image + ".svg") || assets.Exists(image + ".png"));
+}
+
+/// What is wrong with the content under the root, one line a fault; empty when all is well. Every content file
+/// must load; the configuration is then checked for what loading alone cannot see.
+std::vector<std::string> ContentProblems(engine::Assets& assets) {
+    std::vector<std::string> problems;
+    std::vector<engine::Asset*> configs;
+    try {
+        assets.LoadFolder("");
+        configs = assets.LoadFolder("Configs");
+    } catch (const engine::AssetError& error) {
+        return {error.what()};
+    }
+
+    std::set<std::string> keys;
+    for (engine::Asset* asset : assets.LoadFolder(ResourceConfig::Folder)) {
+        const auto* resource = dynamic_cast<ResourceConfig*>(asset);
+        if (!resource) {
+            problems.push_back(asset->Path() + ": not a ResourceConfig");
+            continue;
+        }
+        const std::string key = resource->GetKey();
+        if (!key.starts_with("resources/") || key.size() == std::string("resources/").size()) {
+            problems.push_back(asset->Path() + ": the key \"" + key + "\" is not resources/ and a name");
+        }
+        if (!keys.insert(key).second) {
+            problems.push_back(asset->Path() + ": a second configuration of " + key);
+        }
+        if (resource->GetName().empty()) {
+            problems.push_back(asset->Path() + ": no name");
+        }
+        for (const std::string& sprite : {resource->GetSprite(), resource->GetWarehouseSprite()}) {
+            if (!ImageExists(assets, sprite)) {
+                problems.push_back(asset->Path() + ": no image \"" + sprite + "\"");
+            }
+        }
+    }
+    for (const std::string& id : NamedResourceIds) {
+        if (!keys.contains(id)) {
+            problems.push_back("no configuration of " + id);
+        }
+    }
+
+    for (engine::Asset* asset : configs) {
+        if (const auto* list = dynamic_cast<core::progression::ConstListGrowthFunction*>(asset);
+            list && list->constsValues.empty()) {
+            problems.push_back(asset->Path() + ": an empty list of constants");
+        }
+    }
+    return problems;
+}
+
+TEST(Content, EveryAssetLoadsAndItsReferencesLeadSomewhere) {
+    engine::TypeRegistry types;
+    Register(types);
+    engine::Assets assets(VENDANGE_TEST_ASSETS, types);
+    EXPECT_EQ(ContentProblems(assets), std::vector<std::string>{});
+
+    // Every kind of growth function has a shared asset for levelled values to point at.
+    std::set<std::string> functions;
+    for (engine::Asset* asset : assets.LoadFolder("Configs")) {
+        if (dynamic_cast<core::progression::GrowthFunction*>(asset)) {
+            functions.insert(std::string(types.NameOf(typeid(*asset))));
+        }
+    }
+    EXPECT_EQ(functions.size(), types.NamesOf<core::progression::GrowthFunction>().size());
+}
+
+/// The same checks on a small root of broken content, so that the test above can be trusted to fail.
+class ContentFaults : public ::testing::Test {
+protected:
+    ContentFaults() {
+        Register(types);
+        std::filesystem::remove_all(root);
+        for (const std::string& id : NamedResourceIds) {
+            if (id != "resources/hard") {
+                Write(std::string(ResourceConfig::Folder) + "/" + id.substr(10) + ".json",
+                      R"({"type":"ResourceConfig","_key":")" + id +
+                          R"(","_resourceName":"x","_sprite":"Icons/A","_warehouseSprite":"Icons/A.svg"})");
+            }
+        }
+        Write("Icons/A.svg", "<svg/>");
+    }
+    ~ContentFaults() override { std::filesystem::remove_all(root); }
+
+    void Write(const std::string& path, const std::string& text) {
+        std::filesystem::create_directories((root / path).parent_path());
+        std::ofstream(root / path) << text;
+    }
+
+    // Each test its own folder: the tests of this suite may run at the same time.
+    std::filesystem::path root =
+        std::filesystem::path(::testing::TempDir()) /
+        ("content-faults-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())) / "assets";
+    engine::TypeRegistry types;
+};
+
+TEST_F(ContentFaults, NameEveryDanglingReference) {
+    Write("Configs/ResourcesConfigs/soft_copy.json",
+          R"({"type":"ResourceConfig","_key":"resources/soft","_resourceName":"x","_sprite":"Icons/Gone"})");
+    Write("Configs/GrowthFunctions/Empty.json", R"({"type":"ConstListGrowthFunction","constsValues":[]})");
+    engine::Assets assets(root, types);
+    EXPECT_EQ(ContentProblems(assets),
+              (std::vector<std::string>{
+                  "Configs/ResourcesConfigs/soft_copy: a second configuration of resources/soft",
+                  "Configs/ResourcesConfigs/soft_copy: no image \"Icons/Gone\"",
+                  "Configs/ResourcesConfigs/soft_copy: no image \"\"",
+                  "no configuration of resources/hard",
+                  "Configs/GrowthFunctions/Empty: an empty list of constants",
+              }));
+}
+
+/// A configuration with a levelled price, as upgrade configurations hold them.
+struct PricedConfig : engine::Asset {
+    core::components::CostComponent price;
+    void Describe(engine::Fields& f) override { f("price", price); }
+};
+
+TEST_F(ContentFaults, NameAFileThatRefersToAMissingAsset) {
+    types.Register<PricedConfig, engine::Asset>("PricedConfig");
+    Write("Configs/Upgrades/Press.json",
+          R"({"type":"PricedConfig","price":{"_resourceConfig":"Configs/ResourcesConfigs/soft",)"
+          R"("_cost":{"_growthFunction":"Configs/GrowthFunctions/Gone"}}})");
+    engine::Assets assets(root, types);
+    EXPECT_EQ(ContentProblems(assets),
+              std::vector<std::string>{"assets/Configs/Upgrades/Press.json: /price/_cost: _growthFunction: no asset of "
+                                       "the expected type at \"Configs/GrowthFunctions/Gone\""});
+}
+
+}  // namespace
