@@ -87,7 +87,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<widgets::ProgressText, engine::Component>("ProgressText");
     types.Register<widgets::ProgressBarView, engine::Component>("ProgressBarView");
     types.Register<widgets::DoubleProgressBarView, engine::Component>("DoubleProgressBarView");
-    types.Register<widgets::ImagePlus, Image, Graphic, engine::Component>("ImagePlus");
+    types.Register<widgets::ImagePlus, engine::ui::Image, engine::ui::Graphic, engine::Component>("ImagePlus");
     types.Register<widgets::LayoutNativeSize, engine::Component>("LayoutNativeSize");
 
     // Interface sounds and the held purchase button.
