@@ -10,6 +10,8 @@
 #include "core/storage/FirstPlayChecker.h"
 #include "core/storage/JsonDataSaver.h"
 #include "core/storage/SaverService.h"
+#include "core/transactions/TransactionsExecutor.h"
+#include "core/transactions/TransactionsService.h"
 #include "engine/animation/Animation.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
@@ -84,6 +86,10 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
             sub.Bind<storage::InfoDataStorageService, storage::IDataInfo>().FromAsset("DataInfoReadonly");
         })
         .NonLazy();
+
+    c.Bind<transactions::ITransactionsContainer, transactions::TransactionsContainer>().NonLazy();
+    c.Bind<transactions::TransactionsExecutor>().NonLazy();
+    c.Bind<transactions::ITransactionsService, transactions::TransactionsService>().NonLazy();
 
     c.Bind<startup::ScenesConfig, startup::IScenesConfig>().FromAsset(ScenesConfigPath);
     c.Bind<startup::ISceneLoaderService, startup::ContainerSceneLoaderService>().NonLazy();
