@@ -10,6 +10,9 @@
 #include "core/storage/JsonDataSaver.h"
 #include "core/storage/SaverService.h"
 #include "engine/animation/Animation.h"
+#include "game/trading/TradingRateService.h"
+#include "game/wallet/ResourcesService.h"
+#include "game/warehouses/WarehouseRegistries.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/navigation/Navigation.h"
@@ -85,7 +88,24 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Bind<startup::ScenesConfig, startup::IScenesConfig>().FromAsset(ScenesConfigPath);
     c.Bind<startup::ISceneLoaderService, startup::ContainerSceneLoaderService>().NonLazy();
 
+    // Shared registries: resource configurations; warehouses and their services.
+    c.Bind<game::wallet::ResourceConfigsContainer>().NonLazy();
+    c.Bind<game::warehouses::ContainerWarehouses,
+           core::registries::IReadOnlyContainer<const game::warehouses::WarehouseConfig*,
+                                                std::shared_ptr<game::warehouses::Warehouse>>>()
+        .To<game::warehouses::ContainerWarehouses>()
+        .NonLazy();
+    c.Bind<game::warehouses::ContainerWarehouseServices>().NonLazy();
+
     c.Bind<storage::FirstPlayChecker>().NonLazy();
+
+    // The wallet, under all its faces, and the first-play grant; bound before the advert skips that spend tickets.
+    c.Bind<game::wallet::PlayerResourcesModel, game::quests::IRewardReceiver, game::analytics::IEarnResourceObservable,
+           game::analytics::ISpendResourceObservable>()
+        .To<game::wallet::PlayerResourcesModel>()
+        .NonLazy();
+    c.Bind<game::wallet::ResourcesService>().NonLazy();
+    c.Install<game::trading::TradingRateServiceInstaller>();
     c.Bind<startup::CheckLoadingAllSceneService>().NonLazy();
     c.Bind<startup::StartStepContainers>().NonLazy();
 }
