@@ -10,9 +10,6 @@
 #include "core/storage/JsonDataSaver.h"
 #include "core/storage/SaverService.h"
 #include "engine/animation/Animation.h"
-#include "game/trading/TradingRateService.h"
-#include "game/wallet/ResourcesService.h"
-#include "game/warehouses/WarehouseRegistries.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/navigation/Navigation.h"
@@ -24,6 +21,9 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiSystem.h"
+#include "game/trading/TradingRateService.h"
+#include "game/wallet/ResourcesService.h"
+#include "game/warehouses/WarehouseRegistries.h"
 
 namespace app {
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "core/ITrackable.h"
+#include "engine/runtime/Event.h"
 #include "game/warehouses/DataProcessor.h"
 #include "game/warehouses/SlotOperation.h"
 #include "game/warehouses/WarehouseConfig.h"
 #include "game/warehouses/WarehouseData.h"
-#include "engine/runtime/Event.h"
 
 namespace game::warehouses {
 
