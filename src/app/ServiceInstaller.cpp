@@ -24,6 +24,9 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiSystem.h"
+#include "game/trading/TradingRateService.h"
+#include "game/wallet/ResourcesService.h"
+#include "game/warehouses/WarehouseRegistries.h"
 
 namespace app {
 
@@ -94,7 +97,24 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Bind<startup::ScenesConfig, startup::IScenesConfig>().FromAsset(ScenesConfigPath);
     c.Bind<startup::ISceneLoaderService, startup::ContainerSceneLoaderService>().NonLazy();
 
+    // Shared registries: resource configurations; warehouses and their services.
+    c.Bind<game::wallet::ResourceConfigsContainer>().NonLazy();
+    c.Bind<game::warehouses::ContainerWarehouses,
+           core::registries::IReadOnlyContainer<const game::warehouses::WarehouseConfig*,
+                                                std::shared_ptr<game::warehouses::Warehouse>>>()
+        .To<game::warehouses::ContainerWarehouses>()
+        .NonLazy();
+    c.Bind<game::warehouses::ContainerWarehouseServices>().NonLazy();
+
     c.Bind<storage::FirstPlayChecker>().NonLazy();
+
+    // The wallet, under all its faces, and the first-play grant; bound before the advert skips that spend tickets.
+    c.Bind<game::wallet::PlayerResourcesModel, game::quests::IRewardReceiver, game::analytics::IEarnResourceObservable,
+           game::analytics::ISpendResourceObservable>()
+        .To<game::wallet::PlayerResourcesModel>()
+        .NonLazy();
+    c.Bind<game::wallet::ResourcesService>().NonLazy();
+    c.Install<game::trading::TradingRateServiceInstaller>();
     c.Bind<startup::CheckLoadingAllSceneService>().NonLazy();
     c.Bind<startup::StartStepContainers>().NonLazy();
 }
