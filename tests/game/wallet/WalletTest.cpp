@@ -2,8 +2,8 @@
 
 #include "core/RegisterTypes.h"
 #include "game/RegisterTypes.h"
-#include "game/wallet/ResourcesService.h"
 #include "game/support/RecordStore.h"
+#include "game/wallet/ResourcesService.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "engine/assets/Json.h"
-#include "game/warehouses/Warehouse.h"
 #include "game/support/RecordStore.h"
+#include "game/warehouses/Warehouse.h"
 
 namespace {
 
