@@ -21,6 +21,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiSystem.h"
+#include "game/quests/AchievementsContainer.h"
+#include "game/tutorial/FTUEContainer.h"
 
 namespace app {
 
@@ -85,8 +87,24 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Bind<startup::ScenesConfig, startup::IScenesConfig>().FromAsset(ScenesConfigPath);
     c.Bind<startup::ISceneLoaderService, startup::ContainerSceneLoaderService>().NonLazy();
 
+    // Shared registries: the counters of play, restored and saved by their caretaker.
+    c.Bind<game::quests::AchievementsContainer>()
+        .FromSubContainer([](engine::Container& sub) {
+            sub.Bind<game::quests::AchievementsContainer>().NonLazy();
+            sub.Bind<game::quests::AchievementsContainerCaretaker>().NonLazy();
+        })
+        .NonLazy();
+
     c.Bind<storage::FirstPlayChecker>().NonLazy();
     c.Bind<startup::CheckLoadingAllSceneService>().NonLazy();
+
+    // The tutorial's scope. It has no start step yet, so it is not among the start-step containers.
+    auto& ftue = c.CreateChild<game::tutorial::FTUEContainer>(
+        engine::ContainerOptions{.name = "FTUEContainer", .ignoreEager = true, .scene = c.GetScene()});
+    game::tutorial::FTUEInstaller ftueInstaller;
+    ftue.Install(ftueInstaller);
+    ftue.Start();
+    c.Bind<game::tutorial::FTUEContainer>().FromInstance(ftue).NonLazy();
     c.Bind<startup::StartStepContainers>().NonLazy();
 }
 
