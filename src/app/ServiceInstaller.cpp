@@ -27,6 +27,8 @@
 #include "game/trading/TradingRateService.h"
 #include "game/wallet/ResourcesService.h"
 #include "game/warehouses/WarehouseRegistries.h"
+#include "game/quests/AchievementsContainer.h"
+#include "game/tutorial/FTUEContainer.h"
 
 namespace app {
 
@@ -106,6 +108,14 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
         .NonLazy();
     c.Bind<game::warehouses::ContainerWarehouseServices>().NonLazy();
 
+    // Shared registries: the counters of play, restored and saved by their caretaker.
+    c.Bind<game::quests::AchievementsContainer>()
+        .FromSubContainer([](engine::Container& sub) {
+            sub.Bind<game::quests::AchievementsContainer>().NonLazy();
+            sub.Bind<game::quests::AchievementsContainerCaretaker>().NonLazy();
+        })
+        .NonLazy();
+
     c.Bind<storage::FirstPlayChecker>().NonLazy();
 
     // The wallet, under all its faces, and the first-play grant; bound before the advert skips that spend tickets.
@@ -116,6 +126,14 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Bind<game::wallet::ResourcesService>().NonLazy();
     c.Install<game::trading::TradingRateServiceInstaller>();
     c.Bind<startup::CheckLoadingAllSceneService>().NonLazy();
+
+    // The tutorial's scope. It has no start step yet, so it is not among the start-step containers.
+    auto& ftue = c.CreateChild<game::tutorial::FTUEContainer>(
+        engine::ContainerOptions{.name = "FTUEContainer", .ignoreEager = true, .scene = c.GetScene()});
+    game::tutorial::FTUEInstaller ftueInstaller;
+    ftue.Install(ftueInstaller);
+    ftue.Start();
+    c.Bind<game::tutorial::FTUEContainer>().FromInstance(ftue).NonLazy();
     c.Bind<startup::StartStepContainers>().NonLazy();
 }
 
