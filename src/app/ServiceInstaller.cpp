@@ -24,11 +24,11 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiSystem.h"
+#include "game/quests/AchievementsContainer.h"
 #include "game/trading/TradingRateService.h"
+#include "game/tutorial/FTUEContainer.h"
 #include "game/wallet/ResourcesService.h"
 #include "game/warehouses/WarehouseRegistries.h"
-#include "game/quests/AchievementsContainer.h"
-#include "game/tutorial/FTUEContainer.h"
 
 namespace app {
 
