@@ -21,6 +21,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiSystem.h"
+#include "game/managers/ManagersContainer.h"
 
 namespace app {
 
@@ -84,6 +85,8 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
 
     c.Bind<startup::ScenesConfig, startup::IScenesConfig>().FromAsset(ScenesConfigPath);
     c.Bind<startup::ISceneLoaderService, startup::ContainerSceneLoaderService>().NonLazy();
+
+    c.Bind<game::managers::ManagersContainer>().NonLazy();
 
     c.Bind<storage::FirstPlayChecker>().NonLazy();
     c.Bind<startup::CheckLoadingAllSceneService>().NonLazy();
