@@ -1,6 +1,7 @@
 #include "app/ServiceInstaller.h"
 
 #include "core/clock/TimeTweener.h"
+#include "core/layouts/ObjectPool.h"
 #include "core/startup/AssetProvider.h"
 #include "core/startup/ICreator.h"
 #include "core/startup/SceneLoader.h"
@@ -59,6 +60,8 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
         .FromNewComponentOnNewObject<startup::CoroutineRunner>("CoroutineRunner")
         .NonLazy();
     c.Bind<startup::AssetProvider>().NonLazy();
+    c.Bind<layouts::ICreatorPoolObject, layouts::CreatorPoolObject>().NonLazy();
+    c.Bind<layouts::IPoolService, layouts::PoolService>().NonLazy();
 
     c.Bind<clock::TimeSettings>().FromValue(_timeSettings);
     c.Bind<clock::ITimeService, clock::TimeService>().NonLazy();
