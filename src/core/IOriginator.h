@@ -4,15 +4,14 @@
 
 namespace core {
 
-/// A model whose state is saved as a record of its own kind: `Backup` makes the record from the state, `Restore`
-/// sets the state from one. Its caretaker reads the record under the model's key when it is built and stores a new
-/// backup whenever the model changes.
+/// An object whose state a caretaker keeps as a stored record: `Backup` makes the record from the state, `Restore`
+/// sets the state from one.
 template <class T>
 class IOriginator {
 public:
     virtual ~IOriginator() = default;
-    virtual std::shared_ptr<T> Backup() const = 0;
-    virtual void Restore(const T& memento) = 0;
+    virtual std::shared_ptr<T> Backup() = 0;
+    virtual void Restore(const std::shared_ptr<T>& memento) = 0;
 };
 
 }  // namespace core

@@ -5,8 +5,7 @@ namespace game::managers {
 ManagerCaretaker::ManagerCaretaker(IManagerModel& model, const ManagerConfig& config,
                                    core::storage::IDataStorageService& storage)
     : _model(model), _data(*this, storage, config.Metadata().KeyHolder.GetKey()) {
-    // A key that holds nothing reads as a new manager.
-    _model.Restore(_data.Value() ? *_data.Value() : ManagerMemento());
+    _model.Restore(_data.Value());
     _model.OnLevelChange().Subscribe(*this, &ManagerCaretaker::Backup);
 }
 

@@ -22,8 +22,9 @@ class IManagerModel : public core::IOriginator<ManagerMemento>, public IUpgradab
 /// add in their constructor, so the bonus is current before anyone else hears of the change.
 class ManagerModel : public IManagerModel, public engine::Owner {
 public:
-    std::shared_ptr<ManagerMemento> Backup() const override { return std::make_shared<ManagerMemento>(_level); }
-    void Restore(const ManagerMemento& memento) override { SetLevel(memento.Level); }
+    std::shared_ptr<ManagerMemento> Backup() override { return std::make_shared<ManagerMemento>(_level); }
+    /// No record is a new manager, at level 0.
+    void Restore(const std::shared_ptr<ManagerMemento>& memento) override { SetLevel(memento ? memento->Level : 0); }
 
     int Level() const override { return _level; }
     void SetLevel(int level) override;
