@@ -29,6 +29,7 @@
 #include "game/tutorial/FTUEContainer.h"
 #include "game/wallet/ResourcesService.h"
 #include "game/warehouses/WarehouseRegistries.h"
+#include "game/managers/ManagersContainer.h"
 
 namespace app {
 
@@ -107,6 +108,9 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
         .To<game::warehouses::ContainerWarehouses>()
         .NonLazy();
     c.Bind<game::warehouses::ContainerWarehouseServices>().NonLazy();
+
+    // Shared registries: managers.
+    c.Bind<game::managers::ManagersContainer>().NonLazy();
 
     // Shared registries: the counters of play, restored and saved by their caretaker.
     c.Bind<game::quests::AchievementsContainer>()

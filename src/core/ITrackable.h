@@ -4,7 +4,8 @@
 
 namespace core {
 
-/// A number that quests and tutorial triggers follow: its present value, and an event with each new value.
+/// A number that quests and tutorial triggers follow: a warehouse slot's amount, a production's level, a counter.
+/// `OnValueChange` carries the new value.
 class ITrackable {
 public:
     virtual ~ITrackable() = default;

@@ -4,6 +4,11 @@
 #include "game/trading/TradingRateConfig.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseConfig.h"
+#include "engine/scene/Component.h"
+#include "game/managers/ManagerConfig.h"
+#include "game/managers/ManagerView.h"
+#include "game/prestige/PrestigeConfig.h"
+#include "game/prestige/PrestigeModelInstaller.h"
 
 namespace game {
 
@@ -12,6 +17,21 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<warehouses::WarehouseConfigSO, engine::Asset>("WarehouseConfigSO");
     types.Register<wallet::PlayerResourcesConfig, engine::Asset>("PlayerResourcesConfig");
     types.Register<trading::TradingRateConfig, engine::Asset>("TradingRateConfig");
+
+    // Managers.
+    types.Register<managers::ProductionManagerConfig, engine::Asset, managers::ManagerConfig>(
+        "ProductionManagerConfig");
+    types.Register<managers::SalesManagerConfig, engine::Asset, managers::ManagerConfig>("SalesManagerConfig");
+    types.Register<managers::TransportManagerConfig, engine::Asset, managers::ManagerConfig>("TransportManagerConfig");
+    types.Register<managers::WarehouseManagerConfig, engine::Asset, managers::ManagerConfig>("WarehouseManagerConfig");
+    types.Register<managers::ManagerView, engine::Component>("ManagerView");
+    types.Register<managers::ManagerIdlePoints, engine::Component>("ManagerIdlePoints");
+
+    // Prestige.
+    types.Register<prestige::PrestigeMainConfig, engine::Asset>("PrestigeMainConfig");
+    types.Register<prestige::PrestigeConfig, engine::Asset>("PrestigeConfig");
+    types.Register<prestige::NewSectionConfig, engine::Asset>("NewSectionConfig");
+    types.Register<prestige::PrestigeModelInstaller, engine::Component>("PrestigeModelInstaller");
 }
 
 }  // namespace game

@@ -15,6 +15,8 @@
 #include "engine/assets/TypeRegistry.h"
 #include "game/RegisterTypes.h"
 #include "game/wallet/PlayerResourcesModel.h"
+#include "game/managers/ManagerConfig.h"
+#include "game/prestige/PrestigeConfig.h"
 #include "screens/RegisterTypes.h"
 
 namespace {
@@ -137,6 +139,38 @@ std::vector<std::string> ContentProblems(engine::Assets& assets) {
         if (const auto* list = dynamic_cast<core::progression::ConstListGrowthFunction*>(asset);
             list && list->constsValues.empty()) {
             problems.push_back(asset->Path() + ": an empty list of constants");
+        }
+    }
+
+    // Each manager is saved under a key of its own and levelled with cards of its own.
+    std::set<std::string> managerKeys;
+    std::set<std::string> cardIds;
+    for (auto* manager : assets.LoadAll<game::managers::ManagerConfig>("Configs")) {
+        const auto& metadata = manager->Metadata();
+        if (metadata.KeyHolder.GetKey().empty() || !managerKeys.insert(metadata.KeyHolder.GetKey()).second) {
+            problems.push_back(manager->Path() + ": no key of its own");
+        }
+        const auto* cards = manager->CardResourceConfig();
+        if (!cards || !cards->GetKey().ends_with("_manager_cards") || !cardIds.insert(cards->GetKey()).second) {
+            problems.push_back(manager->Path() + ": no card resource of its own");
+        }
+        if (!manager->ViewTemplate()) {
+            problems.push_back(manager->Path() + ": no character");
+        }
+        if (!ImageExists(assets, metadata.Icon)) {
+            problems.push_back(manager->Path() + ": no image \"" + metadata.Icon + "\"");
+        }
+    }
+
+    // Every prestige level that can be reached has its configuration.
+    for (auto* prestige : assets.LoadAll<game::prestige::PrestigeMainConfig>("Configs")) {
+        if (prestige->Key().empty() || prestige->PrestigeConfigs().empty()) {
+            problems.push_back(prestige->Path() + ": no key or no levels");
+        }
+        for (const auto& level : prestige->PrestigeConfigs()) {
+            if (!level || level->GetPrestigeResourceRewards().Multiplier() < 1) {
+                problems.push_back(prestige->Path() + ": a level without configuration or multiplier");
+            }
         }
     }
     return problems;
