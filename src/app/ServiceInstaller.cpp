@@ -24,12 +24,12 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiSystem.h"
+#include "game/managers/ManagersContainer.h"
 #include "game/quests/AchievementsContainer.h"
 #include "game/trading/TradingRateService.h"
 #include "game/tutorial/FTUEContainer.h"
 #include "game/wallet/ResourcesService.h"
 #include "game/warehouses/WarehouseRegistries.h"
-#include "game/managers/ManagersContainer.h"
 
 namespace app {
 

@@ -1,14 +1,14 @@
 #include "game/RegisterTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
-#include "game/trading/TradingRateConfig.h"
-#include "game/wallet/PlayerResourcesModel.h"
-#include "game/warehouses/WarehouseConfig.h"
 #include "engine/scene/Component.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/managers/ManagerView.h"
 #include "game/prestige/PrestigeConfig.h"
 #include "game/prestige/PrestigeModelInstaller.h"
+#include "game/trading/TradingRateConfig.h"
+#include "game/wallet/PlayerResourcesModel.h"
+#include "game/warehouses/WarehouseConfig.h"
 
 namespace game {
 

@@ -14,9 +14,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/TypeRegistry.h"
 #include "game/RegisterTypes.h"
-#include "game/wallet/PlayerResourcesModel.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/prestige/PrestigeConfig.h"
+#include "game/wallet/PlayerResourcesModel.h"
 #include "screens/RegisterTypes.h"
 
 namespace {
