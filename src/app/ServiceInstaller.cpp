@@ -21,6 +21,9 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiSystem.h"
+#include "game/analytics/AnalyticsBindings.h"
+#include "game/analytics/AnalyticsBootstrap.h"
+#include "game/analytics/sdk/JsonLinesSinks.h"
 
 namespace app {
 
@@ -60,6 +63,8 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Bind<startup::AssetProvider>().NonLazy();
 
     c.Bind<clock::TimeSettings>().FromValue(_timeSettings);
+    c.Bind<game::analytics::sdk::SinkSettings>().FromValue(
+        game::analytics::sdk::SinkSettings{.folder = _saveDir.empty() ? _saveDir : _saveDir / "analytics"});
     c.Bind<clock::ITimeService, clock::TimeService>().NonLazy();
     c.Bind<clock::TimeTweenerFactory>().NonLazy();
 
@@ -86,8 +91,23 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Bind<startup::ISceneLoaderService, startup::ContainerSceneLoaderService>().NonLazy();
 
     c.Bind<storage::FirstPlayChecker>().NonLazy();
+
+    // ---- Advertising and analytics entry: the analytics part, until the advertising installer binds it here.
+    game::analytics::BindAnalyticsServices(c);
+    // ---- End of the advertising and analytics entry.
+
     c.Bind<startup::CheckLoadingAllSceneService>().NonLazy();
-    c.Bind<startup::StartStepContainers>().NonLazy();
+
+    c.Install<game::analytics::AnalyticsInstaller>();
+
+    c.Bind<startup::StartStepContainers>()
+        .FromMethod([](engine::Container& c) {
+            auto steps = std::make_unique<startup::StartStepContainers>();
+            // In the order the steps run.
+            steps->containers.push_back(&c.Resolve<game::analytics::AnalyticsContainer>());
+            return steps;
+        })
+        .NonLazy();
 }
 
 }  // namespace app
