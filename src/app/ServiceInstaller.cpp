@@ -1,6 +1,7 @@
 #include "app/ServiceInstaller.h"
 
 #include "core/clock/TimeTweener.h"
+#include "core/layouts/ObjectPool.h"
 #include "core/startup/AssetProvider.h"
 #include "core/startup/ICreator.h"
 #include "core/startup/SceneLoader.h"
@@ -9,6 +10,8 @@
 #include "core/storage/FirstPlayChecker.h"
 #include "core/storage/JsonDataSaver.h"
 #include "core/storage/SaverService.h"
+#include "core/transactions/TransactionsExecutor.h"
+#include "core/transactions/TransactionsService.h"
 #include "engine/animation/Animation.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
@@ -61,6 +64,8 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
         .FromNewComponentOnNewObject<startup::CoroutineRunner>("CoroutineRunner")
         .NonLazy();
     c.Bind<startup::AssetProvider>().NonLazy();
+    c.Bind<layouts::ICreatorPoolObject, layouts::CreatorPoolObject>().NonLazy();
+    c.Bind<layouts::IPoolService, layouts::PoolService>().NonLazy();
 
     c.Bind<clock::TimeSettings>().FromValue(_timeSettings);
     c.Bind<game::analytics::sdk::SinkSettings>().FromValue(
@@ -86,6 +91,10 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
             sub.Bind<storage::InfoDataStorageService, storage::IDataInfo>().FromAsset("DataInfoReadonly");
         })
         .NonLazy();
+
+    c.Bind<transactions::ITransactionsContainer, transactions::TransactionsContainer>().NonLazy();
+    c.Bind<transactions::TransactionsExecutor>().NonLazy();
+    c.Bind<transactions::ITransactionsService, transactions::TransactionsService>().NonLazy();
 
     c.Bind<startup::ScenesConfig, startup::IScenesConfig>().FromAsset(ScenesConfigPath);
     c.Bind<startup::ISceneLoaderService, startup::ContainerSceneLoaderService>().NonLazy();

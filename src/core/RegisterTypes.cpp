@@ -39,6 +39,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<startup::CoroutineRunner, engine::Component>("CoroutineRunner");
     types.Register<storage::Lifecycle, engine::Component>("Lifecycle");
     types.Register<startup::CreatorInstaller, engine::Component>("CreatorInstaller");
+    types.Register<startup::UIFactoriesInstaller, engine::Component>("UIFactoriesInstaller");
     types.Register<startup::FinalSceneInstaller, engine::Component>("FinalSceneInstaller");
     types.Register<startup::QueueInitializerServiceInstaller, engine::Component>("QueueInitializerServiceInstaller");
 
