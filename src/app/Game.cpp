@@ -44,7 +44,7 @@ struct Game::Impl {
 
         EngineInstaller engineInstaller(services);
         core::startup::SignalDeclarationsInstaller signals;
-        ServiceInstaller serviceInstaller(core::clock::TimeSettings{options.timeUrl});
+        ServiceInstaller serviceInstaller(core::clock::TimeSettings{options.timeUrl}, options.saveDir);
         core::startup::BootstrapInstaller bootstrap;
         project->Install(engineInstaller);
         project->Install(signals);

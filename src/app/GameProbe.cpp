@@ -30,7 +30,14 @@ WalletSlot FindSlot(engine::Container& project, std::string_view id) {
 }  // namespace
 
 bool GameProbe::Offers(PlayFeature feature) const {
-    return feature == PlayFeature::Wallet && _project.HasBinding<game::wallet::PlayerResourcesModel>();
+    switch (feature) {
+        case PlayFeature::Wallet:
+            return _project.HasBinding<game::wallet::PlayerResourcesModel>();
+        case PlayFeature::Analytics:
+            return _analytics.Offered();
+        default:
+            return false;
+    }
 }
 
 std::optional<double> GameProbe::WalletAmount(std::string_view id) const {

@@ -30,6 +30,9 @@
 #include "game/tutorial/FTUEContainer.h"
 #include "game/wallet/ResourcesService.h"
 #include "game/warehouses/WarehouseRegistries.h"
+#include "game/analytics/AnalyticsBindings.h"
+#include "game/analytics/AnalyticsBootstrap.h"
+#include "game/analytics/sdk/JsonLinesSinks.h"
 
 namespace app {
 
@@ -71,6 +74,8 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Bind<layouts::IPoolService, layouts::PoolService>().NonLazy();
 
     c.Bind<clock::TimeSettings>().FromValue(_timeSettings);
+    c.Bind<game::analytics::sdk::SinkSettings>().FromValue(
+        game::analytics::sdk::SinkSettings{.folder = _saveDir.empty() ? _saveDir : _saveDir / "analytics"});
     c.Bind<clock::ITimeService, clock::TimeService>().NonLazy();
     c.Bind<clock::TimeTweenerFactory>().NonLazy();
 
@@ -129,6 +134,11 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
         .NonLazy();
     c.Bind<game::wallet::ResourcesService>().NonLazy();
     c.Install<game::trading::TradingRateServiceInstaller>();
+
+    // ---- Advertising and analytics entry: the analytics part, until the advertising installer binds it here.
+    game::analytics::BindAnalyticsServices(c);
+    // ---- End of the advertising and analytics entry.
+
     c.Bind<startup::CheckLoadingAllSceneService>().NonLazy();
 
     // The tutorial's scope. It has no start step yet, so it is not among the start-step containers.
@@ -138,7 +148,16 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     ftue.Install(ftueInstaller);
     ftue.Start();
     c.Bind<game::tutorial::FTUEContainer>().FromInstance(ftue).NonLazy();
-    c.Bind<startup::StartStepContainers>().NonLazy();
+    c.Install<game::analytics::AnalyticsInstaller>();
+
+    c.Bind<startup::StartStepContainers>()
+        .FromMethod([](engine::Container& c) {
+            auto steps = std::make_unique<startup::StartStepContainers>();
+            // In the order the steps run.
+            steps->containers.push_back(&c.Resolve<game::analytics::AnalyticsContainer>());
+            return steps;
+        })
+        .NonLazy();
 }
 
 }  // namespace app

@@ -9,6 +9,8 @@
 #include "game/trading/TradingRateConfig.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseConfig.h"
+#include "game/analytics/AnalyticsConfig.h"
+#include "game/analytics/AnalyticsInitializer.h"
 
 namespace game {
 
@@ -32,6 +34,10 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<prestige::PrestigeConfig, engine::Asset>("PrestigeConfig");
     types.Register<prestige::NewSectionConfig, engine::Asset>("NewSectionConfig");
     types.Register<prestige::PrestigeModelInstaller, engine::Component>("PrestigeModelInstaller");
+
+    // Analytics.
+    types.Register<analytics::AnalyticsConfig, engine::Asset>("AnalyticsConfig");
+    types.Register<analytics::AnalyticsInitializer, engine::Component>("AnalyticsInitializer");
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@ class TypeRegistry;
 
 namespace game {
 
-/// The type names of the game's configurations and scene components, as asset files name them.
+/// The type names of the game's content: configurations and the components that scene files and templates name.
 void RegisterTypes(engine::TypeRegistry& types);
 
 }  // namespace game
