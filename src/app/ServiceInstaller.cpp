@@ -24,15 +24,15 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiSystem.h"
+#include "game/analytics/AnalyticsBindings.h"
+#include "game/analytics/AnalyticsBootstrap.h"
+#include "game/analytics/sdk/JsonLinesSinks.h"
 #include "game/managers/ManagersContainer.h"
 #include "game/quests/AchievementsContainer.h"
 #include "game/trading/TradingRateService.h"
 #include "game/tutorial/FTUEContainer.h"
 #include "game/wallet/ResourcesService.h"
 #include "game/warehouses/WarehouseRegistries.h"
-#include "game/analytics/AnalyticsBindings.h"
-#include "game/analytics/AnalyticsBootstrap.h"
-#include "game/analytics/sdk/JsonLinesSinks.h"
 
 namespace app {
 

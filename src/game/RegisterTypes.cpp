@@ -2,6 +2,8 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/scene/Component.h"
+#include "game/analytics/AnalyticsConfig.h"
+#include "game/analytics/AnalyticsInitializer.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/managers/ManagerView.h"
 #include "game/prestige/PrestigeConfig.h"
@@ -9,8 +11,6 @@
 #include "game/trading/TradingRateConfig.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseConfig.h"
-#include "game/analytics/AnalyticsConfig.h"
-#include "game/analytics/AnalyticsInitializer.h"
 
 namespace game {
 
