@@ -21,6 +21,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/AdsInstaller.h"
 
 namespace app {
 
@@ -86,6 +87,10 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Bind<startup::ISceneLoaderService, startup::ContainerSceneLoaderService>().NonLazy();
 
     c.Bind<storage::FirstPlayChecker>().NonLazy();
+
+    game::ads::AdsInstaller ads;
+    c.Install(ads);
+
     c.Bind<startup::CheckLoadingAllSceneService>().NonLazy();
     c.Bind<startup::StartStepContainers>().NonLazy();
 }

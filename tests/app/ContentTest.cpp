@@ -13,6 +13,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TypeRegistry.h"
+#include "game/RegisterTypes.h"
 #include "screens/RegisterTypes.h"
 
 namespace {
@@ -62,6 +63,7 @@ const std::vector<std::string> NamedResourceIds = {"resources/grapes",
 void Register(engine::TypeRegistry& types) {
     engine::RegisterEngineTypes(types);
     core::RegisterTypes(types);
+    game::RegisterTypes(types);
     screens::RegisterTypes(types);
 }
 
