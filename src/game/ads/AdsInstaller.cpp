@@ -3,8 +3,11 @@
 #include "core/startup/ICreator.h"
 #include "game/ads/CommandAds.h"
 #include "game/ads/SkipAdCommands.h"
+#include "game/ads/SkipForTickets.h"
 #include "game/ads/house/HouseMediationSdk.h"
 #include "game/ads/mediation/MaxSdkAds.h"
+#include "game/ads/mediation/MaxSdkAnalytics.h"
+#include "game/analytics/AnalyticsBindings.h"
 
 namespace game::ads {
 
@@ -26,6 +29,7 @@ void AdsInstaller::InstallBindings(engine::Container& c) {
         .FromMethod([](engine::Container& in) {
             ICreator& creator = in.Resolve<ICreator>();
             auto composite = std::make_unique<CompositeSkipAdCommand>();
+            composite->Add(creator.Instantiate<SkipForTickets>());
             composite->Add(creator.Instantiate<SkipForNoAds>());
             return composite;
         })
@@ -49,6 +53,12 @@ void AdsInstaller::InstallBindings(engine::Container& c) {
             return factory;
         })
         .NonLazy();
+
+    analytics::BindAnalyticsServices(c);
+    c.Bind<mediation::IMediationNetworkAnalytics>()
+        .FromMethod([](engine::Container& in) { return in.Resolve<mediation::MaxSdkAds>().CreateAnalytics(); })
+        .NonLazy();
+    c.Bind<mediation::AdRevenueAnalytics>().NonLazy();
 }
 
 }  // namespace game::ads

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/ads/mediation/MaxSdkAnalytics.h"
 #include "game/ads/mediation/MaxSdkUnits.h"
 
 namespace game::ads::mediation {
@@ -96,6 +97,13 @@ std::unique_ptr<IAdsService> MaxSdkAds::CreateAdsService() {
     _adsService = service.get();
     service->Run();
     return service;
+}
+
+std::unique_ptr<IMediationNetworkAnalytics> MaxSdkAds::CreateAnalytics() {
+    if (!_adsService) {
+        throw std::logic_error("the revenue source needs the ads service first");
+    }
+    return _creator.Instantiate<MaxSdkAnalytics>(*_adsService);
 }
 
 }  // namespace game::ads::mediation

@@ -11,6 +11,8 @@
 
 namespace game::ads::mediation {
 
+class IMediationNetworkAnalytics;
+
 /// Starts the mediation service with the configured key and tells the ads service when it has started. In debug
 /// mode it then opens the service's debugger.
 class MaxSdkInitializer : public IMediationNetworkInitializer, public engine::Owner {
@@ -95,6 +97,8 @@ public:
 
     /// Builds the service and starts it. The caller owns it; the wrapper keeps seeing it.
     std::unique_ptr<IAdsService> CreateAdsService();
+    /// After `CreateAdsService`.
+    std::unique_ptr<IMediationNetworkAnalytics> CreateAnalytics();
 
     const AdsConfig& Config() const { return _adsConfig; }
 
