@@ -33,6 +33,7 @@
 #include "game/tutorial/FTUEContainer.h"
 #include "game/wallet/ResourcesService.h"
 #include "game/warehouses/WarehouseRegistries.h"
+#include "game/ads/AdsInstaller.h"
 
 namespace app {
 
@@ -135,9 +136,10 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Bind<game::wallet::ResourcesService>().NonLazy();
     c.Install<game::trading::TradingRateServiceInstaller>();
 
-    // ---- Advertising and analytics entry: the analytics part, until the advertising installer binds it here.
-    game::analytics::BindAnalyticsServices(c);
-    // ---- End of the advertising and analytics entry.
+
+    // Advertising and the analytics entry.
+    game::ads::AdsInstaller ads;
+    c.Install(ads);
 
     c.Bind<startup::CheckLoadingAllSceneService>().NonLazy();
 

@@ -11,6 +11,8 @@
 #include "game/trading/TradingRateConfig.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseConfig.h"
+#include "game/ads/AdsConfig.h"
+#include "game/ads/house/HouseAdvertLayout.h"
 
 namespace game {
 
@@ -38,6 +40,10 @@ void RegisterTypes(engine::TypeRegistry& types) {
     // Analytics.
     types.Register<analytics::AnalyticsConfig, engine::Asset>("AnalyticsConfig");
     types.Register<analytics::AnalyticsInitializer, engine::Component>("AnalyticsInitializer");
+
+    // Adverts.
+    types.Register<ads::AdsConfig, engine::Asset>("AdsConfig");
+    types.Register<ads::house::HouseAdvertLayout, engine::Component>("HouseAdvertLayout");
 }
 
 }  // namespace game
