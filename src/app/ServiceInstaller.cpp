@@ -24,6 +24,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/AdsInstaller.h"
 #include "game/analytics/AnalyticsBindings.h"
 #include "game/analytics/AnalyticsBootstrap.h"
 #include "game/analytics/sdk/JsonLinesSinks.h"
@@ -33,7 +34,6 @@
 #include "game/tutorial/FTUEContainer.h"
 #include "game/wallet/ResourcesService.h"
 #include "game/warehouses/WarehouseRegistries.h"
-#include "game/ads/AdsInstaller.h"
 
 namespace app {
 
@@ -135,7 +135,6 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
         .NonLazy();
     c.Bind<game::wallet::ResourcesService>().NonLazy();
     c.Install<game::trading::TradingRateServiceInstaller>();
-
 
     // Advertising and the analytics entry.
     game::ads::AdsInstaller ads;

@@ -2,6 +2,8 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/scene/Component.h"
+#include "game/ads/AdsConfig.h"
+#include "game/ads/house/HouseAdvertLayout.h"
 #include "game/analytics/AnalyticsConfig.h"
 #include "game/analytics/AnalyticsInitializer.h"
 #include "game/managers/ManagerConfig.h"
@@ -11,8 +13,6 @@
 #include "game/trading/TradingRateConfig.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseConfig.h"
-#include "game/ads/AdsConfig.h"
-#include "game/ads/house/HouseAdvertLayout.h"
 
 namespace game {
 
