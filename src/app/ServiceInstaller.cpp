@@ -21,6 +21,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiSystem.h"
+#include "game/parameters/GlobalParameterIncrementersInstaller.h"
+#include "game/parameters/GlobalParametersInstaller.h"
 
 namespace app {
 
@@ -84,6 +86,10 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
 
     c.Bind<startup::ScenesConfig, startup::IScenesConfig>().FromAsset(ScenesConfigPath);
     c.Bind<startup::ISceneLoaderService, startup::ContainerSceneLoaderService>().NonLazy();
+
+    // Game-wide parameters, restored from their record before anyone reads them, and the free-item counters' timers.
+    c.Install<game::parameters::GlobalParametersInstaller>();
+    c.Install<game::parameters::GlobalParameterIncrementersInstaller>();
 
     c.Bind<storage::FirstPlayChecker>().NonLazy();
     c.Bind<startup::CheckLoadingAllSceneService>().NonLazy();
