@@ -7,6 +7,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/container/Container.h"
 #include "engine/scene/Scenes.h"
+#include "game/RegisterTypes.h"
 #include "screens/RegisterTypes.h"
 
 namespace app {
@@ -64,6 +65,7 @@ struct Game::Impl {
     static engine::Scenes::ProjectContent BuildContent(engine::EngineServices& services) {
         engine::RegisterEngineTypes(services.types);
         core::RegisterTypes(services.types);
+        game::RegisterTypes(services.types);
         screens::RegisterTypes(services.types);
         return services.scenes.BuildIntoProject(ProjectScenePath);
     }

@@ -23,6 +23,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/parameters/GlobalParameterIncrementersInstaller.h"
 #include "game/parameters/GlobalParametersInstaller.h"
+#include "game/production/ProductionModelsContainer.h"
 
 namespace app {
 
@@ -86,6 +87,9 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
 
     c.Bind<startup::ScenesConfig, startup::IScenesConfig>().FromAsset(ScenesConfigPath);
     c.Bind<startup::ISceneLoaderService, startup::ContainerSceneLoaderService>().NonLazy();
+
+    // Shared registries: production models.
+    c.Bind<game::production::ProductionModelsContainer>().NonLazy();
 
     // Game-wide parameters, restored from their record before anyone reads them, and the free-item counters' timers.
     c.Install<game::parameters::GlobalParametersInstaller>();

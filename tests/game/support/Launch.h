@@ -47,7 +47,8 @@ private:
 /// it, with a container holding them for the installers under test. Frames step the wall clock and frame time.
 struct Launch {
     Launch(testing_support::ManualClock& wall, engine::MemoryPreferences& preferences)
-        : time(wall),
+        : diagnostics(Quiet()),
+          time(wall),
           routines(time, diagnostics),
           tweens(time, diagnostics),
           runner(routines),
@@ -62,6 +63,12 @@ struct Launch {
         container.Bind<core::clock::ITimeService>().FromInstance(clock);
         container.Bind<core::clock::TimeTweenerFactory>().FromInstance(timers);
         container.Bind<engine::Tweens>().FromInstance(tweens);
+    }
+
+    static engine::Diagnostics Quiet() {
+        engine::Diagnostics quiet;
+        quiet.SetLogEnabled(false);
+        return quiet;
     }
 
     void Frames(int count, double seconds = 1.0 / 60) {
