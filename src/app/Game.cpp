@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/GameProbe.h"
 #include "app/ServiceInstaller.h"
 #include "core/RegisterTypes.h"
 #include "core/startup/SceneInstallers.h"
@@ -53,10 +54,12 @@ struct Game::Impl {
         }
         project->Install(bootstrap);
         project->Start();
+        probe = std::make_unique<GameProbe>(*project);
     }
 
     ~Impl() {
         // Scenes go first: their containers are children of the project-wide one, and their objects use its services.
+        probe.reset();
         Services().scenes.Shutdown();
         project.reset();
     }
@@ -75,6 +78,7 @@ struct Game::Impl {
     engine::Engine engine;
     engine::Scenes::ProjectContent content;
     std::unique_ptr<engine::Container> project;
+    std::unique_ptr<GameProbe> probe;
 };
 
 Game::Game(GameOptions options, engine::PlatformSeams seams)
@@ -85,6 +89,8 @@ Game::~Game() = default;
 engine::Engine& Game::GetEngine() { return _impl->engine; }
 
 engine::Container& Game::ProjectContainer() { return *_impl->project; }
+
+IPlayProbe* Game::Probe() { return _impl->probe.get(); }
 
 void Game::Step(double realDelta) { _impl->engine.Step(realDelta); }
 

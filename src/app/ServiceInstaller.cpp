@@ -1,6 +1,7 @@
 #include "app/ServiceInstaller.h"
 
 #include "core/clock/TimeTweener.h"
+#include "core/layouts/ObjectPool.h"
 #include "core/startup/AssetProvider.h"
 #include "core/startup/ICreator.h"
 #include "core/startup/SceneLoader.h"
@@ -9,6 +10,8 @@
 #include "core/storage/FirstPlayChecker.h"
 #include "core/storage/JsonDataSaver.h"
 #include "core/storage/SaverService.h"
+#include "core/transactions/TransactionsExecutor.h"
+#include "core/transactions/TransactionsService.h"
 #include "engine/animation/Animation.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
@@ -24,6 +27,11 @@
 #include "game/parameters/GlobalParameterIncrementersInstaller.h"
 #include "game/parameters/GlobalParametersInstaller.h"
 #include "game/production/ProductionModelsContainer.h"
+#include "game/quests/AchievementsContainer.h"
+#include "game/trading/TradingRateService.h"
+#include "game/tutorial/FTUEContainer.h"
+#include "game/wallet/ResourcesService.h"
+#include "game/warehouses/WarehouseRegistries.h"
 
 namespace app {
 
@@ -61,6 +69,8 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
         .FromNewComponentOnNewObject<startup::CoroutineRunner>("CoroutineRunner")
         .NonLazy();
     c.Bind<startup::AssetProvider>().NonLazy();
+    c.Bind<layouts::ICreatorPoolObject, layouts::CreatorPoolObject>().NonLazy();
+    c.Bind<layouts::IPoolService, layouts::PoolService>().NonLazy();
 
     c.Bind<clock::TimeSettings>().FromValue(_timeSettings);
     c.Bind<clock::ITimeService, clock::TimeService>().NonLazy();
@@ -85,18 +95,55 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
         })
         .NonLazy();
 
+    c.Bind<transactions::ITransactionsContainer, transactions::TransactionsContainer>().NonLazy();
+    c.Bind<transactions::TransactionsExecutor>().NonLazy();
+    c.Bind<transactions::ITransactionsService, transactions::TransactionsService>().NonLazy();
+
     c.Bind<startup::ScenesConfig, startup::IScenesConfig>().FromAsset(ScenesConfigPath);
     c.Bind<startup::ISceneLoaderService, startup::ContainerSceneLoaderService>().NonLazy();
 
+    // Shared registries: resource configurations; warehouses and their services.
+    c.Bind<game::wallet::ResourceConfigsContainer>().NonLazy();
+    c.Bind<game::warehouses::ContainerWarehouses,
+           core::registries::IReadOnlyContainer<const game::warehouses::WarehouseConfig*,
+                                                std::shared_ptr<game::warehouses::Warehouse>>>()
+        .To<game::warehouses::ContainerWarehouses>()
+        .NonLazy();
+    c.Bind<game::warehouses::ContainerWarehouseServices>().NonLazy();
+
     // Shared registries: production models.
     c.Bind<game::production::ProductionModelsContainer>().NonLazy();
+
+    // Shared registries: the counters of play, restored and saved by their caretaker.
+    c.Bind<game::quests::AchievementsContainer>()
+        .FromSubContainer([](engine::Container& sub) {
+            sub.Bind<game::quests::AchievementsContainer>().NonLazy();
+            sub.Bind<game::quests::AchievementsContainerCaretaker>().NonLazy();
+        })
+        .NonLazy();
 
     // Game-wide parameters, restored from their record before anyone reads them, and the free-item counters' timers.
     c.Install<game::parameters::GlobalParametersInstaller>();
     c.Install<game::parameters::GlobalParameterIncrementersInstaller>();
 
     c.Bind<storage::FirstPlayChecker>().NonLazy();
+
+    // The wallet, under all its faces, and the first-play grant; bound before the advert skips that spend tickets.
+    c.Bind<game::wallet::PlayerResourcesModel, game::quests::IRewardReceiver, game::analytics::IEarnResourceObservable,
+           game::analytics::ISpendResourceObservable>()
+        .To<game::wallet::PlayerResourcesModel>()
+        .NonLazy();
+    c.Bind<game::wallet::ResourcesService>().NonLazy();
+    c.Install<game::trading::TradingRateServiceInstaller>();
     c.Bind<startup::CheckLoadingAllSceneService>().NonLazy();
+
+    // The tutorial's scope. It has no start step yet, so it is not among the start-step containers.
+    auto& ftue = c.CreateChild<game::tutorial::FTUEContainer>(
+        engine::ContainerOptions{.name = "FTUEContainer", .ignoreEager = true, .scene = c.GetScene()});
+    game::tutorial::FTUEInstaller ftueInstaller;
+    ftue.Install(ftueInstaller);
+    ftue.Start();
+    c.Bind<game::tutorial::FTUEContainer>().FromInstance(ftue).NonLazy();
     c.Bind<startup::StartStepContainers>().NonLazy();
 }
 

@@ -8,9 +8,9 @@
 
 namespace core {
 
-/// One field of a model, seen as a trackable. The model raises its update event after it changed the field (and
-/// once when it is made); each raise reads the field afresh and announces it. Until the first raise the trackable
-/// reads the type's default.
+/// One field of a game model as a trackable. The model keeps a plain update event that it raises after it changed
+/// the field (and once when it is made); the trackable then reads the field through its getter and passes the new
+/// value on. Until the first raise it reads the type's default (0, false), since the constructor reads nothing.
 template <class T>
 class FieldTrackable : public ITrackable, public engine::Owner {
 public:
@@ -21,10 +21,11 @@ public:
         });
     }
 
+    /// The last value read; a flag reads 1 or 0.
     double Value() const override { return static_cast<double>(_value); }
     engine::Event<double>& OnValueChange() override { return _onValueChange; }
 
-    /// Reads the field without announcing it.
+    /// Reads the field now without telling anyone.
     T GetValue() {
         _value = _getter();
         return _value;

@@ -4,8 +4,8 @@
 
 namespace core {
 
-/// A model that persists through a caretaker: it gives its state as a stored record and takes it back from one. The
-/// caretaker restores the record when it is built and stores a new one whenever the model says it changed.
+/// An object whose state a caretaker keeps as a stored record: `Backup` makes the record from the state, `Restore`
+/// sets the state from one.
 template <class T>
 class IOriginator {
 public:

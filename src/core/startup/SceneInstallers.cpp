@@ -1,5 +1,7 @@
 #include "core/startup/SceneInstallers.h"
 
+#include "core/layouts/LayoutFactory.h"
+
 #include "engine/platform/IScreen.h"
 #include "engine/runtime/Engine.h"
 
@@ -14,6 +16,11 @@ void BootstrapInstaller::InstallBindings(engine::Container& container) {
     }
     container.Bind<SceneActivateService>().NonLazy();
     container.Bind<SceneLoader>().NonLazy();
+}
+
+void UIFactoriesInstaller::InstallBindings(engine::Container& container) {
+    container.Bind<ICreator, CreatorInDiContainer>().NonLazy();
+    container.Bind<layouts::LayoutFactory>().NonLazy();
 }
 
 }  // namespace core::startup

@@ -25,6 +25,13 @@ public:
     }
 };
 
+/// The interface scene's factories: a creator over the scene's container, and the layout factory, which loads the
+/// styles and fills their pools as it is built.
+class UIFactoriesInstaller : public engine::Component, public engine::IInstaller {
+public:
+    void InstallBindings(engine::Container& container) override;
+};
+
 /// In the scene loaded last: marks all scenes loaded.
 class FinalSceneInstaller : public engine::Component, public engine::IInstaller {
 public:

@@ -1,0 +1,12 @@
+#include "core/widgets/UISoundManager.h"
+
+namespace core::widgets {
+
+UISoundManager::UISoundManager(engine::Audio& source, SoundConfig& config, engine::Random& random)
+    : _source(source), _config(config), _random(random) {}
+
+void UISoundManager::ToggleClickSound() {
+    _source.Play(_random.Range(0, 2) == 1 ? _config.UIClickOne : _config.UIClickTwo);
+}
+
+}  // namespace core::widgets

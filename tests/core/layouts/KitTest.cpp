@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "core/RegisterTypes.h"
+#include "core/layouts/LayoutBuilderService.h"
+#include "core/layouts/LayoutFactory.h"
+#include "core/widgets/ButtonVariants.h"
+#include "core/widgets/ProgressBars.h"
+#include "engine/EngineTypes.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
+
+namespace core::layouts {
+namespace {
+
+/// The shipped interface kit: its styles load, and its sample window builds and lays out without an error.
+TEST(InterfaceKit, TheShippedStylesLoadAndTheSampleWindowBuilds) {
+    engine::Engine engine(engine::EngineOptions{VENDANGE_TEST_ASSETS}, engine::PlatformSeams{});
+    engine::EngineServices& services = engine.Services();
+    engine::RegisterEngineTypes(services.types);
+    RegisterTypes(services.types);
+    services.ui.SetScreenSize({540, 960});
+    engine::Scene& scene = services.scenes.ProjectScene();
+    {
+        engine::Container container(nullptr, engine::ContainerOptions{.name = "kit", .scene = &scene});
+        startup::CreatorInDiContainer creator(container);
+        startup::AssetProvider assets(services.assets);
+        CreatorPoolObject poolCreator(container);
+        PoolService pools(poolCreator);
+        LayoutFactory factory(creator, pools, assets, services.diagnostics);
+        for (LayoutStylesConfig* config : factory.Configs()) {
+            for (Style& style : config->Styles()) {
+                EXPECT_EQ(style.poolSize, 0) << style.name;  // pooled copies would miss the scene's bindings
+            }
+        }
+
+        engine::SceneObject& canvas = scene.CreateObject("Canvas");
+        canvas.AddComponent<engine::ui::RectTransform>();
+        canvas.AddComponent<engine::ui::Canvas>();
+        LayoutBuilderService builder(factory, services.diagnostics);
+        Layout& root = canvas.AddComponent<Layout>();
+        ILayout& window = builder.BuildLayoutOfType<Layout>(root, "Window");
+        scene.Instantiate(*services.assets.Load<engine::SceneTemplate>("Templates/Kit/Sample"), &canvas.GetTransform(),
+                          container);
+        engine.Step(1.0 / 60);
+        engine.Step(1.0 / 60);
+        EXPECT_TRUE(window.GetSceneObject().ActiveInHierarchy());
+        auto* accept = canvas.GetTransform().Find("KitSample/Window/Content/Accept");
+        ASSERT_NE(accept, nullptr);
+        auto* button = accept->Object().GetComponent<widgets::ButtonWithText>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->Text->Content(), "Accept");
+        EXPECT_FALSE(services.ui.GetDrawList().commands.empty());
+        scene.DestroyAll();
+    }
+    EXPECT_EQ(services.diagnostics.ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace core::layouts

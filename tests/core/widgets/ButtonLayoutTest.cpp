@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <glm/glm.hpp>
+
+#include "core/support/InterfaceFixture.h"
+#include "core/widgets/ButtonVariants.h"
+#include "core/widgets/SpamBuyButton.h"
+#include "engine/ui/Panel.h"
+
+namespace core::widgets {
+namespace {
+
+class CountingSound : public UISoundManager {
+public:
+    using UISoundManager::UISoundManager;
+    void ToggleClickSound() override { ++clicks; }
+    int clicks = 0;
+};
+
+class ButtonTest : public test::InterfaceFixture {
+protected:
+    ButtonTest() { container.Bind<UISoundManager>().FromInstance(sound); }
+
+    ButtonWithText& MakeButton() {
+        auto* button = Build("Templates/Button").GetComponent<ButtonWithText>();
+        Frame();
+        return *button;
+    }
+    float Scale(ButtonLayout& button) const { return button.GetTransform().LocalScale().x; }
+    void Down(ButtonLayout& button) { button.Button()->OnPointerDown({}); }
+    void Up(ButtonLayout& button) { button.Button()->OnPointerUp({}); }
+
+    SoundConfig config;
+    CountingSound sound{engine.Services().audio, config, engine.Services().random};
+};
+
+TEST_F(ButtonTest, APressShrinksAReleaseSpringsBackAndClicksOnce) {
+    ButtonWithText& button = MakeButton();
+    Down(button);
+    Frames(0.1);
+    EXPECT_NEAR(Scale(button), 0.925F, 1e-4);
+    Up(button);
+    EXPECT_EQ(sound.clicks, 1);
+    float highest = 0;
+    for (int i = 0; i < 12; ++i) {
+        Frame(0.01);
+        highest = std::max(highest, Scale(button));
+    }
+    EXPECT_GT(highest, 1.06F);  // on its way to 1.075, which it reaches in the frame that sets it back to 1
+    EXPECT_LE(highest, 1.075F + 1e-4F);
+    EXPECT_EQ(button.GetTransform().LocalScale(), glm::vec3(1.0F));
+}
+
+TEST_F(ButtonTest, ANonInteractableButtonNeitherAnimatesNorSoundsButStillInvokes) {
+    ButtonWithText& button = MakeButton();
+    int clicks = 0;
+    button.AddOnClickListener(button, [&] { ++clicks; });
+    button.SetInteractable(false);
+    Down(button);
+    Frames(0.1);
+    Up(button);
+    EXPECT_EQ(Scale(button), 1.0F);
+    EXPECT_EQ(sound.clicks, 0);
+    button.TryInvoke();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonTest, ReleaseRestoresTheSizeOfAButtonThatTurnedOffWhileHeld) {
+    ButtonWithText& button = MakeButton();
+    Down(button);
+    Frames(0.1);
+    button.SetInteractable(false);
+    Up(button);
+    Frames(0.2);
+    EXPECT_EQ(button.GetTransform().LocalScale(), glm::vec3(1.0F));
+    EXPECT_EQ(sound.clicks, 0);
+}
+
+TEST_F(ButtonTest, InteractableModesRecolourOrSwapPictures) {
+    ButtonWithText& button = MakeButton();
+    auto* panel = button.GetSceneObject().GetComponent<engine::ui::Panel>();
+    auto* icon = button.GetSceneObject().GetTransform().Find("Icon")->Object().GetComponent<engine::ui::Image>();
+    button.SetInteractable(false);  // both modes on: colours only
+    EXPECT_EQ(panel->Colour(), glm::vec4(128 / 255.0F, 128 / 255.0F, 128 / 255.0F, 1));
+    EXPECT_EQ(icon->Sprite(), "Icons/Coin");
+    button.useInteractableMode = false;
+    button.SetInteractable(true);
+    EXPECT_EQ(icon->Sprite(), "Icons/Coin");
+    button.SetInteractable(false);
+    EXPECT_EQ(icon->Sprite(), "Icons/Grey");
+}
+
+class SpamTest : public ButtonTest {
+protected:
+    SpamTest() {
+        config.SpamLevels = {{0.5F, 1}, {2, 3}};
+        config.ClickInterval = 0.2F;
+    }
+    SpamBuyButton& Hold(ButtonLayout& button) {
+        auto& spam = button.GetSceneObject().AddComponent<SpamBuyButton>();
+        engine::AssetRef<SpamButtonConfig> ref(&config);
+        spam.SetConfig(ref, button);
+        button.AddOnClickListener(button, [this] { ++clicks; });
+        return spam;
+    }
+    SpamButtonConfig config;
+    int clicks = 0;
+};
+
+TEST_F(SpamTest, AHeldButtonRepeatsFasterTheLongerItIsHeld) {
+    ButtonWithText& button = MakeButton();
+    Hold(button);
+    Down(button);
+    Frames(0.45, 0.05);
+    EXPECT_EQ(clicks, 0);
+    Frames(0.1, 0.05);  // past the first delay: at once, as the interval has long run
+    EXPECT_EQ(clicks, 1);
+    Frames(1.45, 0.05);  // up to 2 s: one a repeat
+    EXPECT_GE(clicks, 7);
+    EXPECT_LE(clicks, 8);
+    const int before = clicks;
+    Frames(1.0, 0.05);  // three a repeat
+    EXPECT_EQ((clicks - before) % 3, 0);
+    EXPECT_GE(clicks - before, 12);
+
+    Up(button);
+    const int released = clicks;
+    Frames(0.5, 0.05);
+    EXPECT_EQ(clicks, released);
+    Down(button);  // starts from the first level again
+    Frames(0.45, 0.05);
+    EXPECT_EQ(clicks, released);
+}
+
+TEST_F(SpamTest, RepeatsStopWhileAConditionFailsAndHidingCountsAsRelease) {
+    ButtonWithText& button = MakeButton();
+    SpamBuyButton& spam = Hold(button);
+    struct Gate : conditions::UnitLogic {
+        void Set(bool open) { SetIsAvailable(open); }
+    };
+    auto gate = std::make_shared<Gate>();
+    auto sequence = std::make_shared<conditions::SequenceLogic>();
+    sequence->Add(gate);
+    button.InvokableList.push_back(sequence);
+    Down(button);
+    Frames(0.6, 0.05);
+    EXPECT_EQ(clicks, 0);
+    gate->Set(true);
+    Frame(0.05);  // the first frame the conditions hold repeats at once
+    EXPECT_EQ(clicks, 1);
+
+    button.GetSceneObject().SetActive(false);
+    EXPECT_FALSE(spam.IsDown());
+    button.GetSceneObject().SetActive(true);
+    Frames(1.0, 0.05);
+    EXPECT_EQ(clicks, 1);  // shown again, it does not click by itself
+}
+
+TEST(SpamButtonConfigTest, LevelsCountFromTheStartAndRoundUp) {
+    SpamButtonConfig config;
+    config.SpamLevels = {{0.5F, 1}, {2, 2.5F}};
+    EXPECT_EQ(config.GetLevelFor(0.4F), 1);
+    EXPECT_EQ(config.GetLevelFor(3), 2.5F);
+    config.SpamLevels.clear();
+    EXPECT_THROW(config.MinimalDelay(), std::logic_error);
+}
+
+}  // namespace
+}  // namespace core::widgets
