@@ -29,6 +29,9 @@
 #include "game/analytics/AnalyticsBootstrap.h"
 #include "game/analytics/sdk/JsonLinesSinks.h"
 #include "game/managers/ManagersContainer.h"
+#include "game/parameters/GlobalParameterIncrementersInstaller.h"
+#include "game/parameters/GlobalParametersInstaller.h"
+#include "game/production/ProductionModelsContainer.h"
 #include "game/quests/AchievementsContainer.h"
 #include "game/trading/TradingRateService.h"
 #include "game/tutorial/FTUEContainer.h"
@@ -115,6 +118,9 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
         .NonLazy();
     c.Bind<game::warehouses::ContainerWarehouseServices>().NonLazy();
 
+    // Shared registries: production models.
+    c.Bind<game::production::ProductionModelsContainer>().NonLazy();
+
     // Shared registries: managers.
     c.Bind<game::managers::ManagersContainer>().NonLazy();
 
@@ -125,6 +131,10 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
             sub.Bind<game::quests::AchievementsContainerCaretaker>().NonLazy();
         })
         .NonLazy();
+
+    // Game-wide parameters, restored from their record before anyone reads them, and the free-item counters' timers.
+    c.Install<game::parameters::GlobalParametersInstaller>();
+    c.Install<game::parameters::GlobalParameterIncrementersInstaller>();
 
     c.Bind<storage::FirstPlayChecker>().NonLazy();
 

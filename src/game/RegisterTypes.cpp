@@ -10,6 +10,7 @@
 #include "game/managers/ManagerView.h"
 #include "game/prestige/PrestigeConfig.h"
 #include "game/prestige/PrestigeModelInstaller.h"
+#include "game/production/ProductionConfig.h"
 #include "game/trading/TradingRateConfig.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseConfig.h"
@@ -44,6 +45,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
     // Adverts.
     types.Register<ads::AdsConfig, engine::Asset>("AdsConfig");
     types.Register<ads::house::HouseAdvertLayout, engine::Component>("HouseAdvertLayout");
+
+    // Production buildings.
+    types.Register<production::ProductionConfig, engine::Asset>("ProductionConfig");
 }
 
 }  // namespace game
