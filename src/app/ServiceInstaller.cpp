@@ -1,6 +1,8 @@
 #include "app/ServiceInstaller.h"
 
+#include "core/camera/CameraContainer.h"
 #include "core/clock/TimeTweener.h"
+#include "core/input/RaycastConatainer.h"
 #include "core/layouts/ObjectPool.h"
 #include "core/startup/AssetProvider.h"
 #include "core/startup/ICreator.h"
@@ -22,6 +24,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiSystem.h"
+#include "screens/windows/CommonUIServiceContainer.h"
 
 namespace app {
 
@@ -87,6 +90,11 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
 
     c.Bind<startup::ScenesConfig, startup::IScenesConfig>().FromAsset(ScenesConfigPath);
     c.Bind<startup::ISceneLoaderService, startup::ContainerSceneLoaderService>().NonLazy();
+
+    // Registries, in this order; each feature's own takes its place among them as it arrives.
+    c.Bind<camera::CameraContainer>().NonLazy();
+    c.Bind<input::RaycastConatainer>().NonLazy();
+    c.Bind<screens::windows::CommonUIServiceContainer>().NonLazy();
 
     c.Bind<storage::FirstPlayChecker>().NonLazy();
     c.Bind<startup::CheckLoadingAllSceneService>().NonLazy();
