@@ -10,9 +10,7 @@ CommonUIService::CommonUIService(core::input::IRaycastService& raycastService,
     serviceContainer.SetItem(engine::Ref<CommonUIService>(this));
 }
 
-void CommonUIService::Initialize() {
-    _raycastService.AddOnRaycastHitListener(*this, &CommonUIService::OnRaycastHit);
-}
+void CommonUIService::Initialize() { _raycastService.AddOnRaycastHitListener(*this, &CommonUIService::OnRaycastHit); }
 
 void CommonUIService::OnRaycastHit(engine::SceneObject&) {
     // No tappable world object opens a window yet.

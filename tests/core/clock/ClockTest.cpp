@@ -172,9 +172,10 @@ TEST_F(ClockFixture, AServerAnswerHoldsUntilTheNextTickAndBadAnswersChangeNothin
 TEST(ClockOverHttp, OnlyAGoodAnswerOfARealServerSetsTheTime) {
     using testing_support::LoopbackServer;
     const std::int64_t serverFileTime = 116'444'736'000'000'000 + 2'000'000'000LL * 10'000'000;
-    LoopbackServer server({{"/good", LoopbackServer::Ok("{\"currentFileTime\":" + std::to_string(serverFileTime) + "}")},
-                           {"/zero", LoopbackServer::Ok(R"({"currentFileTime":0})")},
-                           {"/garbage", "\x01\x02\x03 this is no answer at all\r\n\r\n"}});
+    LoopbackServer server(
+        {{"/good", LoopbackServer::Ok("{\"currentFileTime\":" + std::to_string(serverFileTime) + "}")},
+         {"/zero", LoopbackServer::Ok(R"({"currentFileTime":0})")},
+         {"/garbage", "\x01\x02\x03 this is no answer at all\r\n\r\n"}});
     struct Case {
         const char* name;
         std::string url;

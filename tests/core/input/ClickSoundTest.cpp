@@ -27,8 +27,8 @@ TEST_F(ClickSounds, TheTapRoutingInstallerWiresTheConfiguredClicks) {
 TEST_F(ClickSounds, AKitButtonPressedThroughTheScreenClicksOnce) {
     engine::EngineServices& s = engine.Services();
     CountingSound counting{engine::Named<"UISoundSource", engine::Audio&>(s.audio), *sounds, s.random};
-    engine::Container& interface = container.CreateChild(engine::ContainerOptions{.name = "interface",
-                                                                                 .scene = &World()});
+    engine::Container& interface =
+        container.CreateChild(engine::ContainerOptions{.name = "interface", .scene = &World()});
     interface.Bind<widgets::UISoundManager>().FromInstance(counting);
     interface.Start();
 

@@ -84,8 +84,8 @@ protected:
     }
 
     engine::Engine engine{engine::EngineOptions{std::string(VENDANGE_TEST_DATA) + "/startup"}, engine::PlatformSeams{}};
-    engine::Container project{nullptr, engine::ContainerOptions{.name = "project",
-                                                                .scene = &engine.Services().scenes.ProjectScene()}};
+    engine::Container project{
+        nullptr, engine::ContainerOptions{.name = "project", .scene = &engine.Services().scenes.ProjectScene()}};
     std::vector<std::string> names;
     std::vector<std::string> loadedScenes;
     int allLoaded = 0;
