@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/GameProbe.h"
 #include "app/ServiceInstaller.h"
 #include "core/RegisterTypes.h"
 #include "core/startup/SceneInstallers.h"
@@ -7,6 +8,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/container/Container.h"
 #include "engine/scene/Scenes.h"
+#include "game/RegisterTypes.h"
 #include "screens/RegisterTypes.h"
 
 namespace app {
@@ -42,7 +44,7 @@ struct Game::Impl {
 
         EngineInstaller engineInstaller(services);
         core::startup::SignalDeclarationsInstaller signals;
-        ServiceInstaller serviceInstaller(core::clock::TimeSettings{options.timeUrl});
+        ServiceInstaller serviceInstaller(core::clock::TimeSettings{options.timeUrl}, options.saveDir);
         core::startup::BootstrapInstaller bootstrap;
         project->Install(engineInstaller);
         project->Install(signals);
@@ -52,10 +54,12 @@ struct Game::Impl {
         }
         project->Install(bootstrap);
         project->Start();
+        probe = std::make_unique<GameProbe>(*project);
     }
 
     ~Impl() {
         // Scenes go first: their containers are children of the project-wide one, and their objects use its services.
+        probe.reset();
         Services().scenes.Shutdown();
         project.reset();
     }
@@ -64,6 +68,7 @@ struct Game::Impl {
     static engine::Scenes::ProjectContent BuildContent(engine::EngineServices& services) {
         engine::RegisterEngineTypes(services.types);
         core::RegisterTypes(services.types);
+        game::RegisterTypes(services.types);
         screens::RegisterTypes(services.types);
         return services.scenes.BuildIntoProject(ProjectScenePath);
     }
@@ -73,6 +78,7 @@ struct Game::Impl {
     engine::Engine engine;
     engine::Scenes::ProjectContent content;
     std::unique_ptr<engine::Container> project;
+    std::unique_ptr<GameProbe> probe;
 };
 
 Game::Game(GameOptions options, engine::PlatformSeams seams)
@@ -83,6 +89,8 @@ Game::~Game() = default;
 engine::Engine& Game::GetEngine() { return _impl->engine; }
 
 engine::Container& Game::ProjectContainer() { return *_impl->project; }
+
+IPlayProbe* Game::Probe() { return _impl->probe.get(); }
 
 void Game::Step(double realDelta) { _impl->engine.Step(realDelta); }
 

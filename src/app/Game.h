@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/PlayProbe.h"
 #include "engine/container/Container.h"
 #include "engine/runtime/Engine.h"
 
@@ -29,6 +30,8 @@ public:
     engine::Engine& GetEngine();
     /// The project-wide container, for tools that look into the running game.
     engine::Container& ProjectContainer();
+    /// What play scripts read from the running game.
+    IPlayProbe* Probe();
     /// Steps one frame.
     void Step(double realDelta);
 

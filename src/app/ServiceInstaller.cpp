@@ -12,6 +12,8 @@
 #include "core/storage/FirstPlayChecker.h"
 #include "core/storage/JsonDataSaver.h"
 #include "core/storage/SaverService.h"
+#include "core/transactions/TransactionsExecutor.h"
+#include "core/transactions/TransactionsService.h"
 #include "engine/animation/Animation.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
@@ -24,6 +26,19 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/AdsInstaller.h"
+#include "game/analytics/AnalyticsBindings.h"
+#include "game/analytics/AnalyticsBootstrap.h"
+#include "game/analytics/sdk/JsonLinesSinks.h"
+#include "game/managers/ManagersContainer.h"
+#include "game/parameters/GlobalParameterIncrementersInstaller.h"
+#include "game/parameters/GlobalParametersInstaller.h"
+#include "game/production/ProductionModelsContainer.h"
+#include "game/quests/AchievementsContainer.h"
+#include "game/trading/TradingRateService.h"
+#include "game/tutorial/FTUEContainer.h"
+#include "game/wallet/ResourcesService.h"
+#include "game/warehouses/WarehouseRegistries.h"
 #include "screens/windows/CommonUIServiceContainer.h"
 
 namespace app {
@@ -66,6 +81,8 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Bind<layouts::IPoolService, layouts::PoolService>().NonLazy();
 
     c.Bind<clock::TimeSettings>().FromValue(_timeSettings);
+    c.Bind<game::analytics::sdk::SinkSettings>().FromValue(
+        game::analytics::sdk::SinkSettings{.folder = _saveDir.empty() ? _saveDir : _saveDir / "analytics"});
     c.Bind<clock::ITimeService, clock::TimeService>().NonLazy();
     c.Bind<clock::TimeTweenerFactory>().NonLazy();
 
@@ -88,17 +105,72 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
         })
         .NonLazy();
 
+    c.Bind<transactions::ITransactionsContainer, transactions::TransactionsContainer>().NonLazy();
+    c.Bind<transactions::TransactionsExecutor>().NonLazy();
+    c.Bind<transactions::ITransactionsService, transactions::TransactionsService>().NonLazy();
+
     c.Bind<startup::ScenesConfig, startup::IScenesConfig>().FromAsset(ScenesConfigPath);
     c.Bind<startup::ISceneLoaderService, startup::ContainerSceneLoaderService>().NonLazy();
 
-    // Registries, in this order; each feature's own takes its place among them as it arrives.
+    // Shared registries, in this order: the camera services, resource configurations, the raycast service,
+    // warehouses and their services, production models, managers, the window service, the counters of play (restored
+    // and saved by their caretaker).
     c.Bind<camera::CameraContainer>().NonLazy();
+    c.Bind<game::wallet::ResourceConfigsContainer>().NonLazy();
     c.Bind<input::RaycastConatainer>().NonLazy();
+    c.Bind<game::warehouses::ContainerWarehouses,
+           core::registries::IReadOnlyContainer<const game::warehouses::WarehouseConfig*,
+                                                std::shared_ptr<game::warehouses::Warehouse>>>()
+        .To<game::warehouses::ContainerWarehouses>()
+        .NonLazy();
+    c.Bind<game::warehouses::ContainerWarehouseServices>().NonLazy();
+    c.Bind<game::production::ProductionModelsContainer>().NonLazy();
+    c.Bind<game::managers::ManagersContainer>().NonLazy();
     c.Bind<screens::windows::CommonUIServiceContainer>().NonLazy();
+    c.Bind<game::quests::AchievementsContainer>()
+        .FromSubContainer([](engine::Container& sub) {
+            sub.Bind<game::quests::AchievementsContainer>().NonLazy();
+            sub.Bind<game::quests::AchievementsContainerCaretaker>().NonLazy();
+        })
+        .NonLazy();
+
+    // Game-wide parameters, restored from their record before anyone reads them, and the free-item counters' timers.
+    c.Install<game::parameters::GlobalParametersInstaller>();
+    c.Install<game::parameters::GlobalParameterIncrementersInstaller>();
 
     c.Bind<storage::FirstPlayChecker>().NonLazy();
+
+    // The wallet, under all its faces, and the first-play grant; bound before the advert skips that spend tickets.
+    c.Bind<game::wallet::PlayerResourcesModel, game::quests::IRewardReceiver, game::analytics::IEarnResourceObservable,
+           game::analytics::ISpendResourceObservable>()
+        .To<game::wallet::PlayerResourcesModel>()
+        .NonLazy();
+    c.Bind<game::wallet::ResourcesService>().NonLazy();
+    c.Install<game::trading::TradingRateServiceInstaller>();
+
+    // Advertising and the analytics entry.
+    game::ads::AdsInstaller ads;
+    c.Install(ads);
+
     c.Bind<startup::CheckLoadingAllSceneService>().NonLazy();
-    c.Bind<startup::StartStepContainers>().NonLazy();
+
+    // The tutorial's scope. It has no start step yet, so it is not among the start-step containers.
+    auto& ftue = c.CreateChild<game::tutorial::FTUEContainer>(
+        engine::ContainerOptions{.name = "FTUEContainer", .ignoreEager = true, .scene = c.GetScene()});
+    game::tutorial::FTUEInstaller ftueInstaller;
+    ftue.Install(ftueInstaller);
+    ftue.Start();
+    c.Bind<game::tutorial::FTUEContainer>().FromInstance(ftue).NonLazy();
+    c.Install<game::analytics::AnalyticsInstaller>();
+
+    c.Bind<startup::StartStepContainers>()
+        .FromMethod([](engine::Container& c) {
+            auto steps = std::make_unique<startup::StartStepContainers>();
+            // In the order the steps run.
+            steps->containers.push_back(&c.Resolve<game::analytics::AnalyticsContainer>());
+            return steps;
+        })
+        .NonLazy();
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "core/clock/TimeService.h"
 #include "engine/container/Container.h"
 
@@ -21,11 +23,14 @@ class ServiceInstaller : public engine::IInstaller {
 public:
     static constexpr const char* ScenesConfigPath = "Configs/ScenesConfig";
 
-    explicit ServiceInstaller(core::clock::TimeSettings timeSettings) : _timeSettings(std::move(timeSettings)) {}
+    /// Services that keep files of their own put them in `saveDir`, beside the preferences store.
+    ServiceInstaller(core::clock::TimeSettings timeSettings, std::filesystem::path saveDir)
+        : _timeSettings(std::move(timeSettings)), _saveDir(std::move(saveDir)) {}
     void InstallBindings(engine::Container& container) override;
 
 private:
     core::clock::TimeSettings _timeSettings;
+    std::filesystem::path _saveDir;
 };
 
 }  // namespace app

@@ -13,6 +13,10 @@
 #include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TypeRegistry.h"
+#include "game/RegisterTypes.h"
+#include "game/managers/ManagerConfig.h"
+#include "game/prestige/PrestigeConfig.h"
+#include "game/wallet/PlayerResourcesModel.h"
 #include "screens/RegisterTypes.h"
 
 namespace {
@@ -62,6 +66,7 @@ const std::vector<std::string> NamedResourceIds = {"resources/grapes",
 void Register(engine::TypeRegistry& types) {
     engine::RegisterEngineTypes(types);
     core::RegisterTypes(types);
+    game::RegisterTypes(types);
     screens::RegisterTypes(types);
 }
 
@@ -111,10 +116,61 @@ std::vector<std::string> ContentProblems(engine::Assets& assets) {
         }
     }
 
+    // The wallet holds each of its resources once, and every currency the game pays with without limit.
+    if (const auto* wallet =
+            assets.Load<game::wallet::PlayerResourcesConfig>(game::wallet::PlayerResourcesModel::ConfigPath)) {
+        std::set<std::string> slots;
+        for (const game::warehouses::SlotConfig& slot : wallet->ResourcesConfig().SlotConfigs) {
+            const std::string id = slot.ResourceConfig() ? slot.ResourceConfig()->GetKey() : std::string();
+            if (!slots.insert(id).second || id.empty()) {
+                problems.push_back("the wallet names \"" + id + "\" twice or not at all");
+            }
+        }
+        for (const char* id : {"resources/soft", "resources/hard", "resources/manager_coin", "resources/tickets"}) {
+            if (!slots.contains(id)) {
+                problems.push_back(std::string("the wallet has no slot for ") + id);
+            }
+        }
+    } else {
+        problems.push_back(std::string("no wallet at ") + game::wallet::PlayerResourcesModel::ConfigPath);
+    }
+
     for (engine::Asset* asset : configs) {
         if (const auto* list = dynamic_cast<core::progression::ConstListGrowthFunction*>(asset);
             list && list->constsValues.empty()) {
             problems.push_back(asset->Path() + ": an empty list of constants");
+        }
+    }
+
+    // Each manager is saved under a key of its own and levelled with cards of its own.
+    std::set<std::string> managerKeys;
+    std::set<std::string> cardIds;
+    for (auto* manager : assets.LoadAll<game::managers::ManagerConfig>("Configs")) {
+        const auto& metadata = manager->Metadata();
+        if (metadata.KeyHolder.GetKey().empty() || !managerKeys.insert(metadata.KeyHolder.GetKey()).second) {
+            problems.push_back(manager->Path() + ": no key of its own");
+        }
+        const auto* cards = manager->CardResourceConfig();
+        if (!cards || !cards->GetKey().ends_with("_manager_cards") || !cardIds.insert(cards->GetKey()).second) {
+            problems.push_back(manager->Path() + ": no card resource of its own");
+        }
+        if (!manager->ViewTemplate()) {
+            problems.push_back(manager->Path() + ": no character");
+        }
+        if (!ImageExists(assets, metadata.Icon)) {
+            problems.push_back(manager->Path() + ": no image \"" + metadata.Icon + "\"");
+        }
+    }
+
+    // Every prestige level that can be reached has its configuration.
+    for (auto* prestige : assets.LoadAll<game::prestige::PrestigeMainConfig>("Configs")) {
+        if (prestige->Key().empty() || prestige->PrestigeConfigs().empty()) {
+            problems.push_back(prestige->Path() + ": no key or no levels");
+        }
+        for (const auto& level : prestige->PrestigeConfigs()) {
+            if (!level || level->GetPrestigeResourceRewards().Multiplier() < 1) {
+                problems.push_back(prestige->Path() + ": a level without configuration or multiplier");
+            }
         }
     }
     return problems;
@@ -169,6 +225,10 @@ TEST_F(ContentFaults, NameEveryDanglingReference) {
     Write("Configs/ResourcesConfigs/soft_copy.json",
           R"({"type":"ResourceConfig","_key":"resources/soft","_resourceName":"x","_sprite":"Icons/Gone"})");
     Write("Configs/GrowthFunctions/Empty.json", R"({"type":"ConstListGrowthFunction","constsValues":[]})");
+    const std::string slot = R"({"_resource":"Configs/ResourcesConfigs/)";
+    Write("Configs/CommonConfigs/PlayerResources.json",
+          R"({"type":"PlayerResourcesConfig","_resourcesConfig":{"_key":"W","SlotConfigs":[)" + slot + R"(soft"},)" +
+              slot + R"(manager_coin"},)" + slot + R"(tickets"},)" + slot + R"(soft"}]}})");
     engine::Assets assets(root, types);
     EXPECT_EQ(ContentProblems(assets),
               (std::vector<std::string>{
@@ -176,6 +236,8 @@ TEST_F(ContentFaults, NameEveryDanglingReference) {
                   "Configs/ResourcesConfigs/soft_copy: no image \"Icons/Gone\"",
                   "Configs/ResourcesConfigs/soft_copy: no image \"\"",
                   "no configuration of resources/hard",
+                  "the wallet names \"resources/soft\" twice or not at all",
+                  "the wallet has no slot for resources/hard",
                   "Configs/GrowthFunctions/Empty: an empty list of constants",
               }));
 }

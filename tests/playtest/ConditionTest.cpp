@@ -86,6 +86,8 @@ TEST(ConditionTest, SeesTextsOnScreenAndEvents) {
     EXPECT_TRUE(Evaluate(session, Parse("text \"250 coins\"")).holds);
     EXPECT_FALSE(Evaluate(session, Parse("text \"Away\"")).holds);
     EXPECT_TRUE(Evaluate(session, Parse("visible Coins")).holds);
+    EXPECT_TRUE(Evaluate(session, Parse("visible \"Coins\"")).holds) << "a quoted target may name an object";
+    EXPECT_FALSE(Evaluate(session, Parse("text \"Coins\"")).holds) << "but the text condition wants a label";
     EXPECT_TRUE(Evaluate(session, Parse("event tutorial_step_1")).holds);
     const Verdict missing = Evaluate(session, Parse("event tutorial_step_2"));
     EXPECT_FALSE(missing.holds);

@@ -79,6 +79,17 @@ TEST_F(ReachTest, APathMatchesWholeNamesFromTheEnd) {
     EXPECT_NE(Failed("hop/Buy"), "reached");
 }
 
+TEST_F(ReachTest, AQuotedTargetWithoutSuchTextNamesAnObject) {
+    world.elements.push_back(MakeElement(7, "Main Canvas", {0, 0, 100, 200}, false));
+    world.elements.push_back(MakeElement(8, "Main Canvas/Shop", {50, 150, 20, 20}, true, "", 7));
+    world.elements.push_back(MakeElement(9, "Main Canvas/Shop/Label", {50, 150, 20, 20}, false, "Main Canvas", 8));
+    EXPECT_EQ(Reach("Main Canvas", true).element->id, 9) << "text first";
+    world.elements.pop_back();
+    EXPECT_EQ(Reach("Main Canvas", true).element->id, 7);
+    EXPECT_EQ(Reach("Main Canvas/Shop", true).element->id, 8);
+    EXPECT_NE(Failed("Main", true), "reached") << "a name must be whole";
+}
+
 TEST_F(ReachTest, AFocusKeyNamesAnElement) {
     world.focus["finger"] = 4;
     EXPECT_EQ(Reach("@finger").element->id, 4);

@@ -100,7 +100,7 @@ std::string PlainText(const engine::ui::Text& text) {
 }
 
 // The game's probe, if its app layer offers one.
-app::IPlayProbe* FindProbe(app::Game&) { return nullptr; }
+app::IPlayProbe* FindProbe(app::Game& game) { return game.Probe(); }
 
 class GameSession : public ISession {
 public:

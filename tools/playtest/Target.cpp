@@ -60,10 +60,16 @@ std::string Texts(const std::vector<Element>& elements) {
 const Element* Find(const std::vector<Element>& elements, const Target& target, ISession& session) {
     switch (target.kind) {
         case Target::Kind::Text: {
-            const Element* exact = Frontmost(elements, [&](const Element& e) { return e.text == target.text; });
-            return exact ? exact : Frontmost(elements, [&](const Element& e) {
-                return e.text.find(target.text) != std::string::npos;
-            });
+            // Text first; failing that, quotes are how a script names an object with a space in it ("Main Canvas").
+            if (const Element* exact = Frontmost(elements, [&](const Element& e) { return e.text == target.text; })) {
+                return exact;
+            }
+            if (const Element* part = Frontmost(
+                    elements, [&](const Element& e) { return e.text.find(target.text) != std::string::npos; })) {
+                return part;
+            }
+            return target.orName ? Frontmost(elements, [&](const Element& e) { return NameMatches(e, target.text); })
+                                 : nullptr;
         }
         case Target::Kind::Focus: {
             const std::optional<std::int32_t> id = session.Focus(target.text);
@@ -127,7 +133,7 @@ Target ParseTarget(const Token& token, int line) {
         if (token.text.empty()) {
             throw ScriptError(line, "wanted a text to look for; there was \"\"");
         }
-        return Target{Target::Kind::Text, token.text, {}};
+        return Target{Target::Kind::Text, token.text, {}, true};
     }
     if (token.text.starts_with('@')) {
         if (token.text.size() == 1) {

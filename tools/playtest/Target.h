@@ -10,11 +10,14 @@
 namespace playtest {
 
 /// Where a script points: `"visible text"`, `@focus-key`, an object's name or path, or `X,Y` as fractions of the
-/// screen from its top left.
+/// screen from its top left. A quoted target that no text on screen holds names an object, as an unquoted one does.
 struct Target {
     enum class Kind { Text, Focus, Object, Point } kind = Kind::Object;
     std::string text;          // the text, focus key, name or path
     glm::vec2 fraction{0.0F};  // for a point
+    /// For a text: an object of that name or path will do when no text matches (a script's quoted target; never
+    /// the `text` condition, which asks for a label).
+    bool orName = false;
 
     std::string Describe() const;
 };

@@ -218,6 +218,11 @@ void Container::Adopt(detail::Binding& binding, std::shared_ptr<void> instance) 
 
 void Container::Install(IInstaller& installer) {
     Finalize();
+    ++_installing;
+    struct Done {
+        int& installing;
+        ~Done() { --installing; }
+    } done{_installing};
     installer.InstallBindings(*this);
     Finalize();
     if (_started) {

@@ -129,8 +129,9 @@ struct StorageOf<T&> {
 /// built by the container that holds its binding, so it sees that container's bindings and not the asker's.
 ///
 /// Phases: installers add bindings (`Install`); `Start` builds every eager binding in binding order, injects the
-/// context's components, and calls `IInitializable::Initialize` in binding order. Bindings added after `Start` are
-/// built and initialised by the next `Flush` (which `Install` calls). The container owns what it built, and
+/// context's components, and calls `IInitializable::Initialize` in binding order. An eager binding added after
+/// `Start` is built and initialised at once, or, when an installer adds it, as that installer finishes; `Flush`
+/// builds whatever else was bound since. The container owns what it built, and
 /// destroys it with itself: children first, then its own instances in reverse order of building.
 ///
 ///     c.Bind<IWarehouseService, WarehouseService>().AsTransient().NonLazy();
@@ -255,6 +256,7 @@ private:
     std::vector<std::pair<detail::Binding*, void*>> _toInitialize;
     std::vector<std::unique_ptr<Container>> _children;
     std::size_t _flushed = 0;
+    int _installing = 0;  // installers running
     bool _started = false;
     bool _disposing = false;
 };
@@ -476,6 +478,11 @@ public:
     /// inactive ones included.
     template <class C = First>
     Builder& FromComponentInHierarchy();
+    /// The `C` on the root of a new copy of the template asset at `path`, made at the root of the container's
+    /// scene and injected from the container (a context on the copy becomes the container's child) before it wakes.
+    /// The copy belongs to the scene; a single binding makes one, a transient one a copy a request.
+    template <class C = First>
+    Builder& FromComponentOnTemplateRoot(std::string path);
 
     Builder& WithId(std::string id) {
         _container.SetBindingId(_binding, std::move(id));
@@ -491,10 +498,14 @@ public:
         _binding.lifetime = detail::Lifetime::Transient;
         return *this;
     }
-    /// Built at start (or at the next `Flush` when bound after start). With `AsTransient`, one instance is made
-    /// then, and more on request.
+    /// Built at start. On a container that has started, built at once, unless an installer is running (then when
+    /// it is done, so that the bindings after this one can serve it); that makes `NonLazy` the last call of such a
+    /// chain. With `AsTransient`, one instance is made then, and more on request.
     Builder& NonLazy() {
         _binding.eager = true;
+        if (_container._started && _container._installing == 0) {
+            _container.Flush();
+        }
         return *this;
     }
     /// Only the given consumer may receive this binding; to others it does not exist.

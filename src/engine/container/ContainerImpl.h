@@ -3,6 +3,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneTemplate.h"
 
 namespace engine {
 
@@ -115,6 +116,29 @@ Container::Builder<Contracts...>& Container::Builder<Contracts...>::FromComponen
         }
         if (!found) {
             throw InjectionError("no " + TypeNameOf(typeid(C)) + " among the objects of " + c.Name());
+        }
+        return std::shared_ptr<void>(found, [](void*) {});
+    });
+    return *this;
+}
+
+template <class... Contracts>
+template <class C>
+Container::Builder<Contracts...>& Container::Builder<Contracts...>::FromComponentOnTemplateRoot(std::string path) {
+    SetConcrete<C>([path = std::move(path)](Container& c) {
+        Scene* scene = c.GetScene();
+        if (!scene) {
+            throw InjectionError("a copy of \"" + path + "\" needs a container with a scene");
+        }
+        const auto* source = c.Resolve<Assets>().Load<SceneTemplate>(path);
+        if (!source) {
+            throw InjectionError("no template at \"" + path + "\" for " + TypeNameOf(typeid(C)));
+        }
+        SceneObject& root = scene->Instantiate(*source, nullptr, c);
+        C* found = root.GetComponent<C>();
+        if (!found) {
+            root.Destroy();
+            throw InjectionError("the root of \"" + path + "\" has no " + TypeNameOf(typeid(C)));
         }
         return std::shared_ptr<void>(found, [](void*) {});
     });

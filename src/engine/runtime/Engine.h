@@ -37,7 +37,7 @@ struct PlatformSeams {
     IScreen* screen = nullptr;
     /// Opens an address in the system's browser or store; through SDL in the game, recorded in tests.
     std::function<void(const std::string&)> openUrl;
-    /// How the advert stand-in answers; null: every advert rewards.
+    /// How the advert stand-in answers; null: it waits for the player.
     IAdvertsDriver* adverts = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -252,15 +253,90 @@ TEST(Container, TransientNonLazyMakesOneAtStartAndOneMorePerRequest) {
     EXPECT_EQ(journal.lines.size(), 3U);
 }
 
-TEST(Container, BindingsAddedAfterStartAreBuiltByTheNextFlush) {
+/// Binds a clock that waits to be built until its dependency, bound after it by the same installer, is there.
+struct LateInstaller : engine::IInstaller {
+    void InstallBindings(Container& c) override {
+        c.Bind<IClock, Clock>().NonLazy();
+        c.Bind<Journal>().FromInstance(*journal);
+    }
+    Journal* journal = nullptr;
+};
+
+TEST(Container, EagerBindingAfterStartIsBuiltAtOnceOrWhenItsInstallerIsDone) {
     Journal journal;
     Container c;
-    c.Bind<Journal>().FromInstance(journal);
+    c.Bind<Journal>().WithId("log").FromInstance(journal);
     c.Start();
-    c.Bind<IClock, Clock>().NonLazy();
-    EXPECT_TRUE(journal.lines.empty());
-    c.Flush();
+    Container& other = c.CreateChild(engine::ContainerOptions{.name = "offline"});
+    other.Bind<Journal>().FromInstance(journal);
+    other.Start();
+
+    other.Bind<IClock, Clock>().NonLazy();  // from a later callback, into another container
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"build clock", "init clock"}));
+
+    LateInstaller installer;
+    installer.journal = &journal;
+    Container& third = c.CreateChild(engine::ContainerOptions{.name = "third"});
+    third.Start();
+    third.Install(installer);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"build clock", "init clock", "build clock", "init clock"}));
+
+    third.Bind<Counted>().AsTransient();
+    third.Flush();  // nothing eager: builds nothing
+    EXPECT_EQ(journal.lines.size(), 4U);
+}
+
+/// Resolves and builds while it installs, as installers that need a service to decide what to bind do.
+struct EagerUser {
+    ENGINE_INJECT(EagerUser(IClock& clock, Journal& journal, int round)) : clock(clock) {
+        journal.lines.push_back("user " + std::to_string(round));
+    }
+    IClock& clock;
+};
+struct ResolvingInstaller : engine::IInstaller {
+    void InstallBindings(Container& c) override {
+        c.Bind<IClock, Clock>().NonLazy();
+        c.Bind<Store>().NonLazy();
+        user = c.Instantiate<EagerUser>(1);
+        c.Resolve<Store>();
+    }
+    std::unique_ptr<EagerUser> user;
+};
+
+TEST(Container, WhatIsBuiltWhileInstallingIsNotBuiltAgainAndInitialisesAtStart) {
+    Journal journal;
+    ResolvingInstaller installer;
+    {
+        Container c;
+        c.Bind<Journal>().FromInstance(journal);
+        c.Install(installer);
+        EXPECT_EQ(journal.lines, (std::vector<std::string>{"build clock", "user 1", "build store"}));
+        c.Start();
+        EXPECT_EQ(&installer.user->clock, &c.Resolve<IClock>());
+        EXPECT_EQ(journal.lines,
+                  (std::vector<std::string>{"build clock", "user 1", "build store", "init clock", "init store"}))
+            << "initialised once, in binding order";
+        journal.lines.clear();
+    }
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"dispose store", "dispose clock", "destroy store", "destroy clock"}));
+}
+
+TEST(Container, DisposalRunsChildFirstAndBeforeAnyInstanceOfTheContainerIsDestroyed) {
+    Journal journal;
+    {
+        Container c;
+        c.Bind<Journal>().FromInstance(journal);
+        c.Bind<IClock, Clock>().NonLazy();
+        Container& child = c.CreateChild(engine::ContainerOptions{.name = "child"});
+        child.Bind<Store>().AsTransient().NonLazy();
+        c.Start();
+        child.Start();
+        child.Resolve<Store>();  // a second transient, disposed with the first
+        journal.lines.clear();
+    }
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"dispose store", "dispose store", "destroy store",
+                                                       "destroy store", "dispose clock", "destroy clock"}));
 }
 
 struct Caretaker {

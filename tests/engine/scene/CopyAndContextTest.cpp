@@ -4,6 +4,7 @@
 #include "TestComponents.h"
 #include "engine/container/ObjectContext.h"
 #include "engine/scene/FieldCopy.h"
+#include "engine/scene/SceneTemplate.h"
 
 namespace engine::test {
 namespace {
@@ -14,6 +15,7 @@ protected:
         types.Register<Holder, Component>("Holder");
         types.Register<GreetingInstaller, Component>("GreetingInstaller");
         types.Register<ObjectContext, Component>("ObjectContext");
+        types.Register<SceneTemplate, Asset>("SceneTemplate");
     }
 };
 
@@ -100,6 +102,58 @@ TEST_F(CopyAndContext, ContextRunsOnDemandOnceWhenNotRunOnInjection) {
     EXPECT_EQ(context.GetContainer()->Parent(), &container);
     ASSERT_NE(holder.greeting, nullptr);
     EXPECT_EQ(holder.greeting->text, "hello");
+}
+
+TEST_F(CopyAndContext, NestedContextsEachServeTheirOwnBranchAndOuterInjectionStopsAtEach) {
+    container.Bind<Greeting>().FromValue(Greeting{"project"});
+    SceneObject& transport = Project().CreateObject("transport");
+    auto& outer = transport.AddComponent<ObjectContext>();
+    transport.AddComponent<GreetingInstaller>().text = "transport";
+    Holder& body = Project().CreateObject("body", &transport.GetTransform()).AddComponent<Holder>();
+    SceneObject& agent = Project().CreateObject("agent", &transport.GetTransform());
+    auto& inner = agent.AddComponent<ObjectContext>();
+    auto& agentInstaller = agent.AddComponent<GreetingInstaller>();
+    agentInstaller.text = "agent";
+    Holder& part = Project().CreateObject("part", &agent.GetTransform()).AddComponent<Holder>();
+
+    container.InjectObject(transport);
+    ASSERT_TRUE(outer.HasRun() && inner.HasRun());
+    EXPECT_EQ(outer.GetContainer()->Parent(), &container);
+    EXPECT_EQ(inner.GetContainer()->Parent(), outer.GetContainer());
+    EXPECT_EQ(body.greeting->text, "transport");
+    EXPECT_EQ(part.greeting->text, "agent") << "injected once, by its own context only";
+    EXPECT_EQ(agentInstaller.installs, 1);
+
+    container.InjectObject(transport);  // again: both have run, nothing is installed twice
+    EXPECT_EQ(agentInstaller.installs, 1);
+
+    Ref<Container> innerContainer(inner.GetContainer());
+    transport.Destroy();
+    Frame();
+    EXPECT_FALSE(innerContainer);
+}
+
+TEST_F(CopyAndContext, BindingFromATemplateRootMakesOneInjectedCopyInTheContainersScene) {
+    container.Bind<Assets>().FromInstance(assets);
+    Container& window = container.CreateChild(ContainerOptions{.name = "window", .scene = &Project()});
+    window.Bind<Greeting>().FromValue(Greeting{"window"});
+    window.Bind<Holder>().FromComponentOnTemplateRoot("Templates/Window");
+    window.Bind<GreetingInstaller>().FromComponentOnTemplateRoot("Templates/Window");
+    window.Start();
+    EXPECT_TRUE(Project().Roots().empty()) << "lazy: nothing is made before it is asked for";
+
+    Holder& root = window.Resolve<Holder>();
+    EXPECT_EQ(&window.Resolve<Holder>(), &root);
+    EXPECT_EQ(root.Object().Name(), "Window");
+    EXPECT_EQ(root.Object().GetTransform().Parent(), nullptr);
+    ASSERT_NE(root.greeting, nullptr);
+    EXPECT_EQ(root.greeting->text, "window");
+    EXPECT_TRUE(root.injectedBeforeAwake);
+    EXPECT_EQ(root.peer->Object().Name(), "Ok");
+
+    EXPECT_THROW(window.Resolve<GreetingInstaller>(), InjectionError);
+    Frame();
+    EXPECT_EQ(Project().Roots().size(), 1U) << "the copy without the component is gone";
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ protected:
         scenes.RunStarts();
         scenes.RunUpdates();
         routines.Update();
+        tweens.Update();
         scenes.RunLateUpdates();
         scenes.CollectDestroyed();
     }

@@ -1,0 +1,56 @@
+#include "app/GameProbe.h"
+
+#include <string>
+
+#include "game/wallet/PlayerResourcesModel.h"
+
+namespace app {
+
+namespace {
+
+/// The wallet and the resource an id names, when the wallet has a slot for it.
+struct WalletSlot {
+    game::wallet::PlayerResourcesModel* wallet = nullptr;
+    const core::resources::IResourceConfig* resource = nullptr;
+};
+
+WalletSlot FindSlot(engine::Container& project, std::string_view id) {
+    auto* wallet = project.TryResolve<game::wallet::PlayerResourcesModel>();
+    if (!wallet) {
+        return {};
+    }
+    for (const core::resources::IResourceConfig* resource : wallet->GetAllResourceConfigsInSlots()) {
+        if (resource && resource->GetKey() == id) {
+            return {wallet, resource};
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+bool GameProbe::Offers(PlayFeature feature) const {
+    switch (feature) {
+        case PlayFeature::Wallet:
+            return _project.HasBinding<game::wallet::PlayerResourcesModel>();
+        case PlayFeature::Analytics:
+            return _analytics.Offered();
+        default:
+            return false;
+    }
+}
+
+std::optional<double> GameProbe::WalletAmount(std::string_view id) const {
+    const WalletSlot slot = FindSlot(_project, id);
+    if (!slot.resource) {
+        return std::nullopt;
+    }
+    return slot.wallet->GetSlotData(*slot.resource).Value();
+}
+
+bool GameProbe::Grant(std::string_view id, double amount) {
+    const WalletSlot slot = FindSlot(_project, id);
+    return slot.resource && slot.wallet->Add(*slot.resource, amount, "unknown", "unknown");
+}
+
+}  // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/AnalyticsProbe.h"
+#include "app/PlayProbe.h"
+#include "engine/container/Container.h"
+
+namespace app {
+
+/// The play-script probe over the running game's project-wide services. Features that the game has not bound
+/// answer as absent.
+class GameProbe : public IPlayProbe {
+public:
+    explicit GameProbe(engine::Container& project) : _project(project), _analytics(project) {}
+
+    bool Offers(PlayFeature feature) const override;
+    std::optional<double> WalletAmount(std::string_view id) const override;
+    bool Grant(std::string_view id, double amount) override;
+    std::vector<std::string> DesignEvents() const override { return _analytics.DesignEvents(); }
+    engine::SceneObject* FocusTarget(std::string_view) const override { return nullptr; }
+    std::optional<PlayerMove> NextMove() override { return std::nullopt; }
+
+private:
+    engine::Container& _project;
+    AnalyticsProbe _analytics;
+};
+
+}  // namespace app

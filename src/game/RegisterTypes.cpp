@@ -1,0 +1,53 @@
+#include "game/RegisterTypes.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/scene/Component.h"
+#include "game/ads/AdsConfig.h"
+#include "game/ads/house/HouseAdvertLayout.h"
+#include "game/analytics/AnalyticsConfig.h"
+#include "game/analytics/AnalyticsInitializer.h"
+#include "game/managers/ManagerConfig.h"
+#include "game/managers/ManagerView.h"
+#include "game/prestige/PrestigeConfig.h"
+#include "game/prestige/PrestigeModelInstaller.h"
+#include "game/production/ProductionConfig.h"
+#include "game/trading/TradingRateConfig.h"
+#include "game/wallet/PlayerResourcesModel.h"
+#include "game/warehouses/WarehouseConfig.h"
+
+namespace game {
+
+void RegisterTypes(engine::TypeRegistry& types) {
+    // Warehouses, the wallet and trading rates.
+    types.Register<warehouses::WarehouseConfigSO, engine::Asset>("WarehouseConfigSO");
+    types.Register<wallet::PlayerResourcesConfig, engine::Asset>("PlayerResourcesConfig");
+    types.Register<trading::TradingRateConfig, engine::Asset>("TradingRateConfig");
+
+    // Managers.
+    types.Register<managers::ProductionManagerConfig, engine::Asset, managers::ManagerConfig>(
+        "ProductionManagerConfig");
+    types.Register<managers::SalesManagerConfig, engine::Asset, managers::ManagerConfig>("SalesManagerConfig");
+    types.Register<managers::TransportManagerConfig, engine::Asset, managers::ManagerConfig>("TransportManagerConfig");
+    types.Register<managers::WarehouseManagerConfig, engine::Asset, managers::ManagerConfig>("WarehouseManagerConfig");
+    types.Register<managers::ManagerView, engine::Component>("ManagerView");
+    types.Register<managers::ManagerIdlePoints, engine::Component>("ManagerIdlePoints");
+
+    // Prestige.
+    types.Register<prestige::PrestigeMainConfig, engine::Asset>("PrestigeMainConfig");
+    types.Register<prestige::PrestigeConfig, engine::Asset>("PrestigeConfig");
+    types.Register<prestige::NewSectionConfig, engine::Asset>("NewSectionConfig");
+    types.Register<prestige::PrestigeModelInstaller, engine::Component>("PrestigeModelInstaller");
+
+    // Analytics.
+    types.Register<analytics::AnalyticsConfig, engine::Asset>("AnalyticsConfig");
+    types.Register<analytics::AnalyticsInitializer, engine::Component>("AnalyticsInitializer");
+
+    // Adverts.
+    types.Register<ads::AdsConfig, engine::Asset>("AdsConfig");
+    types.Register<ads::house::HouseAdvertLayout, engine::Component>("HouseAdvertLayout");
+
+    // Production buildings.
+    types.Register<production::ProductionConfig, engine::Asset>("ProductionConfig");
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "game/analytics/AnalyticsBootstrap.h"
+
+namespace game::analytics {
+
+void AnalyticsBootstrap::Run() { _onComplete.Raise(); }
+
+void AnalyticsInstaller::InstallBindings(engine::Container& container) {
+    auto& analytics = container.CreateChild<AnalyticsContainer>(
+        engine::ContainerOptions{.name = "analytics", .ignoreEager = true, .scene = container.GetScene()});
+    analytics.Bind<core::startup::IBootstraper, AnalyticsBootstrap>().NonLazy();
+    container.Bind<AnalyticsContainer>().FromInstance(analytics);
+}
+
+}  // namespace game::analytics

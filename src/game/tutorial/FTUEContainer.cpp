@@ -1,0 +1,19 @@
+#include "game/tutorial/FTUEContainer.h"
+
+#include "core/startup/ICreator.h"
+#include "game/tutorial/ScenarioLibrary.h"
+
+namespace game::tutorial {
+
+ForceInserterScenario& FTUEContainer::GetForceInserterScenario() { return Resolve<ForceInserterScenario>(); }
+
+void ForceInserterScenario::InsertToFirst(std::shared_ptr<Scenario> scenario) {
+    _ftueContainer.Resolve<ScenarioLibrary>().InsertToFirst(std::move(scenario));
+}
+
+void FTUEInstaller::InstallBindings(engine::Container& container) {
+    container.Bind<core::startup::ICreator, core::startup::CreatorInDiContainer>();
+    container.Bind<ForceInserterScenario>();
+}
+
+}  // namespace game::tutorial

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/storage/IDataStorageService.h"
+#include "engine/container/Inject.h"
+
+namespace game::warehouses {
+
+/// Reads and writes one record under one key.
+template <class T>
+class IDataProcessor {
+public:
+    virtual ~IDataProcessor() = default;
+    virtual void SetData(std::shared_ptr<T> data) = 0;
+    virtual std::shared_ptr<T> GetData() = 0;
+};
+
+/// The record store's record under a key, written through on every `SetData`.
+template <class T>
+class DataProcessor : public IDataProcessor<T> {
+public:
+    ENGINE_INJECT(DataProcessor(core::storage::IDataStorageService& dataStorageService, std::string key))
+        : _dataStorageService(dataStorageService), _key(std::move(key)) {}
+
+    void SetData(std::shared_ptr<T> data) override {
+        _dataStorageService.SetData<T>(_key, std::move(data), core::storage::SaveMode::Save);
+    }
+    std::shared_ptr<T> GetData() override { return _dataStorageService.GetData<T>(_key); }
+    const std::string& Key() const { return _key; }
+
+private:
+    core::storage::IDataStorageService& _dataStorageService;
+    std::string _key;
+};
+
+}  // namespace game::warehouses

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/warehouses/WarehouseKinds.h"
+
+namespace game::warehouses {
+
+/// A stock point as transports, production, fields and views use it: the stock, the units promised to pickups and
+/// the space promised to deliveries, moved one promise at a time. No operation refuses an amount; callers check
+/// first with `GetResourceInMainWarehouse`, `GetEmptySpace` or `GetAllEmptySpace`.
+class IWarehouseService {
+public:
+    using Resource = core::resources::IResourceConfig;
+
+    virtual ~IWarehouseService() = default;
+
+    virtual std::string Key() const = 0;
+    virtual transport::DestinationTrigger* TriggerInput() const = 0;
+    virtual transport::DestinationTrigger* TriggerOutput() const = 0;
+    virtual Warehouse& GetWarehouse() = 0;
+    virtual void MoveToReserve(const Resource& resource, double value) = 0;
+    virtual void SubstractFromReserve(const Resource& resource, double value) = 0;
+    virtual void AddToWarehouse(const Resource& resource, double value) = 0;
+    virtual void SubstractFromWarehouse(const Resource& resource, double value) = 0;
+    /// Calls `onUpdate` with stock plus reserve whenever either changes; never at subscription.
+    virtual void AddViewListener(const Resource& resource, std::function<void(double)> onUpdate) = 0;
+    virtual double GetResourceInMainWarehouse(const Resource& resource) = 0;
+    /// The free space this service object has followed since it was built.
+    virtual double GetEmptySpace(const Resource& resource) = 0;
+    /// Capacity less stock, reserve and bookings, from the slots now.
+    virtual double GetAllEmptySpace(const Resource& resource) = 0;
+    virtual void ReserveSpaceForDelivery(const Resource& resource, double value) = 0;
+    virtual void UnreserveSpaceForDelivery(const Resource& resource, double value) = 0;
+    virtual int GetFullnessPercentage() = 0;
+    virtual void WipeWarehouse() = 0;
+    virtual void ReplaceInContainer() = 0;
+    virtual void RemoveFromContainer() = 0;
+};
+
+/// Marks the final warehouse's service, which the registry of services also offers on its own.
+class IFinalWarehouseService {
+public:
+    virtual ~IFinalWarehouseService() = default;
+};
+
+}  // namespace game::warehouses

@@ -1,0 +1,98 @@
+#include "game/warehouses/SlotDataController.h"
+
+#include <stdexcept>
+
+namespace game::warehouses {
+
+namespace {
+
+/// The first slot of the record with this id, or the record's end.
+std::size_t FindSlot(const WarehouseData& data, const std::string& id) {
+    std::size_t i = 0;
+    while (i < data.Slots.size() && data.Slots[i].GetKey() != id) {
+        ++i;
+    }
+    return i;
+}
+
+}  // namespace
+
+SlotDataController::SlotDataController(const SlotConfig& config, IDataProcessor<WarehouseData>& dataProcessor)
+    : _config(config), _dataProcessor(dataProcessor) {
+    std::shared_ptr<WarehouseData> data = _dataProcessor.GetData();
+    if (!data) {
+        data = std::make_shared<WarehouseData>();
+    }
+    const std::string id = ResourceKey();
+    const std::size_t at = FindSlot(*data, id);
+    if (at < data->Slots.size() && !data->Slots[at].GetKey().empty()) {
+        return;  // stored value and stored capacity win over the configuration
+    }
+    data->Slots.emplace_back(id, _config.Capacity());
+    _dataProcessor.SetData(data);
+}
+
+std::string SlotDataController::ResourceKey() const {
+    const core::resources::IResourceConfig* resource = _config.ResourceConfig();
+    return resource ? resource->GetKey() : std::string();
+}
+
+std::pair<std::shared_ptr<WarehouseData>, std::size_t> SlotDataController::Locate() const {
+    std::shared_ptr<WarehouseData> data = _dataProcessor.GetData();
+    if (data) {
+        const std::size_t at = FindSlot(*data, ResourceKey());
+        if (at < data->Slots.size()) {
+            return {std::move(data), at};
+        }
+    }
+    throw std::runtime_error("slot not found");
+}
+
+SlotData& SlotDataController::GetSlot() const {
+    auto [data, at] = Locate();
+    return data->Slots[at];  // the store keeps the record alive
+}
+
+bool SlotDataController::SlotOperation(const std::function<bool(SlotData&)>& func) {
+    if (!func) {
+        throw std::invalid_argument("func cannot be null");
+    }
+    auto [data, at] = Locate();
+    if (!func(data->Slots[at])) {
+        return false;
+    }
+    _dataProcessor.SetData(data);
+    // A listener of the save may have replaced or grown the record; tell of the slot as it is now.
+    auto [current, now] = Locate();
+    const SlotData& slot = current->Slots[now];
+    _slotChange.Raise(slot);
+    _onValueChange.Raise(slot.Value());
+    return true;
+}
+
+bool SlotDataController::Apply(OperationKind kind, bool add, double value) {
+    auto allowed = [add, value](const SlotData& slot) {
+        return add ? slot.Value() + value <= slot.Capacity() : slot.Value() - value >= 0;
+    };
+    auto change = [add, value](SlotData& slot) { slot.SetValue(add ? slot.Value() + value : slot.Value() - value); };
+    switch (kind) {
+        case OperationKind::Can:
+            return allowed(GetSlot());
+        case OperationKind::Try:
+            return SlotOperation([&](SlotData& slot) {
+                if (!allowed(slot)) {
+                    return false;
+                }
+                change(slot);
+                return true;
+            });
+        case OperationKind::Do:
+            return SlotOperation([&](SlotData& slot) {
+                change(slot);
+                return true;
+            });
+    }
+    return false;
+}
+
+}  // namespace game::warehouses

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/ITrackable.h"
+#include "engine/runtime/Event.h"
+#include "game/warehouses/DataProcessor.h"
+#include "game/warehouses/SlotOperation.h"
+#include "game/warehouses/WarehouseConfig.h"
+#include "game/warehouses/WarehouseData.h"
+
+namespace game::warehouses {
+
+/// What the views of a slot follow: raised with the slot after every applied change, once its record is saved.
+class IDataObservable {
+public:
+    virtual ~IDataObservable() = default;
+    virtual engine::Event<const IReadOnlySlotData&>& SlotChange() = 0;
+};
+
+/// One slot of a warehouse over its record: finds the slot by resource id, applies changes to it, saves the whole
+/// record, then tells its listeners. It holds no amount itself; the record does, so every warehouse made for the
+/// same key sees the same values while raising only its own events.
+class SlotDataController : public IDataObservable, public core::ITrackable, public engine::Owner {
+public:
+    /// Makes the slot in the record when it has none yet (value 0, the configured capacity) and saves it.
+    SlotDataController(const SlotConfig& config, IDataProcessor<WarehouseData>& dataProcessor);
+
+    engine::Event<const IReadOnlySlotData&>& SlotChange() override { return _slotChange; }
+    engine::Event<double>& OnValueChange() override { return _onValueChange; }
+
+    /// The record's slot of this resource; throws "slot not found" when the record has lost it.
+    SlotData& GetSlot() const;
+    /// The record and the position of this slot in it.
+    std::pair<std::shared_ptr<WarehouseData>, std::size_t> Locate() const;
+    /// Calls `func` with the slot; when it returns true, saves the record and raises the events.
+    bool SlotOperation(const std::function<bool(SlotData&)>& func);
+    /// Applies one change of the given view to this slot.
+    bool Apply(OperationKind kind, bool add, double value);
+
+    const SlotConfig& Config() const { return _config; }
+    std::string ResourceKey() const;
+    double Value() const override { return GetSlot().Value(); }
+
+private:
+    SlotConfig _config;
+    IDataProcessor<WarehouseData>& _dataProcessor;
+    engine::Event<const IReadOnlySlotData&> _slotChange;
+    engine::Event<double> _onValueChange;
+};
+
+}  // namespace game::warehouses

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "engine/assets/Json.h"
+#include "game/support/RecordStore.h"
+#include "game/warehouses/Warehouse.h"
+
+namespace {
+
+using core::resources::ResourceConfig;
+using game::warehouses::IReadOnlySlotData;
+using game::warehouses::ResourceAmounts;
+using game::warehouses::SlotConfig;
+using game::warehouses::Warehouse;
+using game::warehouses::WarehouseConfig;
+using game::warehouses::WarehouseData;
+
+struct WarehouseFixture : ::testing::Test {
+    engine::MemoryPreferences preferences;
+    testing_support::RecordStore records{preferences};
+    ResourceConfig grapes{"resources/grapes", "Grapes"};
+    ResourceConfig barrel{"resources/barrel", "Barrel"};
+    ResourceConfig soft{"resources/soft", "Coins"};
+    WarehouseConfig config{"press",
+                           {SlotConfig(&grapes, false, 10), SlotConfig(&barrel, false, 5), SlotConfig(&soft, true, 0)}};
+
+    std::shared_ptr<WarehouseData> Record(const std::string& key) { return records.store.GetData<WarehouseData>(key); }
+};
+
+TEST_F(WarehouseFixture, ANewKeyGetsOneSlotPerConfiguredResource) {
+    Warehouse warehouse(records.creator, config);
+    const auto record = Record("/press");
+    ASSERT_EQ(record->Slots.size(), 3U);
+    EXPECT_EQ(record->Slots[0].GetKey(), "resources/grapes");
+    EXPECT_EQ(record->Slots[1].Capacity(), 5);
+    EXPECT_EQ(record->Slots[2].Capacity(), std::numeric_limits<double>::max());
+    EXPECT_FALSE(record->Slots[2].Full());
+    EXPECT_TRUE(preferences.HasKey("/press"));
+    EXPECT_EQ(warehouse.GetAllResourceConfigsInSlots(),
+              (std::vector<const core::resources::IResourceConfig*>{&grapes, &barrel, &soft}));
+}
+
+TEST(WarehouseConfig, KeysJoinPrefixAndKeyUnlessThePrefixIsEmpty) {
+    const auto read = [](const std::string& text) {
+        WarehouseConfig config;
+        engine::json::Read(text, config);
+        return config.GetKey();
+    };
+    EXPECT_EQ(read(R"({"_key":"press","_prefixKey":""})"), "press");
+    EXPECT_EQ(read(R"({"_key":"press","_prefixKey":"zone"})"), "zone/press");
+    EXPECT_EQ(WarehouseConfig("press_Reserved", {}).GetKey(), "/press_Reserved");  // built in code: no prefix
+}
+
+TEST_F(WarehouseFixture, TryRefusesWhatDoesNotFitAndTellsOnlyOfWhatIsApplied) {
+    Warehouse warehouse(records.creator, config);
+    std::vector<double> seen;
+    engine::Owner listener;
+    warehouse.GetSlotTrackable(grapes).OnValueChange().Subscribe(listener, [&](double v) { seen.push_back(v); });
+
+    EXPECT_TRUE(warehouse.Can().Add(grapes, 10));
+    EXPECT_TRUE(warehouse.Try().Add(grapes, 10));  // exactly to capacity
+    EXPECT_FALSE(warehouse.Try().Add(grapes, 1));
+    EXPECT_TRUE(warehouse[grapes].SlotData().Full());
+    EXPECT_FALSE(warehouse.Try().Substract(grapes, 11));
+    EXPECT_TRUE(warehouse.Try().Substract(grapes, 10));
+    EXPECT_TRUE(warehouse.Try().Add(grapes, 0));  // a change of zero is a change
+    EXPECT_EQ(seen, (std::vector<double>{10, 0, 0}));
+    EXPECT_TRUE(warehouse.Try().Add(soft, 1e300));
+}
+
+TEST_F(WarehouseFixture, TryAddManyKeepsWhatWentInBeforeTheFirstRefusal) {
+    Warehouse warehouse(records.creator, config);
+    ResourceAmounts amounts;
+    amounts[&grapes] = 4;
+    amounts[&barrel] = 6;  // does not fit
+    amounts[&soft] = 7;
+    EXPECT_FALSE(warehouse.Try().AddMany(amounts));
+    EXPECT_EQ(warehouse[grapes].SlotData().Value(), 4);
+    EXPECT_EQ(warehouse[barrel].SlotData().Value(), 0);
+    EXPECT_EQ(warehouse[soft].SlotData().Value(), 0);
+    EXPECT_EQ(Record("/press")->Slots[0].Value(), 4);
+}
+
+TEST_F(WarehouseFixture, DoAppliesPastZeroAndPastCapacity) {
+    Warehouse warehouse(records.creator, config);
+    EXPECT_TRUE(warehouse.Do().Substract(barrel, 2));
+    const IReadOnlySlotData& slot = warehouse[barrel].SlotData();
+    EXPECT_EQ(slot.Value(), -2);
+    EXPECT_EQ(slot.EmptySpace(), 7);
+    EXPECT_TRUE(warehouse.Do().Add(barrel, 9));
+    EXPECT_TRUE(warehouse[barrel].SlotData().Full());
+    EXPECT_EQ(warehouse[barrel].SlotData().EmptySpace(), -2);
+}
+
+TEST_F(WarehouseFixture, StoredCapacityWinsOverALaterConfiguration) {
+    { Warehouse first(records.creator, config); }
+    testing_support::RecordStore next(preferences);
+    WarehouseConfig raised{"press", {SlotConfig(&grapes, false, 50)}};
+    Warehouse warehouse(next.creator, raised);
+    EXPECT_EQ(warehouse[grapes].SlotData().Capacity(), 10);
+}
+
+TEST_F(WarehouseFixture, TwoWarehousesOnOneKeyShareValuesButNotEvents) {
+    Warehouse a(records.creator, config);
+    Warehouse b(records.creator, config);
+    int heardByB = 0;
+    engine::Owner listener;
+    b[grapes].Observable().SlotChange().Subscribe(listener, [&](const IReadOnlySlotData&) { ++heardByB; });
+    a.Do().Add(grapes, 3);
+    EXPECT_EQ(b[grapes].SlotData().Value(), 3);
+    EXPECT_EQ(heardByB, 0);
+}
+
+TEST_F(WarehouseFixture, MistakesNameTheResource) {
+    Warehouse warehouse(records.creator, config);
+    ResourceConfig other{"resources/cheese", "Cheese"};
+    try {
+        warehouse.Try().Add(other, 1);
+        FAIL();
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "resources/cheese");
+    }
+    EXPECT_THROW(warehouse[other], std::out_of_range);
+    WarehouseConfig twice{"twice", {SlotConfig(&grapes, false, 1), SlotConfig(&grapes, false, 1)}};
+    try {
+        Warehouse broken(records.creator, twice);
+        FAIL();
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "Key resources/grapes already exist");
+    }
+}
+
+}  // namespace
