@@ -6,14 +6,11 @@
 #include <thread>
 #include <vector>
 
-#include "core/clock/TimeService.h"
-#include "core/clock/TimeTweener.h"
-#include "core/storage/DataStorageService.h"
-#include "core/storage/JsonDataSaver.h"
 #include "engine/assets/Json.h"
 #include "engine/platform/CurlHttp.h"
 #include "engine/platform/FakeHttp.h"
 #include "engine/platform/MemoryPreferences.h"
+#include "support/Launch.h"
 #include "support/LoopbackServer.h"
 #include "support/ManualClock.h"
 
@@ -22,83 +19,7 @@ namespace {
 using core::clock::DateTime;
 using core::clock::TimeData;
 
-class NoSavers : public core::storage::ISaverService {
-public:
-    void AddSavableObject(core::storage::ISavable&) override {}
-    void RemoveSavableObject(core::storage::ISavable&) override {}
-};
-
-class QuietLifecycle : public core::storage::ILifecycle {
-public:
-    engine::Event<bool>& OnApplicationFocus() override { return _focus; }
-    engine::Event<bool>& OnApplicationPause() override { return _pause; }
-    engine::Event<>& OnApplicationQuit() override { return _quit; }
-
-private:
-    engine::Event<bool> _focus;
-    engine::Event<bool> _pause;
-    engine::Event<> _quit;
-};
-
-class Runner : public core::startup::ICoroutineRunner {
-public:
-    explicit Runner(engine::Routines& routines) : _routines(routines) {}
-    engine::RoutineHandle StartCoroutine(const engine::Owner& owner, engine::Routine routine) override {
-        return _routines.Start(owner, std::move(routine));
-    }
-    void StopCoroutine(engine::RoutineHandle handle) override { _routines.Stop(handle); }
-
-private:
-    engine::Routines& _routines;
-};
-
-/// One launch of the clock over a preferences store that outlives it, stepped a frame at a time.
-struct Launch {
-    Launch(testing_support::ManualClock& wall, engine::MemoryPreferences& preferences, engine::IHttp& http,
-           std::string url = {})
-        : time(wall),
-          routines(time, diagnostics),
-          tweens(time, diagnostics),
-          runner(routines),
-          saver(preferences, diagnostics),
-          save(saver),
-          store(save, savers, info),
-          firstPlay(preferences),
-          clock(store, runner, firstPlay, lifecycle, wall, http, core::clock::TimeSettings{std::move(url)},
-                diagnostics),
-          timers(clock, tweens),
-          _wall(wall),
-          _http(http) {}
-
-    void Frames(int count, double seconds = 1.0 / 60) {
-        for (int i = 0; i < count; ++i) {
-            _wall.Advance(seconds);
-            time.Advance(seconds);
-            _http.Poll();
-            routines.Update();
-            tweens.Update();
-        }
-    }
-
-    engine::Diagnostics diagnostics;
-    engine::Time time;
-    engine::Routines routines;
-    engine::Tweens tweens;
-    Runner runner;
-    core::storage::JsonDataSaver saver;
-    core::storage::SaveService save;
-    NoSavers savers;
-    core::storage::InfoDataStorageService info;
-    core::storage::DataStorageService store;
-    core::storage::FirstPlayChecker firstPlay;
-    QuietLifecycle lifecycle;
-    core::clock::TimeService clock;
-    core::clock::TimeTweenerFactory timers;
-
-private:
-    testing_support::ManualClock& _wall;
-    engine::IHttp& _http;
-};
+using testing_support::Launch;
 
 struct ClockFixture : ::testing::Test {
     testing_support::ManualClock wall;

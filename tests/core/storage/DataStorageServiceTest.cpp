@@ -6,6 +6,7 @@
 #include "core/storage/JsonDataSaver.h"
 #include "core/storage/StorageData.h"
 #include "engine/platform/MemoryPreferences.h"
+#include "support/RecordStore.h"
 
 namespace {
 
@@ -25,30 +26,8 @@ struct Other : Data {
     void Describe(engine::Fields& f) override { f("value", value); }
 };
 
-class NullSaverRegistry : public core::storage::ISaverService {
-public:
-    void AddSavableObject(core::storage::ISavable&) override {}
-    void RemoveSavableObject(core::storage::ISavable&) override {}
-};
-
 /// A store over an in-memory preferences store, which can be "restarted": a new store on the same preferences.
-struct StoreFixture : ::testing::Test {
-    engine::MemoryPreferences preferences;
-    engine::Diagnostics diagnostics;
-    core::storage::InfoDataStorageService info;
-    NullSaverRegistry savers;
-    std::unique_ptr<core::storage::JsonDataSaver> saver;
-    std::unique_ptr<core::storage::SaveService> save;
-    std::unique_ptr<core::storage::DataStorageService> store;
-
-    StoreFixture() { Restart(); }
-    void Restart() {
-        store.reset();
-        saver = std::make_unique<core::storage::JsonDataSaver>(preferences, diagnostics);
-        save = std::make_unique<core::storage::SaveService>(*saver);
-        store = std::make_unique<core::storage::DataStorageService>(*save, savers, info);
-    }
-};
+struct StoreFixture : ::testing::Test, testing_support::StoreOnPreferences {};
 
 /// Listens to a key and records what it saw.
 struct Listener : engine::Owner {
@@ -130,7 +109,7 @@ struct Replacer : engine::Owner {
 
 TEST_F(StoreFixture, AWriteFromAListenerIsWhatEndsUpStored) {
     Replacer replacer;
-    replacer.store = store.get();
+    replacer.store = store;
     store->AddUpdateDataListener<Counter>(replacer, "score", &Replacer::OnCounter);
     auto older = std::make_shared<Counter>();
     older->count = 1;

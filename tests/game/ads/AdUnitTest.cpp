@@ -6,22 +6,13 @@
 #include "game/ads/AdsService.h"
 #include "game/ads/CommandAds.h"
 #include "game/ads/SkipAdCommands.h"
+#include "support/Runtime.h"
 
 namespace {
 
 using namespace game::ads;
 
-class Runner : public core::startup::ICoroutineRunner {
-public:
-    explicit Runner(engine::Routines& routines) : _routines(routines) {}
-    engine::RoutineHandle StartCoroutine(const engine::Owner& owner, engine::Routine routine) override {
-        return _routines.Start(owner, std::move(routine));
-    }
-    void StopCoroutine(engine::RoutineHandle handle) override { _routines.Stop(handle); }
-
-private:
-    engine::Routines& _routines;
-};
+using testing_support::Runner;
 
 /// A unit whose readiness the test sets, counting loads and shows.
 class FakeUnit : public AdUnitLogic {

@@ -10,7 +10,7 @@
 #include "game/RegisterTypes.h"
 #include "game/managers/ManagerBinder.h"
 #include "game/managers/ManagersContainer.h"
-#include "game/support/StoreOnPreferences.h"
+#include "support/RecordStore.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ protected:
         return character ? character->GetComponent<ManagerView>() : nullptr;
     }
 
-    game_test::StoreOnPreferences records;
+    testing_support::StoreOnPreferences records;
     ManagersContainer managers;
     engine::Owner watcher;
     int writes = 0;

@@ -7,14 +7,14 @@
 #include "game/parameters/GlobalParametersInstaller.h"
 #include "game/parameters/ParamValueText.h"
 #include "game/parameters/Parameters.h"
-#include "game/support/Launch.h"
+#include "support/Launch.h"
 
 namespace {
 
 using namespace game::parameters;
 
 /// The registry as the game builds it, over one launch.
-struct ParametersLaunch : game_testing::Launch {
+struct ParametersLaunch : testing_support::Launch {
     ParametersLaunch(testing_support::ManualClock& wall, engine::MemoryPreferences& preferences)
         : Launch(wall, preferences) {
         GlobalParametersInstaller installer;

@@ -6,7 +6,7 @@
 #include "game/parameters/GlobalParameters.h"
 #include "game/parameters/GlobalParametersInstaller.h"
 #include "game/parameters/Parameters.h"
-#include "game/support/Launch.h"
+#include "support/Launch.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ using core::clock::DateTime;
 constexpr double Minute = 60;
 
 /// The parameters and the three incrementers as the game installs them, over one launch.
-struct IncrementersLaunch : game_testing::Launch {
+struct IncrementersLaunch : testing_support::Launch {
     IncrementersLaunch(testing_support::ManualClock& wall, engine::MemoryPreferences& preferences)
         : Launch(wall, preferences) {
         GlobalParametersInstaller parameters;

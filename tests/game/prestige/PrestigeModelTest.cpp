@@ -6,7 +6,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "game/RegisterTypes.h"
-#include "game/support/StoreOnPreferences.h"
+#include "support/RecordStore.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ struct PrestigeFixture : ::testing::Test {
         return registry;
     }();
     engine::Assets assets{VENDANGE_TEST_DATA, types};
-    game_test::StoreOnPreferences records;
+    testing_support::StoreOnPreferences records;
     PrestigeMainConfig& config = *assets.Load<PrestigeMainConfig>("prestige/Ladder");
     PrestigeModel model{config, *records.store};
 };

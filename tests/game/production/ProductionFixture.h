@@ -12,7 +12,7 @@
 #include "game/parameters/GlobalParametersInstaller.h"
 #include "game/production/ProductionConfig.h"
 #include "game/production/ProductionModel.h"
-#include "game/support/Launch.h"
+#include "support/Launch.h"
 
 namespace game_testing {
 
@@ -54,7 +54,7 @@ struct ProductionFixture : ::testing::Test {
 
     testing_support::ManualClock wall;
     engine::MemoryPreferences preferences;
-    Launch launch{wall, preferences};
+    testing_support::Launch launch{wall, preferences};
     engine::TypeRegistry types;
     engine::Assets assets{std::string(VENDANGE_TEST_DATA) + "/production", types};
     FixedPrestige prestige;

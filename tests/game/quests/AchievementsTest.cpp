@@ -2,7 +2,7 @@
 
 #include "game/quests/AchievementsChannel.h"
 #include "game/quests/AchievementsContainer.h"
-#include "game/support/StoreFixture.h"
+#include "support/StoreFixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "game/quests/AchievementsContainer.h"
 #include "game/quests/CompositeTrackable.h"
 #include "game/quests/TrackerProvider.h"
-#include "game/support/StoreFixture.h"
+#include "support/StoreFixture.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "engine/assets/Json.h"
 #include "game/quests/TrackerProvider.h"
 #include "game/quests/WarehouseTrackerFactory.h"
-#include "game/support/StoreFixture.h"
 #include "game/warehouses/Warehouse.h"
 #include "game/warehouses/WarehouseRegistries.h"
+#include "support/StoreFixture.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "core/RegisterTypes.h"
 #include "game/RegisterTypes.h"
-#include "game/support/RecordStore.h"
 #include "game/wallet/ResourcesService.h"
+#include "support/StoreWithCreator.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ struct WalletLaunch {
 
     std::unique_ptr<engine::TypeRegistry> types = GameTypes();
     engine::Assets assets{VENDANGE_TEST_ASSETS, *types};
-    testing_support::RecordStore records;
+    testing_support::StoreWithCreator records;
     core::startup::AssetProvider provider;
     game::wallet::ResourceConfigsContainer resources;
     core::storage::FirstPlayChecker firstPlay;

@@ -3,9 +3,9 @@
 #include <deque>
 
 #include "engine/assets/Json.h"
-#include "game/support/RecordStore.h"
 #include "game/warehouses/WarehouseFactories.h"
 #include "game/warehouses/WarehouseService.h"
+#include "support/StoreWithCreator.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ WarehouseConfig AsData(WarehouseConfig config) {
 /// One stock point's scope as its installer builds it: the shared registries above, the configuration, the three
 /// warehouses, and services made on request.
 struct StockPoint {
-    StockPoint(testing_support::RecordStore& records, ContainerWarehouses& warehouses,
+    StockPoint(testing_support::StoreWithCreator& records, ContainerWarehouses& warehouses,
                ContainerWarehouseServices& services, WarehouseConfig& config)
         : scope(&records.container), creator(scope) {
         scope.Bind<ContainerWarehouses>().FromInstance(warehouses);
@@ -50,7 +50,8 @@ struct StockPoint {
 
 struct ServiceFixture : ::testing::Test {
     engine::MemoryPreferences preferences;
-    std::unique_ptr<testing_support::RecordStore> records = std::make_unique<testing_support::RecordStore>(preferences);
+    std::unique_ptr<testing_support::StoreWithCreator> records =
+        std::make_unique<testing_support::StoreWithCreator>(preferences);
     std::unique_ptr<ContainerWarehouses> warehouses = std::make_unique<ContainerWarehouses>();
     std::unique_ptr<ContainerWarehouseServices> services = std::make_unique<ContainerWarehouseServices>();
     ResourceConfig grapes{"resources/grapes", "Grapes"};
@@ -65,7 +66,7 @@ struct ServiceFixture : ::testing::Test {
     void Relaunch() {
         services.reset();
         warehouses.reset();
-        records = std::make_unique<testing_support::RecordStore>(preferences);
+        records = std::make_unique<testing_support::StoreWithCreator>(preferences);
         warehouses = std::make_unique<ContainerWarehouses>();
         services = std::make_unique<ContainerWarehouseServices>();
     }

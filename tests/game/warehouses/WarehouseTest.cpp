@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "engine/assets/Json.h"
-#include "game/support/RecordStore.h"
 #include "game/warehouses/Warehouse.h"
+#include "support/StoreWithCreator.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using game::warehouses::WarehouseData;
 
 struct WarehouseFixture : ::testing::Test {
     engine::MemoryPreferences preferences;
-    testing_support::RecordStore records{preferences};
+    testing_support::StoreWithCreator records{preferences};
     ResourceConfig grapes{"resources/grapes", "Grapes"};
     ResourceConfig barrel{"resources/barrel", "Barrel"};
     ResourceConfig soft{"resources/soft", "Coins"};
@@ -95,7 +95,7 @@ TEST_F(WarehouseFixture, DoAppliesPastZeroAndPastCapacity) {
 
 TEST_F(WarehouseFixture, StoredCapacityWinsOverALaterConfiguration) {
     { Warehouse first(records.creator, config); }
-    testing_support::RecordStore next(preferences);
+    testing_support::StoreWithCreator next(preferences);
     WarehouseConfig raised{"press", {SlotConfig(&grapes, false, 50)}};
     Warehouse warehouse(next.creator, raised);
     EXPECT_EQ(warehouse[grapes].SlotData().Capacity(), 10);
