@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 
-#include "engine/WorldFixture.h"
 #include "engine/scene/SceneObject.h"
+#include "support/SceneFixture.h"
 
 namespace engine::test {
 namespace {
+
+using testing_support::WorldFixture;
 
 /// Keeps its own record of the state it sits on, as a behaviour made by the type registry.
 class StateLog : public StateMachineBehaviour {

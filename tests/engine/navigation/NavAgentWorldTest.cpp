@@ -1,8 +1,10 @@
-#include "engine/WorldFixture.h"
 #include "engine/scene/SceneObject.h"
+#include "support/SceneFixture.h"
 
 namespace engine::test {
 namespace {
+
+using testing_support::WorldFixture;
 
 class NavAgentWorldTest : public WorldFixture {
 protected:

@@ -1,11 +1,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/WorldFixture.h"
 #include "engine/scene/SceneObject.h"
+#include "support/SceneFixture.h"
 
 namespace engine::test {
 namespace {
+
+using testing_support::WorldFixture;
 
 /// Writes every trigger call into a shared log as "Gate enter Truck".
 class TriggerLog : public Component {

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
 #include "TestComponents.h"
 #include "engine/container/ObjectContext.h"
 #include "engine/scene/FieldCopy.h"
 #include "engine/scene/SceneTemplate.h"
+#include "support/SceneFixture.h"
 
 namespace engine::test {
 namespace {
+
+using testing_support::SceneFixture;
 
 class CopyAndContext : public SceneFixture {
 protected:

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
 #include "TestComponents.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/scene/SceneTemplate.h"
+#include "support/SceneFixture.h"
 
 namespace engine::test {
 namespace {
+
+using testing_support::SceneFixture;
 
 struct Tone : Asset {
     float pitch = 0;

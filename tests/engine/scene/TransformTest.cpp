@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
+#include "support/SceneFixture.h"
 
 namespace engine::test {
 namespace {
+
+using testing_support::SceneFixture;
 
 using TransformTree = SceneFixture;
 

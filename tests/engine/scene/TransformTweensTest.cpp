@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "SceneFixture.h"
 #include "engine/runtime/TweenCurves.h"
+#include "support/SceneFixture.h"
 
 namespace engine::test {
 namespace {
+
+using testing_support::SceneFixture;
 
 class TransformTweens : public SceneFixture {
 protected:

@@ -5,12 +5,12 @@
 #include "core/RegisterTypes.h"
 #include "core/startup/ICreator.h"
 #include "engine/EngineTypes.h"
-#include "engine/WorldFixture.h"
 #include "engine/scene/SceneObject.h"
 #include "game/RegisterTypes.h"
 #include "game/managers/ManagerBinder.h"
 #include "game/managers/ManagersContainer.h"
 #include "support/RecordStore.h"
+#include "support/SceneFixture.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using namespace game::managers;
 
 /// Buildings that own a manager slot, each in a container of its own under a project-wide one that holds the store
 /// and the registry, as the game wires them.
-class ManagersFixture : public engine::test::WorldFixture {
+class ManagersFixture : public testing_support::WorldFixture {
 protected:
     ManagersFixture() {
         engine::RegisterEngineTypes(types);
