@@ -33,6 +33,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "support/ManualClock.h"
 
 namespace core::test {
 
@@ -45,11 +46,6 @@ class Tappable : public engine::Component, public input::IRaycastable {};
 /// The rig follows without smoothing, so the camera stands where the service put the target in the same frame.
 class TouchWorld : public ::testing::Test {
 protected:
-    struct Clock : engine::IWallClock {
-        engine::UnixMillis UtcNow() const override { return 1'893'456'000'000; }
-        int LocalOffsetMinutes() const override { return 0; }
-    };
-
     static constexpr glm::vec2 Screen{540.0F, 960.0F};
 
     explicit TouchWorld(std::string cameraJson = R"({"damping": 0, "sizeBounds": [3, 30, 4]})") {
@@ -172,7 +168,7 @@ protected:
         Frame();
     }
 
-    Clock clock;
+    testing_support::ManualClock clock;
     engine::Engine engine{engine::EngineOptions{VENDANGE_TEST_ASSETS}, engine::PlatformSeams{&clock}};
     input::TouchInputConfig touchConfig;
     camera::CameraConfig cameraConfig;

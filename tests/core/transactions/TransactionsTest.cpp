@@ -5,13 +5,13 @@
 #include <string>
 
 #include "core/storage/DataStorageService.h"
-#include "core/storage/JsonDataSaver.h"
 #include "core/transactions/Resource.h"
 #include "core/transactions/TransactionIDGenerator.h"
 #include "core/transactions/TransactionsContainer.h"
 #include "core/transactions/TransactionsExecutor.h"
 #include "core/transactions/TransactionsService.h"
 #include "engine/platform/MemoryPreferences.h"
+#include "support/RecordStore.h"
 
 namespace {
 
@@ -86,12 +86,6 @@ TEST(TransactionsService, ATransactionWithoutAnIdIsNeitherQueuedNorKept) {
     EXPECT_EQ(container.Count(), 1u);
 }
 
-class NullSaverRegistry : public core::storage::ISaverService {
-public:
-    void AddSavableObject(core::storage::ISavable&) override {}
-    void RemoveSavableObject(core::storage::ISavable&) override {}
-};
-
 /// The whole module over a record store on in-memory preferences, as the game binds it.
 struct ExecutorFixture : ::testing::Test {
     FixedClock wall;
@@ -99,11 +93,8 @@ struct ExecutorFixture : ::testing::Test {
     engine::Random random{7};
     engine::Diagnostics diagnostics;
     engine::MemoryPreferences preferences;
-    core::storage::JsonDataSaver saver{preferences, diagnostics};
-    core::storage::SaveService save{saver};
-    NullSaverRegistry savers;
-    core::storage::InfoDataStorageService info;
-    core::storage::DataStorageService store{save, savers, info};
+    testing_support::RecordStore records{preferences, diagnostics};
+    core::storage::DataStorageService& store = records.store;
     TransactionsContainer container;
     TransactionsExecutor executor{container, store, time, diagnostics};
     TransactionsService service{container, random, time};

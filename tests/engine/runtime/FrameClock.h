@@ -2,17 +2,13 @@
 
 #include "engine/runtime/Diagnostics.h"
 #include "engine/runtime/Time.h"
+#include "support/ManualClock.h"
 
 namespace enginetest {
 
-struct StillWallClock : engine::IWallClock {
-    engine::UnixMillis UtcNow() const override { return 0; }
-    int LocalOffsetMinutes() const override { return 0; }
-};
-
 /// A time source and an error sink for tests that step frames by hand.
 struct FrameClock {
-    StillWallClock wall;
+    testing_support::ManualClock wall{0};
     engine::Time time{wall};
     engine::Diagnostics diagnostics;
 

@@ -10,19 +10,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "support/ManualClock.h"
 
 namespace engine::ui::test {
-
-class FixedClock : public IWallClock {
-public:
-    UnixMillis UtcNow() const override { return 1'700'000'000'000; }
-    int LocalOffsetMinutes() const override { return 0; }
-};
 
 /// A game with one scene and a portrait screen, stepped by hand: input, routing, updates, layout.
 class UiTest : public ::testing::Test {
 protected:
-    FixedClock clock;
+    testing_support::ManualClock clock{1'700'000'000'000};
     Engine engine{EngineOptions{VENDANGE_TEST_ASSETS}, PlatformSeams{&clock}};
     Scene scene{engine.Services(), "Tests/Ui"};
     UiSystem& ui = engine.Services().ui;

@@ -42,13 +42,8 @@ private:
     engine::Event<> _event;
 };
 
-struct Wall : engine::IWallClock {
-    engine::UnixMillis UtcNow() const override { return 0; }
-    int LocalOffsetMinutes() const override { return 0; }
-};
-
 struct AdsFixture : ::testing::Test {
-    Wall wall;
+    testing_support::ManualClock wall{0};
     engine::Time time{wall};
     engine::Diagnostics diagnostics;
     engine::Routines routines{time, diagnostics};
