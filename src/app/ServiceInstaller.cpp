@@ -1,6 +1,8 @@
 #include "app/ServiceInstaller.h"
 
+#include "core/camera/CameraContainer.h"
 #include "core/clock/TimeTweener.h"
+#include "core/input/RaycastConatainer.h"
 #include "core/layouts/ObjectPool.h"
 #include "core/startup/AssetProvider.h"
 #include "core/startup/ICreator.h"
@@ -37,6 +39,7 @@
 #include "game/tutorial/FTUEContainer.h"
 #include "game/wallet/ResourcesService.h"
 #include "game/warehouses/WarehouseRegistries.h"
+#include "screens/windows/CommonUIServiceContainer.h"
 
 namespace app {
 
@@ -109,22 +112,21 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Bind<startup::ScenesConfig, startup::IScenesConfig>().FromAsset(ScenesConfigPath);
     c.Bind<startup::ISceneLoaderService, startup::ContainerSceneLoaderService>().NonLazy();
 
-    // Shared registries: resource configurations; warehouses and their services.
+    // Shared registries, in this order: the camera services, resource configurations, the raycast service,
+    // warehouses and their services, production models, managers, the window service, the counters of play (restored
+    // and saved by their caretaker).
+    c.Bind<camera::CameraContainer>().NonLazy();
     c.Bind<game::wallet::ResourceConfigsContainer>().NonLazy();
+    c.Bind<input::RaycastConatainer>().NonLazy();
     c.Bind<game::warehouses::ContainerWarehouses,
            core::registries::IReadOnlyContainer<const game::warehouses::WarehouseConfig*,
                                                 std::shared_ptr<game::warehouses::Warehouse>>>()
         .To<game::warehouses::ContainerWarehouses>()
         .NonLazy();
     c.Bind<game::warehouses::ContainerWarehouseServices>().NonLazy();
-
-    // Shared registries: production models.
     c.Bind<game::production::ProductionModelsContainer>().NonLazy();
-
-    // Shared registries: managers.
     c.Bind<game::managers::ManagersContainer>().NonLazy();
-
-    // Shared registries: the counters of play, restored and saved by their caretaker.
+    c.Bind<screens::windows::CommonUIServiceContainer>().NonLazy();
     c.Bind<game::quests::AchievementsContainer>()
         .FromSubContainer([](engine::Container& sub) {
             sub.Bind<game::quests::AchievementsContainer>().NonLazy();

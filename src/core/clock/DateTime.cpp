@@ -6,10 +6,13 @@ namespace core::clock {
 
 namespace {
 constexpr std::int64_t FileTimeEpochTicks = 504'911'232'000'000'000;  // 1601-01-01 in ticks since 0001-01-01
-}
+// 2000-01-01 as a file time: no answer of a time server is older, and a zero or a small number there is a server
+// that filled the field with nothing.
+constexpr std::int64_t EarliestFileTime = 125'911'584'000'000'000;
+}  // namespace
 
 std::optional<DateTime> DateTime::FromFileTime(std::int64_t fileTime) {
-    if (fileTime < 0 || fileTime > MaxTicks - FileTimeEpochTicks) {
+    if (fileTime < EarliestFileTime || fileTime > MaxTicks - FileTimeEpochTicks) {
         return std::nullopt;
     }
     return DateTime{FileTimeEpochTicks + fileTime};

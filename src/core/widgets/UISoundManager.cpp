@@ -2,8 +2,9 @@
 
 namespace core::widgets {
 
-UISoundManager::UISoundManager(engine::Audio& source, SoundConfig& config, engine::Random& random)
-    : _source(source), _config(config), _random(random) {}
+UISoundManager::UISoundManager(engine::Named<"UISoundSource", engine::Audio&> source, SoundConfig& config,
+                               engine::Random& random)
+    : _source(source.Get()), _config(config), _random(random) {}
 
 void UISoundManager::ToggleClickSound() {
     _source.Play(_random.Range(0, 2) == 1 ? _config.UIClickOne : _config.UIClickTwo);

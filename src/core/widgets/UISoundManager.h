@@ -25,7 +25,11 @@ public:
 /// taps does not sound mechanical.
 class UISoundManager {
 public:
-    ENGINE_INJECT(UISoundManager(engine::Audio& source, SoundConfig& config, engine::Random& random));
+    /// The binding of the audio that the clicks play through.
+    static constexpr const char* SourceId = "UISoundSource";
+
+    ENGINE_INJECT(UISoundManager(engine::Named<"UISoundSource", engine::Audio&> source, SoundConfig& config,
+                                 engine::Random& random));
 
     virtual ~UISoundManager() = default;
 

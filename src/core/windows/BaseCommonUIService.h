@@ -10,6 +10,10 @@
 #include "core/collections/LStack.h"
 #include "core/windows/OpenWindowCommand.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace core::windows {
 
 /// The window service: per interface layer, the windows registered there and a stack of those opened. Opening a
@@ -43,6 +47,8 @@ protected:
     /// top. A report for a window with no entry changes nothing and returns false.
     virtual bool OnCloseWindow(CommonWindow& window, int layer);
     virtual void OnOpenWindow(CommonWindow& window, const std::shared_ptr<WindowContext>& context, int layer) = 0;
+    /// A world object that the player tapped, for a service that opens windows for such objects.
+    virtual void OnRaycastHit(engine::SceneObject& /*hit*/) {}
     bool StackEmpty(int layer) const;
 
 private:

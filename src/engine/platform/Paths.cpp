@@ -16,7 +16,7 @@ std::filesystem::path UserDataFolder(std::string_view app,
         const char* value = std::getenv(name);
         return value ? std::optional<std::string>(value) : std::nullopt;
     };
-    // The base directory specification ignores a relative value.
+    // A relative value is ignored, as the desktop conventions for data folders say.
     if (auto data = read("XDG_DATA_HOME"); data && !data->empty() && data->front() == '/') {
         return std::filesystem::path(*data) / app;
     }

@@ -2,11 +2,19 @@
 
 namespace screens::windows {
 
-CommonUIService::CommonUIService(core::widgets::BlockClickLayout& blockClickLayout,
-                                 core::widgets::PopupRootLayout& popupRootLayout)
-    : _blockClickLayout(blockClickLayout), _popupRootLayout(popupRootLayout) {}
+CommonUIService::CommonUIService(core::input::IRaycastService& raycastService,
+                                 core::widgets::BlockClickLayout& blockClickLayout,
+                                 core::widgets::PopupRootLayout& popupRootLayout,
+                                 CommonUIServiceContainer& serviceContainer)
+    : _raycastService(raycastService), _blockClickLayout(blockClickLayout), _popupRootLayout(popupRootLayout) {
+    serviceContainer.SetItem(engine::Ref<CommonUIService>(this));
+}
 
-void CommonUIService::Initialize() {}
+void CommonUIService::Initialize() { _raycastService.AddOnRaycastHitListener(*this, &CommonUIService::OnRaycastHit); }
+
+void CommonUIService::OnRaycastHit(engine::SceneObject&) {
+    // No tappable world object opens a window yet.
+}
 
 void CommonUIService::OnOpenWindow(core::windows::CommonWindow&, const std::shared_ptr<core::windows::WindowContext>&,
                                    int) {

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "core/clock/TimeService.h"
 #include "core/clock/TimeTweener.h"
 #include "core/storage/DataStorageService.h"
 #include "core/storage/JsonDataSaver.h"
 #include "engine/assets/Json.h"
+#include "engine/platform/CurlHttp.h"
 #include "engine/platform/FakeHttp.h"
 #include "engine/platform/MemoryPreferences.h"
+#include "support/LoopbackServer.h"
 #include "support/ManualClock.h"
 
 namespace {
@@ -46,7 +54,7 @@ private:
 
 /// One launch of the clock over a preferences store that outlives it, stepped a frame at a time.
 struct Launch {
-    Launch(testing_support::ManualClock& wall, engine::MemoryPreferences& preferences, engine::FakeHttp& http,
+    Launch(testing_support::ManualClock& wall, engine::MemoryPreferences& preferences, engine::IHttp& http,
            std::string url = {})
         : time(wall),
           routines(time, diagnostics),
@@ -89,7 +97,7 @@ struct Launch {
 
 private:
     testing_support::ManualClock& _wall;
-    engine::FakeHttp& _http;
+    engine::IHttp& _http;
 };
 
 struct ClockFixture : ::testing::Test {
@@ -159,6 +167,62 @@ TEST_F(ClockFixture, AServerAnswerHoldsUntilTheNextTickAndBadAnswersChangeNothin
         EXPECT_NEAR(launch.clock.TimeStorageData().CurrentTimeInSeconds(), before + 10, 1) << body;
     }
     EXPECT_EQ(launch.diagnostics.ErrorCount(), 0);
+}
+
+TEST(ClockOverHttp, OnlyAGoodAnswerOfARealServerSetsTheTime) {
+    using testing_support::LoopbackServer;
+    const std::int64_t serverFileTime = 116'444'736'000'000'000 + 2'000'000'000LL * 10'000'000;
+    LoopbackServer server(
+        {{"/good", LoopbackServer::Ok("{\"currentFileTime\":" + std::to_string(serverFileTime) + "}")},
+         {"/zero", LoopbackServer::Ok(R"({"currentFileTime":0})")},
+         {"/garbage", "\x01\x02\x03 this is no answer at all\r\n\r\n"}});
+    struct Case {
+        const char* name;
+        std::string url;
+        bool synchronised;
+        testing_support::ManualClock wall;
+        engine::MemoryPreferences preferences;
+        engine::CurlHttp http;
+        std::unique_ptr<Launch> launch;
+        std::int64_t device = 0;
+    };
+    // The slow one never answers and times out; the zero file time is 1601, which no server means.
+    const std::pair<const char*, std::string> urls[] = {
+        {"good", server.Url("/good")},
+        {"slow", server.Url("/slow")},
+        {"garbage", server.Url("/garbage")},
+        {"dead", "http://127.0.0.1:" + std::to_string(testing_support::DeadPort()) + "/good"},
+        {"zero", server.Url("/zero")},
+    };
+    std::vector<std::unique_ptr<Case>> cases;
+    for (const auto& [name, url] : urls) {
+        auto& c = *cases.emplace_back(std::make_unique<Case>());
+        c.name = name;
+        c.synchronised = std::string(name) == "good";
+        c.launch = std::make_unique<Launch>(c.wall, c.preferences, c.http, url);
+        c.launch->Frames(1, 10.0);  // the first synchronisation is due: the request goes out
+        c.device = DateTime::FromUnixMillis(c.wall.UtcNow()).TotalSeconds();
+    }
+    // Each launch steps until its own answer is in, and not a frame more: the next tick brings the device clock back.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    bool waiting = true;
+    while (waiting && std::chrono::steady_clock::now() < deadline) {
+        waiting = false;
+        for (auto& c : cases) {
+            if (c->http.InFlight() > 0) {
+                c->launch->Frames(1, 0.0);
+                waiting = waiting || c->http.InFlight() > 0;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    for (auto& c : cases) {
+        SCOPED_TRACE(c->name);
+        EXPECT_EQ(c->http.InFlight(), 0U);
+        const std::int64_t now = c->launch->clock.TimeStorageData().CurrentTimeInSeconds();
+        EXPECT_EQ(now, c->synchronised ? 2'000'000'000 : c->device);
+        EXPECT_EQ(c->launch->diagnostics.ErrorCount(), 0);
+    }
 }
 
 TEST_F(ClockFixture, ATimerRestoredPastItsEndCompletesInsideRun) {

@@ -26,11 +26,13 @@ TEST(DateTime, TotalSecondsCutsTheFractionTowardZero) {
     EXPECT_EQ(DateTime::FromUnixMillis(61'999).TotalSeconds(), 61);
 }
 
-TEST(DateTime, FileTimesOutsideTheCalendarAreRejected) {
-    EXPECT_FALSE(DateTime::FromFileTime(-1).has_value());
-    EXPECT_FALSE(DateTime::FromFileTime(std::numeric_limits<std::int64_t>::max()).has_value());
-    // 1970-01-01 as a file time.
-    EXPECT_EQ(DateTime::FromFileTime(116'444'736'000'000'000)->TotalSeconds(), 0);
+TEST(DateTime, FileTimesBefore2000OrPastTheCalendarAreRejected) {
+    constexpr std::int64_t Year2000 = 125'911'584'000'000'000;
+    for (std::int64_t rejected : {std::int64_t{-1}, std::int64_t{0}, std::int64_t{116'444'736'000'000'000} /* 1970 */,
+                                  Year2000 - 1, std::numeric_limits<std::int64_t>::max()}) {
+        EXPECT_FALSE(DateTime::FromFileTime(rejected).has_value()) << rejected;
+    }
+    EXPECT_EQ(DateTime::FromFileTime(Year2000)->TotalSeconds(), 946'684'800);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/RegisterTypes.h"
 #include "core/camera/CameraConfig.h"
 #include "core/camera/CameraService.h"
 #include "core/camera/VirtualCamera.h"
@@ -18,6 +19,7 @@
 #include "core/input/TouchInputBehavior.h"
 #include "core/input/TouchInputConfig.h"
 #include "core/input/TouchInputService.h"
+#include "engine/EngineTypes.h"
 #include "engine/assets/Json.h"
 #include "engine/container/Container.h"
 #include "engine/physics/Collider.h"
@@ -95,7 +97,12 @@ protected:
         container.Bind<engine::BoxCollider>().WithId("CameraBounds").FromInstance(*bounds);
         container.Bind<camera::CameraConfig>().FromInstance(cameraConfig);
         container.Bind<camera::CameraService>().NonLazy();
-        input::RaycastInstaller raycasts;
+        container.Bind<engine::Audio>().FromInstance(s.audio);
+        container.Bind<engine::Random>().FromInstance(s.random);
+        engine::RegisterEngineTypes(s.types);
+        core::RegisterTypes(s.types);
+        sounds = s.assets.Load<widgets::SoundConfig>("Configs/SoundConfig");
+        input::RaycastInstaller raycasts(*sounds);
         container.Install(raycasts);
         container.Start();
 
@@ -169,6 +176,7 @@ protected:
     engine::Engine engine{engine::EngineOptions{VENDANGE_TEST_ASSETS}, engine::PlatformSeams{&clock}};
     input::TouchInputConfig touchConfig;
     camera::CameraConfig cameraConfig;
+    widgets::SoundConfig* sounds = nullptr;
     input::TouchInputBehavior* behaviour = nullptr;
     engine::SceneObject* target = nullptr;
     engine::BoxCollider* bounds = nullptr;

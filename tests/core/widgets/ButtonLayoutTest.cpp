@@ -31,7 +31,8 @@ protected:
     void Up(ButtonLayout& button) { button.Button()->OnPointerUp({}); }
 
     SoundConfig config;
-    CountingSound sound{engine.Services().audio, config, engine.Services().random};
+    CountingSound sound{engine::Named<"UISoundSource", engine::Audio&>(engine.Services().audio), config,
+                        engine.Services().random};
 };
 
 TEST_F(ButtonTest, APressShrinksAReleaseSpringsBackAndClicksOnce) {

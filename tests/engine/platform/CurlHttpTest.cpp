@@ -1,13 +1,7 @@
 #include "engine/platform/CurlHttp.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <map>
 #include <optional>
@@ -16,106 +10,13 @@
 #include <vector>
 
 #include "engine/platform/FakeHttp.h"
+#include "support/LoopbackServer.h"
 
 namespace engine {
 namespace {
 
-/// A tiny HTTP server on loopback, one thread a connection. What it does depends on the path asked for:
-/// `/good` answers 200 with a body, `/missing` 404, `/slow` never answers, `/garbage` sends bytes that are not HTTP.
-class LoopbackServer {
-public:
-    LoopbackServer() {
-        _listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(_listener, 16);
-        socklen_t length = sizeof address;
-        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        _port = ntohs(address.sin_port);
-        _acceptor = std::thread([this] { AcceptLoop(); });
-    }
-    ~LoopbackServer() {
-        _stop = true;
-        _acceptor.join();
-        for (std::thread& connection : _connections) {
-            connection.join();
-        }
-        close(_listener);
-    }
-    LoopbackServer(const LoopbackServer&) = delete;
-    LoopbackServer& operator=(const LoopbackServer&) = delete;
-
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
-
-private:
-    bool Readable(int fd) const {
-        pollfd waiting{fd, POLLIN, 0};
-        return poll(&waiting, 1, 20) > 0;
-    }
-
-    void AcceptLoop() {
-        while (!_stop) {
-            if (Readable(_listener)) {
-                const int fd = accept(_listener, nullptr, nullptr);
-                if (fd >= 0) {
-                    _connections.emplace_back([this, fd] { Serve(fd); });
-                }
-            }
-        }
-    }
-
-    void Serve(int fd) {
-        std::string request;
-        char buffer[1024];
-        while (!_stop && request.find("\r\n\r\n") == std::string::npos) {
-            if (Readable(fd)) {
-                const ssize_t got = read(fd, buffer, sizeof buffer);
-                if (got <= 0) {
-                    break;
-                }
-                request.append(buffer, static_cast<std::size_t>(got));
-            }
-        }
-        const std::string path = request.substr(4, request.find(' ', 4) - 4);
-        std::string answer;
-        if (path == "/good") {
-            answer = "HTTP/1.1 200 OK\r\nContent-Length: 13\r\nConnection: close\r\n\r\n1893456000000";
-        } else if (path == "/missing") {
-            answer = "HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\nConnection: close\r\n\r\nnope";
-        } else if (path == "/garbage") {
-            answer = "\x01\x02\x03 this is no answer at all\r\n\r\n";
-        } else {
-            while (!_stop) {  // slow: holds the connection and says nothing
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
-        }
-        if (!answer.empty()) {
-            (void)!write(fd, answer.data(), answer.size());
-        }
-        close(fd);
-    }
-
-    int _listener = -1;
-    int _port = 0;
-    std::atomic<bool> _stop{false};
-    std::thread _acceptor;
-    std::vector<std::thread> _connections;  // touched by the acceptor thread only, until it is joined
-};
-
-/// A port on loopback that nothing listens on.
-int DeadPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
+using testing_support::DeadPort;
+using testing_support::LoopbackServer;
 
 TEST(CurlHttp, AnswersEachRequestOnceFromPoll) {
     LoopbackServer server;

@@ -56,6 +56,18 @@ class Other : public Probe {
     using Probe::Probe;
 };
 
+/// Tap routing that never casts: the test raises its hits by hand.
+class HandRaycasts : public core::input::IRaycastService {
+public:
+    void Raycast() override {}
+    void Raycast(std::uint32_t) override {}
+    engine::Event<engine::SceneObject&>& OnRaycastHit() override { return hit; }
+    void RemoveRaycastTarget() override {}
+    void SetRaycastTarget(core::input::IRaycastable*) override {}
+
+    engine::Event<engine::SceneObject&> hit;
+};
+
 class WindowServiceTest : public ::testing::Test {
 protected:
     WindowServiceTest() {
@@ -77,13 +89,24 @@ protected:
         scene.CreateObject("Blocker").AddComponent<core::widgets::BlockClickLayout>();
     core::widgets::PopupRootLayout& popups =
         scene.CreateObject("Popups").AddComponent<core::widgets::PopupRootLayout>();
-    CommonUIService service{blocker, popups};
+    HandRaycasts raycasts;
+    CommonUIServiceContainer registry;
+    CommonUIService service{raycasts, blocker, popups, registry};
     std::vector<std::string> log;
     Probe a{"a", log};
     Other b{"b", log};
     Probe silent{"silent", log, false};
     int closeEvents = 0;
 };
+
+TEST_F(WindowServiceTest, TheServicePutsItselfInItsRegistryAndHearsTapsOnceInitialised) {
+    EXPECT_EQ(registry.GetItem().Get(), &service);
+    EXPECT_EQ(raycasts.hit.Count(), 0U);
+    service.Initialize();
+    EXPECT_EQ(raycasts.hit.Count(), 1U);
+    raycasts.hit.Raise(scene.CreateObject("Plain ground"));
+    EXPECT_TRUE(service.StackOf(0).empty()) << "an object with no window opens none";
+}
 
 TEST_F(WindowServiceTest, ClosingTheTopReopensTheOneBeneathWithItsContextAndKeepsTheWorldBlocked) {
     auto first = Context();
