@@ -6,6 +6,7 @@
 #include "game/ads/house/HouseAdvertLayout.h"
 #include "game/analytics/AnalyticsConfig.h"
 #include "game/analytics/AnalyticsInitializer.h"
+#include "game/conditions/UnitLogicInstaller.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/managers/ManagerView.h"
 #include "game/prestige/PrestigeConfig.h"
@@ -45,6 +46,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
     // Adverts.
     types.Register<ads::AdsConfig, engine::Asset>("AdsConfig");
     types.Register<ads::house::HouseAdvertLayout, engine::Component>("HouseAdvertLayout");
+
+    // Conditions over the game's state.
+    types.Register<conditions::UnitLogicInstaller, engine::Component>("UnitLogicInstaller");
 
     // Production buildings.
     types.Register<production::ProductionConfig, engine::Asset>("ProductionConfig");

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/storage/IDataStorageService.h"
+#include "engine/container/Inject.h"
+#include "game/conditions/CheckingForResource.h"
+#include "game/conditions/HasManagerChecker.h"
+#include "game/conditions/LevelConditions.h"
+#include "game/conditions/WarehouseConditions.h"
+#include "game/managers/ManagersContainer.h"
+#include "game/prestige/PrestigeModel.h"
+#include "game/prestige/PrestigeTrigger.h"
+#include "game/production/ProductionConfig.h"
+#include "game/tutorial/BuildingTrigger.h"
+#include "game/tutorial/PrestigeLevelOver.h"
+#include "game/wallet/PlayerResourcesModel.h"
+#include "game/wallet/ResourceConfigsContainer.h"
+#include "game/warehouses/WarehouseRegistries.h"
+
+namespace game::conditions {
+
+/// Where buttons, shops, lessons and features get their conditions over the game's state: the wallet, stock points,
+/// buildings, managers and prestige. Each condition comes with its value already computed and belongs to the caller,
+/// who disposes it (usually through the sequence that holds it). Unknown resource ids throw `std::out_of_range`;
+/// a stock point or building that is never registered or built only leaves its condition false.
+class UnitLogicFactory {
+public:
+    ENGINE_INJECT(UnitLogicFactory(wallet::PlayerResourcesModel& playerResourcesModel,
+                                   wallet::ResourceConfigsContainer& resourceConfigsContainer,
+                                   warehouses::ContainerWarehouseServices& containerWarehouseServices,
+                                   core::storage::IDataStorageService& dataStorageService,
+                                   prestige::PrestigeModel& prestigeModel, managers::ManagersContainer& managers));
+
+    /// The wallet holds at least `value` of the resource.
+    std::shared_ptr<CheckingForResource> CreateCheckerResource(const std::string& resourceId, double value);
+    std::shared_ptr<CheckingForResource> CreateCheckerResource(const core::resources::IResourceConfig& resource,
+                                                               double value);
+    /// The final warehouse holds at least `value` of the resource; false until there is one.
+    std::shared_ptr<CheckingResourceInFinalWarehouse> CreateCheckerForFinalWarehouse(const std::string& resourceId,
+                                                                                     double value);
+    /// Some manager is hired.
+    std::shared_ptr<HasManagerChecker> CreateHasManagerChecker();
+    /// The stock point registered under `keyWarehouse` has at least `value` of free space for the resource; false
+    /// until it is registered.
+    std::shared_ptr<CheckingResourceInWarehouse> CheckingEmptySpaceInWarehouse(const std::string& resourceId,
+                                                                               double value,
+                                                                               const std::string& keyWarehouse);
+    /// `currentLevel` < `maxLevel`, until the owner sets another level.
+    std::shared_ptr<CheckingMaxUpgradeLevel> CreateChekerMaxLevel(int currentLevel, int maxLevel);
+    /// The building stored under `key` stands at `level` or above.
+    std::shared_ptr<tutorial::BuildingTrigger> CreateBuildingTrigger(int level, const std::string& key);
+    /// The building's revenue level is `level` or above.
+    std::shared_ptr<CheckingProductionRevenueLevel> CreateProductionRevenueLevel(
+        int level, const production::ProductionConfig& productionConfig);
+    /// The prestige level is `level` or above.
+    std::shared_ptr<prestige::PrestigeTrigger> CreatePrestigeTrigger(int level);
+    /// The prestige level is above `level`.
+    std::shared_ptr<tutorial::PrestigeLevelOver> CreatePrestigeLevelOver(int level);
+
+private:
+    wallet::PlayerResourcesModel& _playerResourcesModel;
+    wallet::ResourceConfigsContainer& _resourceConfigsContainer;
+    warehouses::ContainerWarehouseServices& _containerWarehouseServices;
+    core::storage::IDataStorageService& _dataStorageService;
+    prestige::PrestigeModel& _prestigeModel;
+    managers::ManagersContainer& _managers;
+};
+
+}  // namespace game::conditions

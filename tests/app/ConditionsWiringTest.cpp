@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/Game.h"
+#include "engine/platform/FakeHttp.h"
+#include "engine/platform/MemoryPreferences.h"
+#include "game/conditions/UnitLogicFactory.h"
+#include "support/ManualClock.h"
+
+namespace {
+
+TEST(ConditionsWiring, TheFactoryServesTheWholeGameOverTheRealWalletAndPrestige) {
+    engine::MemoryPreferences preferences;
+    preferences.SetString("prestige", R"({"CurrentLevel":1})");
+    testing_support::ManualClock clock;
+    engine::FakeHttp http;
+    engine::PlatformSeams seams;
+    seams.wallClock = &clock;
+    seams.preferences = &preferences;
+    seams.http = &http;
+    auto game = std::make_unique<app::Game>(
+        app::GameOptions{VENDANGE_TEST_ASSETS, std::filesystem::path(::testing::TempDir()), {}, 1}, seams);
+    engine::Container& project = game->ProjectContainer();
+
+    auto& factory = project.Resolve<game::conditions::UnitLogicFactory>();
+    auto& wallet = project.Resolve<game::wallet::PlayerResourcesModel>();
+    const double soft = wallet.GetSlotData("resources/soft").Value();  // the first play's grant
+    ASSERT_GT(soft, 0);
+    auto affordable = factory.CreateCheckerResource("resources/soft", soft);
+    EXPECT_TRUE(affordable->IsAvailable());
+    wallet.Substract("resources/soft", 1, "test", "test");
+    EXPECT_FALSE(affordable->IsAvailable());
+    EXPECT_TRUE(factory.CreatePrestigeTrigger(1)->IsAvailable());
+    EXPECT_FALSE(factory.CreatePrestigeLevelOver(1)->IsAvailable());
+    affordable->Dispose();
+
+    const int errors = game->GetEngine().Services().diagnostics.ErrorCount();
+    game.reset();
+    EXPECT_EQ(errors, 0);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/RegisterTypes.h"
+#include "engine/EngineTypes.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Json.h"
+#include "game/RegisterTypes.h"
+#include "game/conditions/UnitLogicFactory.h"
+#include "game/managers/ManagerModel.h"
+#include "game/support/RecordStore.h"
+
+namespace game_test {
+
+/// A stock point's service over a real warehouse, with none of the promise book-keeping: conditions only read the
+/// warehouse.
+class PlainWarehouseService : public game::warehouses::IWarehouseService {
+public:
+    explicit PlainWarehouseService(game::warehouses::Warehouse& warehouse) : _warehouse(warehouse) {}
+
+    std::string Key() const override { return _warehouse.Config().GetKey(); }
+    game::transport::DestinationTrigger* TriggerInput() const override { return nullptr; }
+    game::transport::DestinationTrigger* TriggerOutput() const override { return nullptr; }
+    game::warehouses::Warehouse& GetWarehouse() override { return _warehouse; }
+    void MoveToReserve(const Resource&, double) override {}
+    void SubstractFromReserve(const Resource&, double) override {}
+    void AddToWarehouse(const Resource& resource, double value) override { _warehouse.Do().Add(resource, value); }
+    void SubstractFromWarehouse(const Resource& resource, double value) override {
+        _warehouse.Do().Substract(resource, value);
+    }
+    void AddViewListener(const Resource&, std::function<void(double)>) override {}
+    double GetResourceInMainWarehouse(const Resource& resource) override {
+        return _warehouse[resource].SlotData().Value();
+    }
+    double GetEmptySpace(const Resource& resource) override { return GetAllEmptySpace(resource); }
+    double GetAllEmptySpace(const Resource& resource) override { return _warehouse[resource].SlotData().EmptySpace(); }
+    void ReserveSpaceForDelivery(const Resource&, double) override {}
+    void UnreserveSpaceForDelivery(const Resource&, double) override {}
+    int GetFullnessPercentage() override { return 0; }
+    void WipeWarehouse() override {}
+    void ReplaceInContainer() override {}
+    void RemoveFromContainer() override {}
+
+private:
+    game::warehouses::Warehouse& _warehouse;
+};
+
+class PlainFinalWarehouseService : public PlainWarehouseService, public game::warehouses::IFinalWarehouseService {
+public:
+    using PlainWarehouseService::PlainWarehouseService;
+};
+
+/// The shared state that conditions follow, as one launch of the game holds it: the real wallet over the game's
+/// resources (empty: no first-play grant here), the registries of stock points and managers, and the prestige
+/// model, with the condition factory over them.
+struct GameState {
+    explicit GameState(engine::MemoryPreferences& preferences) : records(preferences) {}
+
+    /// A stock point with one slot of `resource`, under `key` as an edited configuration names it.
+    game::warehouses::WarehouseConfig StockConfig(const std::string& key, const std::string& resource,
+                                                  double capacity) {
+        game::warehouses::WarehouseConfig config(
+            key, {game::warehouses::SlotConfig(&resources.Resource(resource), false, capacity)});
+        engine::json::Read(R"({"_prefixKey":""})", config);
+        return config;
+    }
+
+    static std::unique_ptr<engine::TypeRegistry> Types() {
+        auto types = std::make_unique<engine::TypeRegistry>();
+        engine::RegisterEngineTypes(*types);
+        core::RegisterTypes(*types);
+        game::RegisterTypes(*types);
+        return types;
+    }
+
+    std::unique_ptr<engine::TypeRegistry> types = Types();
+    engine::Assets assets{VENDANGE_TEST_ASSETS, *types};
+    testing_support::RecordStore records;
+    core::startup::AssetProvider provider{assets};
+    game::wallet::ResourceConfigsContainer resources{provider};
+    game::wallet::PlayerResourcesModel wallet{records.creator, resources, provider, records.store};
+    game::warehouses::ContainerWarehouseServices services;
+    game::managers::ManagersContainer managers;
+    game::prestige::PrestigeModel prestige{
+        *assets.Load<game::prestige::PrestigeMainConfig>("Configs/Prestige/PrestigeMainConfig"), records.store};
+    game::conditions::UnitLogicFactory factory{wallet, resources, services, records.store, prestige, managers};
+};
+
+}  // namespace game_test
