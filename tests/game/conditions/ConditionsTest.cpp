@@ -24,7 +24,7 @@ struct Conditions : ::testing::Test {
         data->CurrentLevel = level;
         records().store.SetData<game::prestige::PrestigeData>(state.prestige.Key(), data);
     }
-    testing_support::RecordStore& records() { return state.records; }
+    testing_support::StoreWithCreator& records() { return state.records; }
 
     engine::MemoryPreferences preferences;
     game_test::GameState state{preferences};

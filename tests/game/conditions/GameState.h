@@ -10,7 +10,7 @@
 #include "game/RegisterTypes.h"
 #include "game/conditions/UnitLogicFactory.h"
 #include "game/managers/ManagerModel.h"
-#include "game/support/RecordStore.h"
+#include "support/StoreWithCreator.h"
 
 namespace game_test {
 
@@ -77,7 +77,7 @@ struct GameState {
 
     std::unique_ptr<engine::TypeRegistry> types = Types();
     engine::Assets assets{VENDANGE_TEST_ASSETS, *types};
-    testing_support::RecordStore records;
+    testing_support::StoreWithCreator records;
     core::startup::AssetProvider provider{assets};
     game::wallet::ResourceConfigsContainer resources{provider};
     game::wallet::PlayerResourcesModel wallet{records.creator, resources, provider, records.store};
