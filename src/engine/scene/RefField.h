@@ -76,3 +76,7 @@ void Field(Fields& f, std::string_view name, Ref<T>& v) {
 }
 
 }  // namespace engine
+
+// `RefSlot::FirstOf` looks into a scene object, so it is defined where the object is: every user of a reference
+// field gets that definition through this include.
+#include "engine/scene/SceneObject.h"
