@@ -35,6 +35,7 @@
 #include "game/parameters/GlobalParametersInstaller.h"
 #include "game/production/ProductionModelsContainer.h"
 #include "game/quests/AchievementsContainer.h"
+#include "game/statistics/Statistics.h"
 #include "game/trading/TradingRateService.h"
 #include "game/tutorial/FTUEContainer.h"
 #include "game/wallet/ResourcesService.h"
@@ -151,6 +152,9 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     // Advertising and the analytics entry.
     game::ads::AdsInstaller ads;
     c.Install(ads);
+
+    // Income statistics, built on the first request.
+    c.Install<game::statistics::StatisticsInstaller>();
 
     c.Bind<startup::CheckLoadingAllSceneService>().NonLazy();
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/formatting/DoubleExtensions.h"
+#include "core/resources/ResourceConfig.h"
+#include "engine/assets/AssetRef.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/wallet/PlayerResourcesModel.h"
+
+namespace screens::wallet {
+
+/// One entry of the resource bar as the scene sets it: which resource it shows, and its icon and amount.
+struct ResourceInnerView {
+    engine::AssetRef<core::resources::ResourceConfig> _resource;
+    engine::Ref<engine::ui::Image> Icon;
+    engine::Ref<engine::ui::Text> Text;
+
+    const core::resources::ResourceConfig* Resource() const { return _resource.Get(); }
+    void Describe(engine::Fields& f);
+};
+
+/// The bar at the top of the main screen: the wallet's amounts of the resources it lists, shortened ("128.4K"),
+/// rewritten whenever one of them changes. Entries are matched to the wallet's slots by the resources' display
+/// names, in slot order; an entry whose resource the wallet does not hold stays as the scene made it.
+class PlayerResourceView : public engine::Component {
+public:
+    void SetupView(game::wallet::PlayerResourcesModel& model);
+    /// Rewrites every entry's amount from the wallet.
+    void Refresh();
+
+    void Describe(engine::Fields& f) override;
+    void Inject(engine::Container& container) override;
+
+private:
+    struct Tuple {
+        const core::resources::IResourceConfig* slotResource;
+        ResourceInnerView* view;
+    };
+
+    std::vector<ResourceInnerView> _views;
+    std::vector<Tuple> _tuples;
+    game::wallet::PlayerResourcesModel* _model = nullptr;
+    core::formatting::DoubleExtensions _ownFormat;
+    const core::formatting::DoubleExtensions* _format = &_ownFormat;
+};
+
+}  // namespace screens::wallet

@@ -1,0 +1,18 @@
+#include "screens/wallet/PlayerResourceViewInstaller.h"
+
+#include "engine/scene/RefField.h"
+#include "engine/scene/SceneObject.h"
+
+namespace screens::wallet {
+
+void PlayerResourceViewInstaller::Describe(engine::Fields& f) { f("_playerResourceView", _playerResourceView); }
+
+void PlayerResourceViewInstaller::InstallBindings(engine::Container& container) {
+    if (!_playerResourceView) {
+        throw engine::InjectionError("PlayerResourceViewInstaller on " + Object().Path() + " needs its resource bar");
+    }
+    container.Bind<PlayerResourceView>().FromInstance(*_playerResourceView);
+    container.Bind<PlayerResourcesService>().NonLazy();
+}
+
+}  // namespace screens::wallet

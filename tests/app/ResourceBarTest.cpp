@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/Game.h"
+#include "engine/platform/FakeHttp.h"
+#include "engine/platform/MemoryPreferences.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/statistics/Statistics.h"
+#include "game/wallet/PlayerResourcesModel.h"
+#include "support/ManualClock.h"
+
+namespace {
+
+/// The real game on a first launch, stepped until its interface is up.
+struct Launch {
+    Launch() {
+        engine::PlatformSeams seams;
+        seams.wallClock = &clock;
+        seams.preferences = &preferences;
+        seams.http = &http;
+        app::GameOptions options{VENDANGE_TEST_ASSETS, std::filesystem::path(::testing::TempDir()), {}, 1};
+        game = std::make_unique<app::Game>(std::move(options), seams);
+        for (int frame = 0; frame < 240; ++frame) {
+            clock.Advance(1.0 / 60);
+            game->Step(1.0 / 60);
+        }
+    }
+    ~Launch() {
+        const int errors = game->GetEngine().Services().diagnostics.ErrorCount();
+        game.reset();
+        EXPECT_EQ(errors, 0);
+    }
+
+    /// The icon and the amount of one entry of the bar.
+    std::pair<std::string, std::string> Entry(const std::string& name) {
+        engine::Scene* interface = game->GetEngine().Services().scenes.Find("Scenes/Interface");
+        if (interface == nullptr) {
+            ADD_FAILURE() << "no interface scene";
+            return {};
+        }
+        const std::string path = "Main Canvas/Resource Bar/" + name + "/Value/";
+        engine::SceneObject* icon = interface->Find(path + "Icon");
+        engine::SceneObject* amount = interface->Find(path + "Amount");
+        if (icon == nullptr || amount == nullptr) {
+            ADD_FAILURE() << "no entry " << name;
+            return {};
+        }
+        return {icon->GetComponent<engine::ui::Image>()->Sprite(), amount->GetComponent<engine::ui::Text>()->Content()};
+    }
+
+    testing_support::ManualClock clock;
+    engine::MemoryPreferences preferences;
+    engine::FakeHttp http;
+    std::unique_ptr<app::Game> game;
+};
+
+using Entry = std::pair<std::string, std::string>;
+
+TEST(ResourceBar, ShowsEachResourceWithItsOwnIconAndFollowsTheWallet) {
+    Launch launch;
+    EXPECT_EQ(launch.Entry("Coins"), Entry("Icons/Coin", "100"));
+    EXPECT_EQ(launch.Entry("Gems"), Entry("Icons/Gem", "0"));
+    EXPECT_EQ(launch.Entry("Manager Coins"), Entry("Icons/ManagerCoin", "0"));
+
+    auto& wallet = launch.game->ProjectContainer().Resolve<game::wallet::PlayerResourcesModel>();
+    wallet.Add("resources/hard", 128'351, "unknown", "unknown");
+    wallet.Substract("resources/soft", 40, "unknown", "unknown");
+    EXPECT_EQ(launch.Entry("Gems").second, "128.4K");
+    EXPECT_EQ(launch.Entry("Coins").second, "60");
+    EXPECT_EQ(launch.Entry("Manager Coins").second, "0");
+}
+
+TEST(IncomeStatistics, AreServedToTheWholeGameAndReadNothingBuiltOnAFirstLaunch) {
+    Launch launch;
+    auto& statistics = launch.game->ProjectContainer().Resolve<game::statistics::Statistics>();
+    EXPECT_EQ(statistics.Of<game::statistics::IncomePerMinute>().Measure(), 0);
+}
+
+}  // namespace
