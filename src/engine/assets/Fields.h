@@ -99,6 +99,23 @@ public:
     }
 };
 
+/// A visitor that handles every primitive the same way: each `Value` goes to `Derived::Take(name, value)`, a
+/// template of the derived class (which names this base a friend when `Take` is private).
+template <class Derived>
+class UniformFields : public Fields {
+public:
+    void Value(std::string_view name, bool& value) override { Self().Take(name, value); }
+    void Value(std::string_view name, std::int32_t& value) override { Self().Take(name, value); }
+    void Value(std::string_view name, std::int64_t& value) override { Self().Take(name, value); }
+    void Value(std::string_view name, std::uint32_t& value) override { Self().Take(name, value); }
+    void Value(std::string_view name, float& value) override { Self().Take(name, value); }
+    void Value(std::string_view name, double& value) override { Self().Take(name, value); }
+    void Value(std::string_view name, std::string& value) override { Self().Take(name, value); }
+
+private:
+    Derived& Self() { return static_cast<Derived&>(*this); }
+};
+
 // The conversions, found by argument-dependent lookup so that a feature can add its own (`Field(Fields&,
 // std::string_view, MyType&)` beside the type).
 

@@ -66,19 +66,12 @@ private:
 
 /// Reads the fields of a `FieldNode` into a value; members the node lacks keep their values. References to other
 /// assets resolve through `assets`.
-class FieldReplayer final : public Fields {
+class FieldReplayer final : public UniformFields<FieldReplayer> {
 public:
     using OnReference = std::function<void(const std::string& path, const FieldNode&, IReference&)>;
     FieldReplayer(const FieldNode& root, const TypeRegistry& types, OnReference onReference, Assets* assets = nullptr);
 
     bool Reading() const override { return true; }
-    void Value(std::string_view name, bool& value) override { Take(name, value); }
-    void Value(std::string_view name, std::int32_t& value) override { Take(name, value); }
-    void Value(std::string_view name, std::int64_t& value) override { Take(name, value); }
-    void Value(std::string_view name, std::uint32_t& value) override { Take(name, value); }
-    void Value(std::string_view name, float& value) override { Take(name, value); }
-    void Value(std::string_view name, double& value) override { Take(name, value); }
-    void Value(std::string_view name, std::string& value) override { Take(name, value); }
     bool BeginObject(std::string_view name) override;
     void EndObject() override;
     int BeginArray(std::string_view name, int size) override;
@@ -90,6 +83,7 @@ public:
     Assets* AssetStore() const override { return _assets; }
 
 private:
+    friend class UniformFields<FieldReplayer>;
     template <class T>
     void Take(std::string_view name, T& value) {
         if (const FieldNode* node = _stack.back()->Child(name)) {

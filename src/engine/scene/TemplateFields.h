@@ -44,7 +44,7 @@ private:
 
 /// Reads the fields that an override lists, and only those, into a `FieldNode`; the rest of the component it is
 /// read against stays as the used template has it. A member that the component does not have is an error.
-class OverrideFieldReader final : public Fields {
+class OverrideFieldReader final : public UniformFields<OverrideFieldReader> {
 public:
     OverrideFieldReader(Fields& source, FieldNode& root);
 
@@ -52,13 +52,6 @@ public:
     void Finish();
 
     bool Reading() const override { return true; }
-    void Value(std::string_view name, bool& value) override { Take(name, value); }
-    void Value(std::string_view name, std::int32_t& value) override { Take(name, value); }
-    void Value(std::string_view name, std::int64_t& value) override { Take(name, value); }
-    void Value(std::string_view name, std::uint32_t& value) override { Take(name, value); }
-    void Value(std::string_view name, float& value) override { Take(name, value); }
-    void Value(std::string_view name, double& value) override { Take(name, value); }
-    void Value(std::string_view name, std::string& value) override { Take(name, value); }
     bool BeginObject(std::string_view name) override;
     void EndObject() override;
     int BeginArray(std::string_view name, int size) override;
@@ -70,6 +63,7 @@ public:
     void Reference(std::string_view name, IReference& reference) override;
 
 private:
+    friend class UniformFields<OverrideFieldReader>;
     struct Level {
         FieldNode* node;
         std::set<std::string, std::less<>> keys;  // objects: the members present, struck off as they are read
