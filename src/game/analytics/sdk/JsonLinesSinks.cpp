@@ -64,10 +64,8 @@ public:
     }
     void LogEvent(const std::string& name, const std::vector<SdkParameter>& parameters) override {
         Write(_file, "LogEvent", [&](engine::Fields& f) {
-            std::string event = name;
-            std::vector<ParameterLine> lines = Lines(parameters);
-            Put(f, "name", event);
-            Put(f, "parameters", lines);
+            Put(f, "name", name);
+            Put(f, "parameters", Lines(parameters));
         });
     }
 
@@ -86,33 +84,24 @@ public:
                           const std::string& itemId) override {
         Write(_file, "AddResourceEvent", [&](engine::Fields& f) {
             std::string flowName = flow == GaResourceFlow::Source ? "Source" : "Sink";
-            std::string currencyName = currency;
-            std::string type = itemType;
-            std::string id = itemId;
             Put(f, "flow", flowName);
-            Put(f, "currency", currencyName);
+            Put(f, "currency", currency);
             Put(f, "amount", amount);
-            Put(f, "itemType", type);
-            Put(f, "itemId", id);
+            Put(f, "itemType", itemType);
+            Put(f, "itemId", itemId);
         });
     }
     void AddDesignEvent(const std::string& eventId) override {
-        Write(_file, "AddDesignEvent", [&](engine::Fields& f) {
-            std::string id = eventId;
-            Put(f, "eventId", id);
-        });
+        Write(_file, "AddDesignEvent", [&](engine::Fields& f) { Put(f, "eventId", eventId); });
     }
     void AddAdEvent(GaAdAction action, GaAdType type, const std::string& sdkName, const std::string& placement,
                     const std::vector<SdkParameter>& customFields, bool mergeFields) override {
         Write(_file, "AddAdEvent", [&](engine::Fields& f) {
-            std::string sdk = sdkName;
-            std::string place = placement;
-            std::vector<ParameterLine> fields = Lines(customFields);
             Put(f, "action", action);
             Put(f, "adType", type);
-            Put(f, "adSdkName", sdk);
-            Put(f, "adPlacement", place);
-            Put(f, "customFields", fields);
+            Put(f, "adSdkName", sdkName);
+            Put(f, "adPlacement", placement);
+            Put(f, "customFields", Lines(customFields));
             Put(f, "mergeFields", mergeFields);
         });
     }
@@ -127,9 +116,8 @@ public:
 
     void Start(const AdjustStartConfig& config) override {
         Write(_file, "Start", [&](engine::Fields& f) {
-            std::string token = config.appToken;
             bool secret = config.secretId != 0 || config.secret != decltype(config.secret){};
-            Put(f, "appToken", token);
+            Put(f, "appToken", config.appToken);
             Put(f, "environment", config.environment);
             Put(f, "sendInBackground", config.sendInBackground);
             Put(f, "eventBuffering", config.eventBuffering);
@@ -138,10 +126,7 @@ public:
         });
     }
     void TrackEvent(const std::string& token) override {
-        Write(_file, "TrackEvent", [&](engine::Fields& f) {
-            std::string eventToken = token;
-            Put(f, "token", eventToken);
-        });
+        Write(_file, "TrackEvent", [&](engine::Fields& f) { Put(f, "token", token); });
     }
     void TrackAdRevenue(const AdjustAdRevenue& revenue) override {
         Write(_file, "TrackAdRevenue", [&](engine::Fields& f) {
@@ -171,48 +156,34 @@ public:
         Write(_file, "SetTrackSessionEvents", [&](engine::Fields& f) { Put(f, "enabled", enabled); });
     }
     void Init(const std::string& apiKey) override {
-        Write(_file, "Init", [&](engine::Fields& f) {
-            std::string key = Masked(apiKey);
-            Put(f, "apiKey", key);
-        });
+        Write(_file, "Init", [&](engine::Fields& f) { Put(f, "apiKey", Masked(apiKey)); });
     }
     void SetUserProperty(const std::string& name, std::int32_t value) override {
         Write(_file, "SetUserProperty", [&](engine::Fields& f) {
-            std::string property = name;
-            Put(f, "name", property);
+            Put(f, "name", name);
             Put(f, "value", value);
         });
     }
     void LogEvent(const std::string& name) override {
-        Write(_file, "LogEvent", [&](engine::Fields& f) {
-            std::string event = name;
-            Put(f, "name", event);
-        });
+        Write(_file, "LogEvent", [&](engine::Fields& f) { Put(f, "name", name); });
     }
     void LogEvent(const std::string& name, const std::vector<SdkParameter>& properties) override {
         Write(_file, "LogEvent", [&](engine::Fields& f) {
-            std::string event = name;
-            std::vector<ParameterLine> lines = Lines(properties);
-            Put(f, "name", event);
-            Put(f, "properties", lines);
+            Put(f, "name", name);
+            Put(f, "properties", Lines(properties));
         });
     }
     void LogRevenue(const std::string& productId, int quantity, double price, const std::string& receipt,
                     const std::string& receiptSignature, const std::string& revenueType,
                     const std::vector<SdkParameter>& properties) override {
         Write(_file, "LogRevenue", [&](engine::Fields& f) {
-            std::string product = productId;
-            std::string receiptText = receipt;
-            std::string signature = receiptSignature;
-            std::string type = revenueType;
-            std::vector<ParameterLine> lines = Lines(properties);
-            Put(f, "productId", product);
+            Put(f, "productId", productId);
             Put(f, "quantity", quantity);
             Put(f, "price", price);
-            Put(f, "receipt", receiptText);
-            Put(f, "receiptSignature", signature);
-            Put(f, "revenueType", type);
-            Put(f, "properties", lines);
+            Put(f, "receipt", receipt);
+            Put(f, "receiptSignature", receiptSignature);
+            Put(f, "revenueType", revenueType);
+            Put(f, "properties", Lines(properties));
         });
     }
 
@@ -226,10 +197,8 @@ public:
 
     void InitSdk(const std::string& devKey, const std::string& appId) override {
         Write(_file, "InitSdk", [&](engine::Fields& f) {
-            std::string key = Masked(devKey);
-            std::string app = appId;
-            Put(f, "devKey", key);
-            Put(f, "appId", app);
+            Put(f, "devKey", Masked(devKey));
+            Put(f, "appId", appId);
         });
     }
     void StartSdk() override {
@@ -237,8 +206,7 @@ public:
     }
     void SendEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& values) override {
         Write(_file, "SendEvent", [&](engine::Fields& f) {
-            std::string event = name;
-            Put(f, "name", event);
+            Put(f, "name", name);
             if (f.BeginObject("values")) {
                 for (auto [key, value] : values) {
                     f(key, value);
