@@ -30,8 +30,10 @@ struct InteractableElement {
     }
 };
 
-struct InteractableElements {
-    std::vector<InteractableElement> _elements;
+/// The parts of a button that follow one of its states, all switched together.
+template <class Element>
+struct StateElements {
+    std::vector<Element> _elements;
 
     void SetNormal() {
         for (auto& element : _elements) {
@@ -45,6 +47,8 @@ struct InteractableElements {
     }
     void Describe(engine::Fields& f) { f("_elements", _elements); }
 };
+
+using InteractableElements = StateElements<InteractableElement>;
 
 /// A part of a button whose picture changes with its state.
 struct InteractableImageElement {
@@ -64,20 +68,6 @@ struct InteractableImageElement {
     }
 };
 
-struct InteractableSpritesElements {
-    std::vector<InteractableImageElement> _elements;
-
-    void SetNormal() {
-        for (auto& element : _elements) {
-            element.SetInteractable(true);
-        }
-    }
-    void SetDisable() {
-        for (auto& element : _elements) {
-            element.SetInteractable(false);
-        }
-    }
-    void Describe(engine::Fields& f) { f("_elements", _elements); }
-};
+using InteractableSpritesElements = StateElements<InteractableImageElement>;
 
 }  // namespace core::widgets
