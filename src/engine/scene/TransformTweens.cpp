@@ -1,26 +1,17 @@
 #include "engine/scene/TransformTweens.h"
 
-#include <memory>
-#include <optional>
-
 #include "engine/runtime/TweenCurves.h"
+#include "engine/runtime/TweenFromCurrent.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
 
 namespace {
 
-/// A value tween over progress 0..1 that reads its start from the target on its first step. `read` gives the
-/// start, `write` sets the target from the start and the eased progress.
+/// Owned by the target's object.
 template <class V, class Read, class Write>
 TweenHandle FromCurrent(Tweens& tweens, Transform& target, double duration, Read read, Write write) {
-    auto start = std::make_shared<std::optional<V>>();
-    return tweens.Value(target.Object(), 0, 1, duration, [&target, start, read, write](float k) {
-        if (!*start) {
-            *start = read(target);
-        }
-        write(target, **start, k);
-    });
+    return TweenFromCurrent<V>(tweens, target.Object(), target, duration, read, write);
 }
 
 glm::vec3 Position(const Transform& t) { return t.Position(); }

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <optional>
-
 #include "engine/runtime/Cast.h"
 #include "engine/runtime/TweenCurves.h"
+#include "engine/runtime/TweenFromCurrent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -16,16 +14,10 @@ namespace engine::ui {
 
 namespace {
 
-/// A value tween over progress 0..1, owned by `target`, that reads its start on its first step.
+/// Owned by the target's component.
 template <class V, class T, class Read, class Write>
 TweenHandle FromCurrent(Tweens& tweens, T& target, double duration, Read read, Write write) {
-    auto start = std::make_shared<std::optional<V>>();
-    return tweens.Value(target, 0, 1, duration, [&target, start, read, write](float k) {
-        if (!*start) {
-            *start = read(target);
-        }
-        write(target, **start, k);
-    });
+    return TweenFromCurrent<V>(tweens, target, target, duration, read, write);
 }
 
 glm::vec2 Anchored(const RectTransform& r) { return r.AnchoredPosition(); }
