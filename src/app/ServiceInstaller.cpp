@@ -36,6 +36,7 @@
 #include "game/production/ProductionModelsContainer.h"
 #include "game/quests/AchievementsContainer.h"
 #include "game/statistics/Statistics.h"
+#include "game/store/HourlyIncomeCalculator.h"
 #include "game/trading/TradingRateService.h"
 #include "game/tutorial/FTUEContainer.h"
 #include "game/wallet/ResourcesService.h"
@@ -155,6 +156,7 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
 
     // Income statistics, built on the first request.
     c.Install<game::statistics::StatisticsInstaller>();
+    c.Bind<game::store::HourlyIncomeCalculator>().NonLazy();
 
     c.Bind<startup::CheckLoadingAllSceneService>().NonLazy();
 

@@ -12,6 +12,9 @@
 #include "game/prestige/PrestigeConfig.h"
 #include "game/prestige/PrestigeModelInstaller.h"
 #include "game/production/ProductionConfig.h"
+#include "game/store/IAPInstaller.h"
+#include "game/store/Products.h"
+#include "game/store/StoreConfig.h"
 #include "game/trading/TradingRateConfig.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseConfig.h"
@@ -52,6 +55,19 @@ void RegisterTypes(engine::TypeRegistry& types) {
 
     // Production buildings.
     types.Register<production::ProductionConfig, engine::Asset>("ProductionConfig");
+
+    // The store's catalogue and its payments.
+    types.Register<store::StoreConfig, engine::Asset>("StoreConfig");
+    types.Register<store::OffersGroupConfig, engine::Asset>("OffersGroupConfig");
+    types.Register<store::OfferConfig, engine::Asset>("OfferConfig");
+    types.Register<store::ResourceOfferConfig, engine::Asset>("ResourceOfferConfig");
+    types.Register<store::ResourceProductConfig, engine::Asset>("ResourceProductConfig");
+    types.Register<store::IncreaseSoftRewardsForOrdersProductConfig, engine::Asset>(
+        "IncreaseSoftRewardsForOrdersProductConfig");
+    types.Register<store::IncomeMultiplicationProductConfig, engine::Asset>("IncomeMultiplicationProductConfig");
+    types.Register<store::NoAdsProductConfig, engine::Asset>("NoAdsProductConfig");
+    types.Register<store::SampleProductConfig, engine::Asset>("SampleProductConfig");
+    types.Register<store::IAPInstaller, engine::Component>("IAPInstaller");
 }
 
 }  // namespace game
