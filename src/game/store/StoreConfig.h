@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/resources/ResourceConfig.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetRef.h"
-#include "core/resources/ResourceConfig.h"
 
 namespace game::store {
 

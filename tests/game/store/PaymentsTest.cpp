@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/conditions/GameState.h"
 #include "core/clock/TimeTweener.h"
+#include "game/conditions/GameState.h"
 #include "game/parameters/Parameters.h"
 #include "game/store/ContentUnlockService.h"
 #include "game/store/IAPInstaller.h"
@@ -59,7 +59,8 @@ struct StoreFixture : ::testing::Test {
 /// Records what a payment announces, in order.
 struct Announcements {
     explicit Announcements(IPaymentMethod& method) {
-        method.OnAvailabilityChange().Subscribe(owner, [this](bool v) { seen.push_back(v ? "available" : "unavailable"); });
+        method.OnAvailabilityChange().Subscribe(owner,
+                                                [this](bool v) { seen.push_back(v ? "available" : "unavailable"); });
         method.OnProcessed().Subscribe(owner, [this](bool v) { seen.push_back(v ? "paid" : "refused"); });
     }
     engine::Owner owner;
@@ -115,7 +116,8 @@ TEST_F(StoreFixture, ACompositeIsAvailableWhileEveryPartIsAndGrantsOnTheFirstPar
     auto& counter = parameters.GetParameter<FreeGemsAmount>();
     counter.SetValue(0);
     const auto& offer = Offer("free_gems");
-    auto composite = Methods().Composite(offer, {Methods().Free(offer), Methods().GlobalParameter<FreeGemsAmount>(offer)});
+    auto composite =
+        Methods().Composite(offer, {Methods().Free(offer), Methods().GlobalParameter<FreeGemsAmount>(offer)});
     EXPECT_FALSE(composite->IsAvailable());
     composite->InitiatePurchase(true);
     EXPECT_EQ(Gems(), 0);

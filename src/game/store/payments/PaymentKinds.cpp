@@ -42,8 +42,8 @@ void FreePaymentMethod::InitiatePurchase(bool unlockContent) {
 ResourcePaymentMethod::ResourcePaymentMethod(wallet::PlayerResourcesModel& wallet, const IProduct& product,
                                              ContentUnlockService& unlock,
                                              const core::resources::IResourceConfig& resource,
-                                             conditions::UnitLogicFactory& conditions,
-                                             PurchaseCommandFactory& commands, double price)
+                                             conditions::UnitLogicFactory& conditions, PurchaseCommandFactory& commands,
+                                             double price)
     : _wallet(wallet),
       _product(product),
       _unlock(unlock),

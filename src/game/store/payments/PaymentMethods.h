@@ -147,8 +147,8 @@ private:
 class PaymentMethodStrategy : public PaymentMethodBase<> {
 public:
     ENGINE_INJECT(PaymentMethodStrategy(const ResourceOfferConfig& offer,
-                                        const core::resources::IResourceConfig& itemResource,
-                                        PaymentMethods& methods, wallet::PlayerResourcesModel& wallet));
+                                        const core::resources::IResourceConfig& itemResource, PaymentMethods& methods,
+                                        wallet::PlayerResourcesModel& wallet));
 
     /// The payment that suits the wallet now.
     IPaymentMethod& Get();
