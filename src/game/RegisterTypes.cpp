@@ -13,6 +13,8 @@
 #include "game/prestige/PrestigeModelInstaller.h"
 #include "game/production/ProductionConfig.h"
 #include "game/trading/TradingRateConfig.h"
+#include "game/transport/DestinationTrigger.h"
+#include "game/transport/TransferOrderContainer.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseConfig.h"
 
@@ -52,6 +54,10 @@ void RegisterTypes(engine::TypeRegistry& types) {
 
     // Production buildings.
     types.Register<production::ProductionConfig, engine::Asset>("ProductionConfig");
+
+    // Transport: order queues, routes, systems.
+    types.Register<transport::DestinationTrigger, engine::Component>("DestinationTrigger");
+    types.Register<transport::TransferOrderContainerInstaller, engine::Component>("TransferOrderContainerInstaller");
 }
 
 }  // namespace game
