@@ -15,6 +15,8 @@
 #include "game/trading/TradingRateConfig.h"
 #include "game/transport/DestinationTrigger.h"
 #include "game/transport/TransferOrderContainer.h"
+#include "game/transport/TransportNode.h"
+#include "game/transport/TransportSystemConfig.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseConfig.h"
 
@@ -58,6 +60,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
     // Transport: order queues, routes, systems.
     types.Register<transport::DestinationTrigger, engine::Component>("DestinationTrigger");
     types.Register<transport::TransferOrderContainerInstaller, engine::Component>("TransferOrderContainerInstaller");
+    types.Register<transport::TransportNodeSO, engine::Asset>("TransportNodeSO");
+    types.Register<transport::TransportSystemConfig, engine::Asset>("TransportSystemConfig");
 }
 
 }  // namespace game
