@@ -38,6 +38,7 @@
 #include "game/statistics/Statistics.h"
 #include "game/trading/TradingRateService.h"
 #include "game/transport/TransferOrderContainer.h"
+#include "game/transport/TransportSystemModel.h"
 #include "game/tutorial/FTUEContainer.h"
 #include "game/wallet/ResourcesService.h"
 #include "game/warehouses/WarehouseRegistries.h"
@@ -130,6 +131,7 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Bind<game::managers::ManagersContainer>().NonLazy();
     c.Bind<screens::windows::CommonUIServiceContainer>().NonLazy();
     c.Bind<game::transport::ContainerOfTransferOrderContainer>().NonLazy();
+    c.Bind<game::transport::TransportSystemModelsContainer>().NonLazy();
     c.Bind<game::quests::AchievementsContainer>()
         .FromSubContainer([](engine::Container& sub) {
             sub.Bind<game::quests::AchievementsContainer>().NonLazy();

@@ -17,6 +17,7 @@
 #include "game/transport/TransferOrderContainer.h"
 #include "game/transport/TransportNode.h"
 #include "game/transport/TransportSystemConfig.h"
+#include "game/transport/TransportSystemInstaller.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseConfig.h"
 
@@ -62,6 +63,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<transport::TransferOrderContainerInstaller, engine::Component>("TransferOrderContainerInstaller");
     types.Register<transport::TransportNodeSO, engine::Asset>("TransportNodeSO");
     types.Register<transport::TransportSystemConfig, engine::Asset>("TransportSystemConfig");
+    types.Register<transport::TransportSystemInstaller, engine::Component>("TransportSystemInstaller");
+    types.Register<transport::TransportToFinalWarehouseInstaller, engine::Component>(
+        "TransportToFinalWarehouseInstaller");
 }
 
 }  // namespace game

@@ -49,13 +49,14 @@ TransportSystemModelFactory::~TransportSystemModelFactory() {
     }
 }
 
-ITransportSystemModel& TransportSystemModelFactory::Create() {
-    _model = _creator.Instantiate<TransportSystemModel>(_config);
+std::unique_ptr<ITransportSystemModel> TransportSystemModelFactory::Create() {
+    std::unique_ptr<ITransportSystemModel> model = _creator.Instantiate<TransportSystemModel>(_config);
+    _model = model.get();
     _caretaker = std::make_unique<TransportSystemModelCaretaker>(
         *_model, _config.KeyHolder, _creator.GetContainer().Resolve<core::storage::IDataStorageService>());
     _controller = std::make_unique<TransportSystemController>(*_model, _config, _agentFactory, _agents);
     _container.Add(*_model);
-    return *_model;
+    return model;
 }
 
 }  // namespace game::transport

@@ -57,7 +57,8 @@ private:
 
 /// Builds a transport system when its context starts: the model through the context's creator (so it gets the
 /// context's manager), its caretaker, which restores the saved level, then the controller, which applies the start
-/// level, and enters the model in the scene's list. The factory owns what it made.
+/// level, and enters the model in the scene's list. The context owns the model; the factory keeps its caretaker
+/// and controller, and takes the model out of the list when it goes.
 class TransportSystemModelFactory {
 public:
     ENGINE_INJECT(TransportSystemModelFactory(core::startup::ICreator& creator, const TransportSystemConfig& config,
@@ -67,7 +68,7 @@ public:
     TransportSystemModelFactory(const TransportSystemModelFactory&) = delete;
     TransportSystemModelFactory& operator=(const TransportSystemModelFactory&) = delete;
 
-    ITransportSystemModel& Create();
+    std::unique_ptr<ITransportSystemModel> Create();
 
 private:
     core::startup::ICreator& _creator;
@@ -75,7 +76,7 @@ private:
     TransportSystemModelsContainer& _container;
     TransportAgentFactory& _agentFactory;
     ITransportAgents& _agents;
-    std::unique_ptr<TransportSystemModel> _model;
+    ITransportSystemModel* _model = nullptr;
     std::unique_ptr<TransportSystemModelCaretaker> _caretaker;
     std::unique_ptr<TransportSystemController> _controller;
 };

@@ -5,6 +5,7 @@
 #include "game/RegisterTypes.h"
 #include "game/managers/ManagerModel.h"
 #include "game/transport/TransportSystemController.h"
+#include "game/transport/TransportSystemInstaller.h"
 #include "support/SceneFixture.h"
 #include "support/StoreFixture.h"
 
@@ -38,8 +39,11 @@ protected:
     }
 
     /// One launch of a system's context, over the records so far.
-    std::unique_ptr<TransportSystemModelFactory> Launch(const std::string& name,
-                                                        game::managers::IManagerModel* manager = nullptr) {
+    struct Launched {
+        std::unique_ptr<TransportSystemModelFactory> factory;
+        std::unique_ptr<ITransportSystemModel> model;  // goes first, as in its context
+    };
+    std::unique_ptr<Launched> Launch(const std::string& name, game::managers::IManagerModel* manager = nullptr) {
         scope = std::make_unique<engine::Container>(store.container.get());
         if (manager) {
             scope->Bind<game::managers::IManagerModel>().FromInstance(*manager);
@@ -49,8 +53,9 @@ protected:
         creator = std::make_unique<core::startup::CreatorInDiContainer>(*scope);
         scope->Start();
         factory = std::make_unique<TransportAgentFactory>(objects);
-        auto made = std::make_unique<TransportSystemModelFactory>(*creator, Config(name), models, *factory, agents);
-        made->Create();
+        auto made = std::make_unique<Launched>();
+        made->factory = std::make_unique<TransportSystemModelFactory>(*creator, Config(name), models, *factory, agents);
+        made->model = made->factory->Create();
         return made;
     }
     ITransportSystemModel& Model() { return *models.Models().back(); }
@@ -153,6 +158,20 @@ TEST_F(SystemFixture, AgentFactorySwitchesByPosition) {
     EXPECT_EQ(Active(), (std::vector<bool>{true, true, false})) << "beyond the carriers: nothing";
     made.Create(-1);
     EXPECT_EQ(Active(), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(SystemFixture, AnInstallerWithoutRoutesNamesWhereItIs) {
+    auto& line = Project().CreateObject("Line1");
+    auto& loaders = Project().CreateObject("Loaders", &line.GetTransform());
+    auto& installer = loaders.AddComponent<TransportSystemInstaller>();
+    engine::Container context;
+    try {
+        installer.InstallBindings(context);
+        FAIL() << "installed without routes";
+    } catch (const engine::InjectionError& error) {
+        EXPECT_EQ(std::string(error.what()), "Transport node is null in " + loaders.Path());
+        EXPECT_TRUE(loaders.Path().ends_with("Line1/Loaders")) << loaders.Path();
+    }
 }
 
 }  // namespace
