@@ -38,6 +38,8 @@
 #include "game/statistics/Statistics.h"
 #include "game/store/HourlyIncomeCalculator.h"
 #include "game/trading/TradingRateService.h"
+#include "game/transport/TransferOrderContainer.h"
+#include "game/transport/TransportSystemModel.h"
 #include "game/tutorial/FTUEContainer.h"
 #include "game/wallet/ResourcesService.h"
 #include "game/warehouses/WarehouseRegistries.h"
@@ -129,6 +131,8 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Bind<game::production::ProductionModelsContainer>().NonLazy();
     c.Bind<game::managers::ManagersContainer>().NonLazy();
     c.Bind<screens::windows::CommonUIServiceContainer>().NonLazy();
+    c.Bind<game::transport::ContainerOfTransferOrderContainer>().NonLazy();
+    c.Bind<game::transport::TransportSystemModelsContainer>().NonLazy();
     c.Bind<game::quests::AchievementsContainer>()
         .FromSubContainer([](engine::Container& sub) {
             sub.Bind<game::quests::AchievementsContainer>().NonLazy();

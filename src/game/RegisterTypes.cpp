@@ -16,6 +16,11 @@
 #include "game/store/Products.h"
 #include "game/store/StoreConfig.h"
 #include "game/trading/TradingRateConfig.h"
+#include "game/transport/DestinationTrigger.h"
+#include "game/transport/TransferOrderContainer.h"
+#include "game/transport/TransportNode.h"
+#include "game/transport/TransportSystemConfig.h"
+#include "game/transport/TransportSystemInstaller.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseConfig.h"
 
@@ -68,6 +73,15 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<store::NoAdsProductConfig, engine::Asset>("NoAdsProductConfig");
     types.Register<store::SampleProductConfig, engine::Asset>("SampleProductConfig");
     types.Register<store::IAPInstaller, engine::Component>("IAPInstaller");
+
+    // Transport: order queues, routes, systems.
+    types.Register<transport::DestinationTrigger, engine::Component>("DestinationTrigger");
+    types.Register<transport::TransferOrderContainerInstaller, engine::Component>("TransferOrderContainerInstaller");
+    types.Register<transport::TransportNodeSO, engine::Asset>("TransportNodeSO");
+    types.Register<transport::TransportSystemConfig, engine::Asset>("TransportSystemConfig");
+    types.Register<transport::TransportSystemInstaller, engine::Component>("TransportSystemInstaller");
+    types.Register<transport::TransportToFinalWarehouseInstaller, engine::Component>(
+        "TransportToFinalWarehouseInstaller");
 }
 
 }  // namespace game
