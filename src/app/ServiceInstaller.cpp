@@ -40,6 +40,8 @@
 #include "game/trading/TradingRateService.h"
 #include "game/transport/TransferOrderContainer.h"
 #include "game/transport/TransportSystemModel.h"
+#include "game/transport/agents/SleepServices.h"
+#include "game/transport/agents/TransportAgentContainers.h"
 #include "game/tutorial/FTUEContainer.h"
 #include "game/wallet/ResourcesService.h"
 #include "game/warehouses/WarehouseRegistries.h"
@@ -129,10 +131,12 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
         .NonLazy();
     c.Bind<game::warehouses::ContainerWarehouseServices>().NonLazy();
     c.Bind<game::production::ProductionModelsContainer>().NonLazy();
+    c.Bind<game::transport::TransportSystemModelsContainer>().NonLazy();
+    c.Bind<game::transport::ContainerOfTransferOrderContainer>().NonLazy();
+    c.Bind<game::transport::ContainerOfContainerTransportAgentInContext>().NonLazy();
+    c.Bind<game::transport::SleepableContainer>().NonLazy();
     c.Bind<game::managers::ManagersContainer>().NonLazy();
     c.Bind<screens::windows::CommonUIServiceContainer>().NonLazy();
-    c.Bind<game::transport::ContainerOfTransferOrderContainer>().NonLazy();
-    c.Bind<game::transport::TransportSystemModelsContainer>().NonLazy();
     c.Bind<game::quests::AchievementsContainer>()
         .FromSubContainer([](engine::Container& sub) {
             sub.Bind<game::quests::AchievementsContainer>().NonLazy();
@@ -145,6 +149,7 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Install<game::parameters::GlobalParameterIncrementersInstaller>();
 
     c.Bind<storage::FirstPlayChecker>().NonLazy();
+    c.Bind<game::transport::TransportSleepCheckerService>();
 
     // The wallet, under all its faces, and the first-play grant; bound before the advert skips that spend tickets.
     c.Bind<game::wallet::PlayerResourcesModel, game::quests::IRewardReceiver, game::analytics::IEarnResourceObservable,

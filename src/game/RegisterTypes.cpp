@@ -21,6 +21,14 @@
 #include "game/transport/TransportNode.h"
 #include "game/transport/TransportSystemConfig.h"
 #include "game/transport/TransportSystemInstaller.h"
+#include "game/transport/agents/MovementComponent.h"
+#include "game/transport/agents/ResourceCharacterSelector.h"
+#include "game/transport/agents/SleepServices.h"
+#include "game/transport/agents/TransportAgentInstaller.h"
+#include "game/transport/agents/TransportAgentModel.h"
+#include "game/transport/agents/TransportAnimationComponent.h"
+#include "game/transport/agents/TransportTeleportService.h"
+#include "game/transport/agents/TransportVfxComponent.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseConfig.h"
 
@@ -82,6 +90,17 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<transport::TransportSystemInstaller, engine::Component>("TransportSystemInstaller");
     types.Register<transport::TransportToFinalWarehouseInstaller, engine::Component>(
         "TransportToFinalWarehouseInstaller");
+
+    // Transport agents: what one vehicle does, shows and how it sleeps.
+    types.Register<transport::TransportConfig, engine::Asset>("TransportConfig");
+    types.Register<transport::MovementComponent, engine::Component>("MovementComponent");
+    types.Register<transport::TransportAnimationComponent, engine::Component>("TransportAnimationComponent");
+    types.Register<transport::ResourceCharacterSelector, engine::Component>("ResourceCharacterSelector");
+    types.Register<transport::TransportVfxComponent, engine::Component>("TransportVfxComponent");
+    types.Register<transport::TransportAgentInstaller, engine::Component>("TransportAgentInstaller");
+    types.Register<transport::TransportRaycastable, engine::Component>("TransportRaycastable");
+    types.Register<transport::TransportTeleportInstaller, engine::Component>("TransportTeleportInstaller");
+    types.Register<transport::SleepUiServiceInstaller, engine::Component>("SleepUiServiceInstaller");
 }
 
 }  // namespace game
