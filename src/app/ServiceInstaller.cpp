@@ -34,10 +34,12 @@
 #include "game/parameters/GlobalParameterIncrementersInstaller.h"
 #include "game/parameters/GlobalParametersInstaller.h"
 #include "game/production/ProductionModelsContainer.h"
+#include "game/quests/AchievementsChannel.h"
 #include "game/quests/AchievementsContainer.h"
 #include "game/statistics/Statistics.h"
 #include "game/trading/TradingRateService.h"
 #include "game/tutorial/FTUEContainer.h"
+#include "game/vineyard/FieldsInstaller.h"
 #include "game/wallet/ResourcesService.h"
 #include "game/warehouses/WarehouseRegistries.h"
 #include "screens/windows/CommonUIServiceContainer.h"
@@ -140,6 +142,12 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Install<game::parameters::GlobalParameterIncrementersInstaller>();
 
     c.Bind<storage::FirstPlayChecker>().NonLazy();
+
+    // The fields models, which the vineyard, the interface and the quests share; they write the counters of play.
+    if (!c.HasBinding<game::quests::IAchievementsChannel>()) {
+        c.Bind<game::quests::IAchievementsChannel, game::quests::AchievementsChannel>().NonLazy();
+    }
+    c.Install<game::vineyard::FieldsInstaller>();
 
     // The wallet, under all its faces, and the first-play grant; bound before the advert skips that spend tickets.
     c.Bind<game::wallet::PlayerResourcesModel, game::quests::IRewardReceiver, game::analytics::IEarnResourceObservable,
