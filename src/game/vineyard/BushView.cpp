@@ -16,11 +16,13 @@ void BushAnimator::Gather() {
     Object().SetActive(true);
     if (_tweens) {
         engine::Ref<engine::SceneObject> self(&Object());
-        _tweens->DelayedCall(*this, ShowSeconds, [self] {
-                   if (self) {
-                       self->SetActive(false);
-                   }
-               })
+        _tweens
+            ->DelayedCall(*this, ShowSeconds,
+                          [self] {
+                              if (self) {
+                                  self->SetActive(false);
+                              }
+                          })
             .SetUnscaled();
     }
 }

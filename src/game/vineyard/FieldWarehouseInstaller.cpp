@@ -15,9 +15,9 @@ void FieldWarehouseInstaller::InstallBindings(engine::Container& container) {
     // The asset's own configuration object: registries and routes compare configurations by identity.
     auto& config = const_cast<WarehouseConfig&>(_warehouseConfig->Config());
     container.Bind<WarehouseConfig>().FromInstance(config).NonLazy();
-    _main = WarehouseFactory(config, container.Resolve<core::startup::ICreator>(),
-                             container.Resolve<ContainerWarehouses>())
-                .Create();
+    _main =
+        WarehouseFactory(config, container.Resolve<core::startup::ICreator>(), container.Resolve<ContainerWarehouses>())
+            .Create();
     container.Bind<Warehouse>().FromInstance(*_main).NonLazy();
     container.Bind<ReserveWarehouse>().FromFactory<ReserveWarehouseFactory>().NonLazy();
     container.Bind<BookingWarehouse>().FromFactory<BookingWarehouseFactory>().NonLazy();

@@ -55,29 +55,29 @@ void GathererMoveToBushSystem::Run() {
 
 void GatheringWorkersSystem::Run() {
     const float delta = _timeProvider.GetDeltaTime();
-    _filterGatherers.Each([&](engine::ecs::Entity entity, FieldGathererComponent& gatherer,
-                              GatheringComponent& gathering) {
-        gathering.Timer += delta;
-        if (_gatherer.WorkSpeed() > gathering.Timer) {
-            return;
-        }
-        const Toll income = _gatherer.GetIncome();
-        _playerResourcesModel.Add(*income.Resource, income.Value, "fields", "gathering");
-        _filterBush.Each([&](engine::ecs::Entity, BushComponent& bush) {
-            if (!bush.View || bush.View != gatherer.Bush.View) {
+    _filterGatherers.Each(
+        [&](engine::ecs::Entity entity, FieldGathererComponent& gatherer, GatheringComponent& gathering) {
+            gathering.Timer += delta;
+            if (_gatherer.WorkSpeed() > gathering.Timer) {
                 return;
             }
-            _achievementsChannel.AddOne("collected_bushes");
-            bush.Reset();
-            SaveBush(_dataStorageService, *bush.View, BushState::Free, 0, 0);
+            const Toll income = _gatherer.GetIncome();
+            _playerResourcesModel.Add(*income.Resource, income.Value, "fields", "gathering");
+            _filterBush.Each([&](engine::ecs::Entity, BushComponent& bush) {
+                if (!bush.View || bush.View != gatherer.Bush.View) {
+                    return;
+                }
+                _achievementsChannel.AddOne("collected_bushes");
+                bush.Reset();
+                SaveBush(_dataStorageService, *bush.View, BushState::Free, 0, 0);
+            });
+            if (gatherer.Agent) {
+                gatherer.Agent->Loading();
+                gatherer.Agent->SetDestination(gatherer.Bush.WarehousePoint());
+            }
+            gatherer.State = FieldGathererState::MovingToWarehouse;
+            _world.Remove<GatheringComponent>(entity);
         });
-        if (gatherer.Agent) {
-            gatherer.Agent->Loading();
-            gatherer.Agent->SetDestination(gatherer.Bush.WarehousePoint());
-        }
-        gatherer.State = FieldGathererState::MovingToWarehouse;
-        _world.Remove<GatheringComponent>(entity);
-    });
 }
 
 void MoveToWarehouseSystem::Run() {

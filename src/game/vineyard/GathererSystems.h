@@ -52,9 +52,9 @@ private:
 /// its pack to the warehouse.
 class GatheringWorkersSystem : public engine::ecs::ISystem {
 public:
-    GatheringWorkersSystem(engine::ecs::World& world, const DeltaTimeProvider& time, wallet::PlayerResourcesModel& wallet,
-                           FieldsWorkersModel& model, quests::IAchievementsChannel& achievements,
-                           core::storage::IDataStorageService& storage)
+    GatheringWorkersSystem(engine::ecs::World& world, const DeltaTimeProvider& time,
+                           wallet::PlayerResourcesModel& wallet, FieldsWorkersModel& model,
+                           quests::IAchievementsChannel& achievements, core::storage::IDataStorageService& storage)
         : _world(world),
           _filterGatherers(world),
           _filterBush(world),
@@ -82,8 +82,7 @@ public:
     static constexpr float Distance = 2.0F;
     static constexpr double Capacity = 1.0;
 
-    MoveToWarehouseSystem(engine::ecs::World& world, wallet::ResourceConfigsContainer& resources,
-                          WorkersConfig& config)
+    MoveToWarehouseSystem(engine::ecs::World& world, wallet::ResourceConfigsContainer& resources, WorkersConfig& config)
         : _configsContainer(resources), _gatherers(world), _config(config) {}
     void Run() override;
 

@@ -60,9 +60,7 @@ void WorkerModel::Wipe() {
     Save(data);
 }
 
-Toll WorkerModel::GetHireCost() {
-    return Toll{Resource(), _progression.AmountComponent().GetValue(GetAmount())};
-}
+Toll WorkerModel::GetHireCost() { return Toll{Resource(), _progression.AmountComponent().GetValue(GetAmount())}; }
 
 Toll WorkerModel::GetUpgradeCost() { return Toll{Resource(), _progression.CostComponent().GetValue(Level)}; }
 

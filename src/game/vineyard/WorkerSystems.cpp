@@ -121,8 +121,7 @@ void PlanterSystem::Run() {
 
 void PlantersDistanceSystem::Run() {
     _filterPlanter.Each([&](engine::ecs::Entity entity, FieldPlanterComponent& planter) {
-        if (planter.State != FieldPlanterState::Moving || !planter.Agent ||
-            planter.Agent->GetDistance() >= Distance) {
+        if (planter.State != FieldPlanterState::Moving || !planter.Agent || planter.Agent->GetDistance() >= Distance) {
             return;
         }
         planter.State = FieldPlanterState::Planting;
