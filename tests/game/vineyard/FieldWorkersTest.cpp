@@ -109,9 +109,9 @@ TEST_F(FieldsFixture, TheResetLeavesOneWorkerOfEachKindAtLevelOneAndRunsTheAdded
     model.Gatherer.Upgrade();
     model.WipeData();
     auto data = Record();
-    EXPECT_EQ((std::vector<int>{data->GatherersLevel, data->PlantersLevel, data->AmountGatherers,
-                                data->AmountPlanters}),
-              (std::vector<int>{1, 1, 1, 1}));
+    EXPECT_EQ(
+        (std::vector<int>{data->GatherersLevel, data->PlantersLevel, data->AmountGatherers, data->AmountPlanters}),
+        (std::vector<int>{1, 1, 1, 1}));
     EXPECT_EQ(model.Planters.CountWorkers.Value(), 1);
     EXPECT_EQ(model.Gatherer.Level.Value(), 1);
     EXPECT_EQ(refreshed, 1);
@@ -142,8 +142,8 @@ TEST(BushGrowth, ShowsLevelOneAtOnceThenOneMoreEachThirdAndGrownAtTheGrowTime) {
     GrowConfig config;
     config.GrowTime = 30;
     config.MaxLevel = 4;
-    const std::vector<std::pair<float, int>> cases{{0.016F, 1}, {9.99F, 1}, {10, 2}, {19.99F, 2}, {20, 3},
-                                                   {29.99F, 3}, {30, 4},    {1e30F, 4}};
+    const std::vector<std::pair<float, int>> cases{{0.016F, 1}, {9.99F, 1},  {10, 2}, {19.99F, 2},
+                                                   {20, 3},     {29.99F, 3}, {30, 4}, {1e30F, 4}};
     for (const auto& [timer, level] : cases) {
         EXPECT_EQ(BushGrowSystem::LevelAt(timer, config), level) << timer;
     }
