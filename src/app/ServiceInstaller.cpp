@@ -34,6 +34,7 @@
 #include "game/parameters/GlobalParameterIncrementersInstaller.h"
 #include "game/parameters/GlobalParametersInstaller.h"
 #include "game/production/ProductionModelsContainer.h"
+#include "game/quests/AchievementsChannel.h"
 #include "game/quests/AchievementsContainer.h"
 #include "game/statistics/Statistics.h"
 #include "game/store/HourlyIncomeCalculator.h"
@@ -43,6 +44,7 @@
 #include "game/transport/agents/SleepServices.h"
 #include "game/transport/agents/TransportAgentContainers.h"
 #include "game/tutorial/FTUEContainer.h"
+#include "game/vineyard/FieldsInstaller.h"
 #include "game/wallet/ResourcesService.h"
 #include "game/warehouses/WarehouseRegistries.h"
 #include "screens/windows/CommonUIServiceContainer.h"
@@ -150,6 +152,12 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
 
     c.Bind<storage::FirstPlayChecker>().NonLazy();
     c.Bind<game::transport::TransportSleepCheckerService>();
+
+    // The fields models, which the vineyard, the interface and the quests share; they write the counters of play.
+    if (!c.HasBinding<game::quests::IAchievementsChannel>()) {
+        c.Bind<game::quests::IAchievementsChannel, game::quests::AchievementsChannel>().NonLazy();
+    }
+    c.Install<game::vineyard::FieldsInstaller>();
 
     // The wallet, under all its faces, and the first-play grant; bound before the advert skips that spend tickets.
     c.Bind<game::wallet::PlayerResourcesModel, game::quests::IRewardReceiver, game::analytics::IEarnResourceObservable,

@@ -29,6 +29,10 @@
 #include "game/transport/agents/TransportAnimationComponent.h"
 #include "game/transport/agents/TransportTeleportService.h"
 #include "game/transport/agents/TransportVfxComponent.h"
+#include "game/vineyard/EcsStartup.h"
+#include "game/vineyard/FieldPlots.h"
+#include "game/vineyard/FieldsInstaller.h"
+#include "game/vineyard/NavMeshMover.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseConfig.h"
 
@@ -101,6 +105,22 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<transport::TransportRaycastable, engine::Component>("TransportRaycastable");
     types.Register<transport::TransportTeleportInstaller, engine::Component>("TransportTeleportInstaller");
     types.Register<transport::SleepUiServiceInstaller, engine::Component>("SleepUiServiceInstaller");
+
+    // The vineyard.
+    types.Register<vineyard::FieldGrasslandConfig, engine::Asset>("FieldGrasslandConfig");
+    types.Register<vineyard::FieldWorkersProgression, engine::Asset>("FieldWorkersProgression");
+    types.Register<vineyard::GrowConfig, engine::Asset>("GrowConfig");
+    types.Register<vineyard::WorkerConfig, engine::Asset>("WorkerConfig");
+    types.Register<vineyard::BushView, engine::Component>("BushView");
+    types.Register<vineyard::BushAnimator, engine::Component>("BushAnimator");
+    types.Register<vineyard::FieldContext, engine::Component>("FieldContext");
+    types.Register<vineyard::NavMeshMover, engine::Component>("NavMeshMover");
+    types.Register<vineyard::WorkersConfig, engine::Component>("WorkersConfig");
+    types.Register<vineyard::EcsStartup, engine::Component>("EcsStartup");
+    types.Register<vineyard::EcsInstaller, engine::Component>("EcsInstaller");
+    types.Register<vineyard::FieldPlotsInstaller, engine::Component>("FieldPlotsInstaller");
+    types.Register<vineyard::FieldProductionInstaller, engine::Component>("FieldProductionInstaller");
+    types.Register<vineyard::FieldWarehouseInstaller, engine::Component>("FieldWarehouseInstaller");
 }
 
 }  // namespace game
