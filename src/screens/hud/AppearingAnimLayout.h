@@ -44,6 +44,7 @@ private:
 class AppearingAnimLayout : public core::layouts::Layout {
 public:
     Side GetSide() const { return _side; }
+    void SetSide(Side side) { _side = side; }
     /// Where the element stands while the interface is hidden, for a screen of `screenPixels`: a fifth of its width
     /// sideways or a tenth of its height up or down, in whole pixels.
     glm::vec2 HiddenOffset(glm::ivec2 screenPixels) const;

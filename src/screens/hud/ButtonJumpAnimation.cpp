@@ -19,7 +19,8 @@ void ButtonJumpAnimation::Animate() {
     const std::uint64_t loop = ++_loop;
     _sequence.Kill();
     _delay.Kill();
-    _delay = Object().GetScene().Services().tweens.DelayedCall(*this, _delaySeconds, [this, loop] { CreateJump(loop); });
+    _delay =
+        Object().GetScene().Services().tweens.DelayedCall(*this, _delaySeconds, [this, loop] { CreateJump(loop); });
     _delay.SetUnscaled();
 }
 

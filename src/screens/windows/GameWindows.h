@@ -12,7 +12,18 @@ namespace screens::windows {
 
 /// The buttons of the main interface that open a window. A button opens the window listed for it, and shows only
 /// while there is one.
-enum class MainButton : int { None, ProductionShop, Prestige, Task, Managers, Store, Winery, AdsCompany, Quest, Fields };
+enum class MainButton : int {
+    None,
+    ProductionShop,
+    Prestige,
+    Task,
+    Managers,
+    Store,
+    Winery,
+    AdsCompany,
+    Quest,
+    Fields
+};
 
 /// The game's windows, in the order the window service registers them on layer 0, each with what opens it: a
 /// button of the main interface, a tap on a world object that carries a given trigger, or neither (the window is

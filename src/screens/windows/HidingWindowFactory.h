@@ -33,7 +33,8 @@ public:
         }
         SetOpen(true);
         Show(*_layout);
-        auto* contextLayout = _layout->GetSceneObject().template GetComponentInChildren<core::windows::IContextLayout>();
+        auto* contextLayout =
+            _layout->GetSceneObject().template GetComponentInChildren<core::windows::IContextLayout>();
         if (contextLayout != nullptr) {
             contextLayout->SetContext(std::move(context));
         }
@@ -57,7 +58,8 @@ protected:
 
 private:
     void BuildLayout() {
-        TTargetLayout& layout = _layoutBuilderService.template BuildLayoutOfType<TTargetLayout>(_rootLayout, _layoutStyle);
+        TTargetLayout& layout =
+            _layoutBuilderService.template BuildLayoutOfType<TTargetLayout>(_rootLayout, _layoutStyle);
         _layout = &layout;
         engine::SceneObject& object = layout.GetSceneObject();
         for (auto* closeButton : object.template GetComponentsInChildren<core::windows::ICloseButtonLayout>()) {
