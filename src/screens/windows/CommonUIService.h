@@ -36,8 +36,10 @@ public:
     void CloseAllWindowsOnLayer(int layer) { CloseWindowsInLayer(layer); }
     core::widgets::PopupRootLayout& PopupRootLayout() const { return _popupRootLayout; }
 
-    /// Whether `button` has a window to open.
-    bool HasWindowFor(MainButton button) const { return WindowFor(button) != nullptr; }
+    /// Whether `button` has a window to open; known from construction on, before the windows register.
+    bool HasWindowFor(MainButton button) const {
+        return _gameWindows != nullptr && _gameWindows->ForButton(button) != nullptr;
+    }
     /// Opens the window of `button` with a context without trigger; nothing when it has none.
     void OpenWindowFor(MainButton button);
 
