@@ -11,7 +11,10 @@
 #include "game/managers/ManagerView.h"
 #include "game/prestige/PrestigeConfig.h"
 #include "game/prestige/PrestigeModelInstaller.h"
+#include "game/production/ProcessorView.h"
 #include "game/production/ProductionConfig.h"
+#include "game/production/ProductionInstaller.h"
+#include "game/production/WarehouseView.h"
 #include "game/trading/TradingRateConfig.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseConfig.h"
@@ -52,6 +55,10 @@ void RegisterTypes(engine::TypeRegistry& types) {
 
     // Production buildings.
     types.Register<production::ProductionConfig, engine::Asset>("ProductionConfig");
+    types.Register<production::ProductionInstaller, engine::Component>("ProductionInstaller");
+    types.Register<production::MachineToolInstaller, engine::Component>("MachineToolInstaller");
+    types.Register<production::ProcessorView, engine::Component>("ProcessorView");
+    types.Register<production::WarehouseView, engine::Component>("WarehouseView");
 }
 
 }  // namespace game
