@@ -7,6 +7,9 @@
 #include "game/analytics/AnalyticsConfig.h"
 #include "game/analytics/AnalyticsInitializer.h"
 #include "game/conditions/UnitLogicInstaller.h"
+#include "game/effects/DestroVfxFromPool.h"
+#include "game/effects/ResourceVFXLayout.h"
+#include "game/effects/VFXConfig.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/managers/ManagerView.h"
 #include "game/prestige/PrestigeConfig.h"
@@ -52,6 +55,11 @@ void RegisterTypes(engine::TypeRegistry& types) {
 
     // Production buildings.
     types.Register<production::ProductionConfig, engine::Asset>("ProductionConfig");
+
+    // Effects.
+    types.Register<effects::VFXConfig, engine::Asset>("VFXConfig");
+    types.Register<effects::DestroVfxFromPool, engine::Component>("DestroVfxFromPool");
+    types.Register<effects::ResourceVFXLayout, engine::Component>("ResourceVFXLayout");
 }
 
 }  // namespace game
