@@ -43,6 +43,7 @@
 #include "game/tutorial/FTUEContainer.h"
 #include "game/wallet/ResourcesService.h"
 #include "game/warehouses/WarehouseRegistries.h"
+#include "game/warehouses/final/FinalWarehouseModel.h"
 #include "screens/windows/CommonUIServiceContainer.h"
 
 namespace app {
@@ -129,6 +130,7 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
         .NonLazy();
     c.Bind<game::warehouses::ContainerWarehouseServices>().NonLazy();
     c.Bind<game::production::ProductionModelsContainer>().NonLazy();
+    c.Bind<game::warehouses::final::ContainerFinalWarehouseModel>().NonLazy();
     c.Bind<game::managers::ManagersContainer>().NonLazy();
     c.Bind<screens::windows::CommonUIServiceContainer>().NonLazy();
     c.Bind<game::quests::AchievementsContainer>()

@@ -18,6 +18,7 @@
 #include "game/trading/TradingRateConfig.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseConfig.h"
+#include "game/warehouses/final/FinalWarehouseInstaller.h"
 
 namespace game {
 
@@ -60,6 +61,14 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<effects::VFXConfig, engine::Asset>("VFXConfig");
     types.Register<effects::DestroVfxFromPool, engine::Component>("DestroVfxFromPool");
     types.Register<effects::ResourceVFXLayout, engine::Component>("ResourceVFXLayout");
+
+    // The final warehouse.
+    types.Register<warehouses::final::FinalWarehouseMatrixConfig, engine::Asset>("FinalWarehouseMatrixConfig");
+    types.Register<warehouses::final::ResourcesWeightConfig, engine::Asset>("ResourcesWeightConfig");
+    types.Register<warehouses::final::WarehousePrefabsConfig, engine::Asset>("WarehousePrefabsConfig");
+    types.Register<warehouses::final::FinalWarehouseView, engine::Component>("FinalWarehouseView");
+    types.Register<warehouses::final::FinalWarehouseTriggers, engine::Component>("FinalWarehouseTriggers");
+    types.Register<warehouses::final::FinalWarehouseInstaller, engine::Component>("FinalWarehouseInstaller");
 }
 
 }  // namespace game
