@@ -16,6 +16,8 @@
 #include "game/prestige/PrestigeModelInstaller.h"
 #include "game/production/ProductionConfig.h"
 #include "game/trading/TradingRateConfig.h"
+#include "game/transport/DestinationTrigger.h"
+#include "game/transport/TransferOrderContainer.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseConfig.h"
 #include "game/warehouses/final/FinalWarehouseInstaller.h"
@@ -69,6 +71,10 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<warehouses::final::FinalWarehouseView, engine::Component>("FinalWarehouseView");
     types.Register<warehouses::final::FinalWarehouseTriggers, engine::Component>("FinalWarehouseTriggers");
     types.Register<warehouses::final::FinalWarehouseInstaller, engine::Component>("FinalWarehouseInstaller");
+
+    // Transport: order queues, routes, systems.
+    types.Register<transport::DestinationTrigger, engine::Component>("DestinationTrigger");
+    types.Register<transport::TransferOrderContainerInstaller, engine::Component>("TransferOrderContainerInstaller");
 }
 
 }  // namespace game
