@@ -7,6 +7,9 @@
 #include "game/analytics/AnalyticsConfig.h"
 #include "game/analytics/AnalyticsInitializer.h"
 #include "game/conditions/UnitLogicInstaller.h"
+#include "game/effects/DestroVfxFromPool.h"
+#include "game/effects/ResourceVFXLayout.h"
+#include "game/effects/VFXConfig.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/managers/ManagerView.h"
 #include "game/prestige/PrestigeConfig.h"
@@ -16,8 +19,11 @@
 #include "game/production/ProductionInstaller.h"
 #include "game/production/WarehouseView.h"
 #include "game/trading/TradingRateConfig.h"
+#include "game/transport/DestinationTrigger.h"
+#include "game/transport/TransferOrderContainer.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseConfig.h"
+#include "game/warehouses/final/FinalWarehouseInstaller.h"
 
 namespace game {
 
@@ -59,6 +65,23 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<production::MachineToolInstaller, engine::Component>("MachineToolInstaller");
     types.Register<production::ProcessorView, engine::Component>("ProcessorView");
     types.Register<production::WarehouseView, engine::Component>("WarehouseView");
+
+    // Effects.
+    types.Register<effects::VFXConfig, engine::Asset>("VFXConfig");
+    types.Register<effects::DestroVfxFromPool, engine::Component>("DestroVfxFromPool");
+    types.Register<effects::ResourceVFXLayout, engine::Component>("ResourceVFXLayout");
+
+    // The final warehouse.
+    types.Register<warehouses::final::FinalWarehouseMatrixConfig, engine::Asset>("FinalWarehouseMatrixConfig");
+    types.Register<warehouses::final::ResourcesWeightConfig, engine::Asset>("ResourcesWeightConfig");
+    types.Register<warehouses::final::WarehousePrefabsConfig, engine::Asset>("WarehousePrefabsConfig");
+    types.Register<warehouses::final::FinalWarehouseView, engine::Component>("FinalWarehouseView");
+    types.Register<warehouses::final::FinalWarehouseTriggers, engine::Component>("FinalWarehouseTriggers");
+    types.Register<warehouses::final::FinalWarehouseInstaller, engine::Component>("FinalWarehouseInstaller");
+
+    // Transport: order queues, routes, systems.
+    types.Register<transport::DestinationTrigger, engine::Component>("DestinationTrigger");
+    types.Register<transport::TransferOrderContainerInstaller, engine::Component>("TransferOrderContainerInstaller");
 }
 
 }  // namespace game
