@@ -11,6 +11,23 @@
 namespace {
 
 using namespace game::production;
+using game::effects::VFXEventType;
+
+/// Remembers the effects asked for; shows none.
+struct SeenEffects : game::effects::IVFXService {
+    std::vector<VFXEventType> spawned;
+    engine::SceneObject* SpawnVFX(const std::string&, glm::vec3, engine::Transform*) override { return nullptr; }
+    engine::SceneObject* SpawnVFX(VFXEventType type, glm::vec3, engine::Transform*) override {
+        spawned.push_back(type);
+        return nullptr;
+    }
+    void BoomCoin(const std::string&, glm::vec2) override {}
+    void BoomCoin(const std::string&) override {}
+    void BoomCoin(const core::resources::IResourceConfig&, glm::vec2) override {}
+    void DestroyVFX(const std::string&, engine::SceneObject&) override {}
+    void DestroyVFX(VFXEventType, engine::SceneObject&) override {}
+    void AddLayout(const std::string&, engine::ui::RectTransform&) override {}
+};
 
 /// The sample press on its place, over the real record store, warehouses and wallet: the place's context as its
 /// installer makes it, and a building (its machine's context) that can be removed and built again.
@@ -22,6 +39,7 @@ struct CycleFixture : game_testing::ProductionFixture {
         place.Bind<ProductionModelsContainer>().FromInstance(models);
         place.Bind<game::wallet::PlayerResourcesModel>().FromInstance(*wallet);
         place.Bind<IPrestigeMultiplier>().FromInstance(prestige);
+        place.Bind<game::effects::IVFXService>().FromInstance(effects);
         ProductionInstaller::Bind(place, const_cast<ProductionConfig&>(*press), nullptr, nullptr);
         place.Start();
     }
@@ -58,6 +76,7 @@ struct CycleFixture : game_testing::ProductionFixture {
     engine::Container place;
     core::startup::CreatorInDiContainer walletCreator;
     std::optional<game::wallet::PlayerResourcesModel> wallet;
+    SeenEffects effects;
     WarehouseView warehouseView;
     ProcessorView processorView;
     std::optional<engine::Container> machine;
@@ -84,6 +103,7 @@ TEST_F(CycleFixture, CyclesRunBackToBackUntilRoomRunsOutAndResumeTheMomentItFree
     EXPECT_EQ(Held(In()), 1);
     EXPECT_EQ(Held(Out()), 20);
     EXPECT_DOUBLE_EQ(Soft(), 2 * pay);
+    EXPECT_EQ(effects.spawned, std::vector<VFXEventType>(2, VFXEventType::RevenueCoint)) << "coins at every end";
     EXPECT_FALSE(Processing()) << "no room: the press waits";
     EXPECT_TRUE(Bootstrap().IsWaiting());
 
@@ -129,7 +149,7 @@ TEST_F(CycleFixture, ABuildingBoughtAgainAfterTheWipeDoesNotFinishTheOldCycle) {
 
     Seconds(1);
     Model().BuyProduction();
-    Build();  // its first cycle starts now and ends 4 s later
+    Build();       // its first cycle starts now and ends 4 s later
     Seconds(1.5);  // past the old cycle's end
     EXPECT_EQ(Held(In()), 4);
     EXPECT_EQ(Held(Out()), 0);
