@@ -16,6 +16,7 @@
 #include "game/prestige/PrestigeModelInstaller.h"
 #include "game/production/CellarInstallers.h"
 #include "game/production/ProcessorView.h"
+#include "game/production/ProductionBarViews.h"
 #include "game/production/ProductionConfig.h"
 #include "game/production/ProductionInstaller.h"
 #include "game/production/WarehouseView.h"
@@ -70,6 +71,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<production::PressAnimationView, engine::Component>("PressAnimationView");
     types.Register<production::BottlingAnimationView, engine::Component>("BottlingAnimationView");
     types.Register<production::BarrelView, engine::Component>("BarrelView");
+    types.Register<production::ProductionBarView, engine::Component>("ProductionBarView");
+    types.Register<production::TimeBarView, engine::Component>("TimeBarView");
     types.Register<production::CellarLockerView, engine::Component>("CellarLockerView");
     types.Register<production::CellarInstaller, engine::Component>("CellarInstaller");
     types.Register<production::CellarViewInstaller, engine::Component>("CellarViewInstaller");

@@ -27,8 +27,7 @@ CellarLockerViewService::CellarLockerViewService(CellarLockerView& view,
                                                  core::storage::IDataStorageService& dataStorageService,
                                                  const ProductionConfig& config)
     : _view(view) {
-    dataStorageService.AddUpdateDataListenerWithUpdateData(*this, config.Key(),
-                                                           &CellarLockerViewService::OnUpdateData);
+    dataStorageService.AddUpdateDataListenerWithUpdateData(*this, config.Key(), &CellarLockerViewService::OnUpdateData);
 }
 
 void CellarLockerViewService::OnUpdateData(const std::shared_ptr<ProductionData>& data) {

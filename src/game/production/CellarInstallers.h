@@ -28,7 +28,8 @@ private:
 /// Keeps the locker view on the cellar's record: now, and at every save of it.
 class CellarLockerViewService : public engine::Owner {
 public:
-    ENGINE_INJECT(CellarLockerViewService(CellarLockerView& view, core::storage::IDataStorageService& dataStorageService,
+    ENGINE_INJECT(CellarLockerViewService(CellarLockerView& view,
+                                          core::storage::IDataStorageService& dataStorageService,
                                           const ProductionConfig& config));
 
 private:
