@@ -1,8 +1,8 @@
 #include "game/production/ProductionBarViews.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "core/formatting/DoubleExtensions.h"
 #include "engine/runtime/Engine.h"
@@ -35,8 +35,8 @@ void ProductionBarView::Start() {
         return;
     }
     engine::ui::Slider& slider = *_slider;
-    _sliderTweener = Object().GetScene().Services().tweens.Value(
-        *this, slider.Value(), 1.0F, _data.time, [&slider](float value) { slider.SetValue(value); });
+    _sliderTweener = Object().GetScene().Services().tweens.Value(*this, slider.Value(), 1.0F, _data.time,
+                                                                 [&slider](float value) { slider.SetValue(value); });
     _sliderTweener.SetEase(engine::Ease::Linear).SetLoops(-1).OnLoop([this] { ShowRevenue(); });
 }
 
