@@ -1,5 +1,6 @@
 #include "app/ServiceInstaller.h"
 
+#include "app/GameWindowList.h"
 #include "core/camera/CameraContainer.h"
 #include "core/clock/TimeTweener.h"
 #include "core/input/RaycastConatainer.h"
@@ -139,6 +140,13 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Bind<game::transport::SleepableContainer>().NonLazy();
     c.Bind<game::managers::ManagersContainer>().NonLazy();
     c.Bind<screens::windows::CommonUIServiceContainer>().NonLazy();
+    c.Bind<screens::windows::GameWindows>()
+        .FromMethod([](engine::Container&) {
+            auto windows = std::make_unique<screens::windows::GameWindows>();
+            ListGameWindows(*windows);
+            return windows;
+        })
+        .NonLazy();
     c.Bind<game::quests::AchievementsContainer>()
         .FromSubContainer([](engine::Container& sub) {
             sub.Bind<game::quests::AchievementsContainer>().NonLazy();
