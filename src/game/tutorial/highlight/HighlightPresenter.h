@@ -7,7 +7,6 @@
 #include "engine/container/Inject.h"
 #include "game/tutorial/highlight/HighlightView.h"
 
-
 namespace game::tutorial::highlight {
 
 /// Chooses how the overlay points at a target: an interface element with a picture on it gets the dark layer with
