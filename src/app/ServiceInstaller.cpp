@@ -41,6 +41,8 @@
 #include "game/statistics/Statistics.h"
 #include "game/trading/TradingRateService.h"
 #include "game/transport/TransferOrderContainer.h"
+#include "game/transport/agents/SleepServices.h"
+#include "game/transport/agents/TransportAgentContainers.h"
 #include "game/tutorial/FTUEContainer.h"
 #include "game/wallet/ResourcesService.h"
 #include "game/warehouses/WarehouseRegistries.h"
@@ -135,6 +137,9 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Bind<game::managers::ManagersContainer>().NonLazy();
     c.Bind<screens::windows::CommonUIServiceContainer>().NonLazy();
     c.Bind<game::transport::ContainerOfTransferOrderContainer>().NonLazy();
+    c.Bind<game::transport::ContainerOfContainerTransportAgentInContext>().NonLazy();
+    c.Bind<game::transport::SleepableContainer>().NonLazy();
+    c.Bind<game::transport::TransportSleepCheckerService>();
     c.Bind<game::quests::AchievementsContainer>()
         .FromSubContainer([](engine::Container& sub) {
             sub.Bind<game::quests::AchievementsContainer>().NonLazy();

@@ -18,6 +18,14 @@
 #include "game/trading/TradingRateConfig.h"
 #include "game/transport/DestinationTrigger.h"
 #include "game/transport/TransferOrderContainer.h"
+#include "game/transport/agents/MovementComponent.h"
+#include "game/transport/agents/ResourceCharacterSelector.h"
+#include "game/transport/agents/SleepServices.h"
+#include "game/transport/agents/TransportAgentInstaller.h"
+#include "game/transport/agents/TransportAgentModel.h"
+#include "game/transport/agents/TransportAnimationComponent.h"
+#include "game/transport/agents/TransportTeleportService.h"
+#include "game/transport/agents/TransportVfxComponent.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseConfig.h"
 #include "game/warehouses/final/FinalWarehouseInstaller.h"
@@ -75,6 +83,17 @@ void RegisterTypes(engine::TypeRegistry& types) {
     // Transport: order queues, routes, systems.
     types.Register<transport::DestinationTrigger, engine::Component>("DestinationTrigger");
     types.Register<transport::TransferOrderContainerInstaller, engine::Component>("TransferOrderContainerInstaller");
+
+    // Transport agents: what one vehicle does, shows and how it sleeps.
+    types.Register<transport::TransportConfig, engine::Asset>("TransportConfig");
+    types.Register<transport::MovementComponent, engine::Component>("MovementComponent");
+    types.Register<transport::TransportAnimationComponent, engine::Component>("TransportAnimationComponent");
+    types.Register<transport::ResourceCharacterSelector, engine::Component>("ResourceCharacterSelector");
+    types.Register<transport::TransportVfxComponent, engine::Component>("TransportVfxComponent");
+    types.Register<transport::TransportAgentInstaller, engine::Component>("TransportAgentInstaller");
+    types.Register<transport::TransportRaycastable, engine::Component>("TransportRaycastable");
+    types.Register<transport::TransportTeleportInstaller, engine::Component>("TransportTeleportInstaller");
+    types.Register<transport::SleepUiServiceInstaller, engine::Component>("SleepUiServiceInstaller");
 }
 
 }  // namespace game
