@@ -1,8 +1,12 @@
 #include "app/GameProbe.h"
 
+#include <algorithm>
 #include <string>
 
+#include "game/effects/IVFXService.h"
 #include "game/wallet/PlayerResourcesModel.h"
+#include "game/wallet/ResourceConfigsContainer.h"
+#include "game/warehouses/WarehouseRegistries.h"
 
 namespace app {
 
@@ -35,6 +39,11 @@ bool GameProbe::Offers(PlayFeature feature) const {
             return _project.HasBinding<game::wallet::PlayerResourcesModel>();
         case PlayFeature::Analytics:
             return _analytics.Offered();
+        case PlayFeature::Effects:
+            return _project.HasBinding<game::effects::IVFXService>();
+        case PlayFeature::Stock:
+            return _project.HasBinding<game::warehouses::ContainerWarehouseServices>() &&
+                   _project.HasBinding<game::wallet::ResourceConfigsContainer>();
         default:
             return false;
     }
@@ -51,6 +60,39 @@ std::optional<double> GameProbe::WalletAmount(std::string_view id) const {
 bool GameProbe::Grant(std::string_view id, double amount) {
     const WalletSlot slot = FindSlot(_project, id);
     return slot.resource && slot.wallet->Add(*slot.resource, amount, "unknown", "unknown");
+}
+
+bool GameProbe::Burst(std::string_view id) {
+    auto* effects = _project.TryResolve<game::effects::IVFXService>();
+    if (!effects || !FindSlot(_project, id).resource) {
+        return false;
+    }
+    effects->BoomCoin(std::string(id));
+    return true;
+}
+
+bool GameProbe::Stock(std::string_view warehouseKey, std::string_view id, double amount) {
+    auto* services = _project.TryResolve<game::warehouses::ContainerWarehouseServices>();
+    auto* resources = _project.TryResolve<game::wallet::ResourceConfigsContainer>();
+    if (!services || !resources) {
+        return false;
+    }
+    core::resources::ResourceConfig* const* found = resources->Resources().Find(std::string(id));
+    game::warehouses::IWarehouseService* service = services->GetItem(std::string(warehouseKey));
+    if (!found || !service) {
+        return false;
+    }
+    const core::resources::IResourceConfig* resource = *found;
+    const auto slots = service->GetWarehouse().GetAllResourceConfigsInSlots();
+    if (std::find(slots.begin(), slots.end(), resource) == slots.end()) {
+        return false;
+    }
+    if (amount >= 0) {
+        service->AddToWarehouse(*resource, amount);
+    } else {
+        service->SubstractFromWarehouse(*resource, std::min(-amount, service->GetResourceInMainWarehouse(*resource)));
+    }
+    return true;
 }
 
 }  // namespace app

@@ -18,6 +18,8 @@ public:
     std::vector<std::string> DesignEvents() const override { return _analytics.DesignEvents(); }
     engine::SceneObject* FocusTarget(std::string_view) const override { return nullptr; }
     std::optional<PlayerMove> NextMove() override { return std::nullopt; }
+    bool Burst(std::string_view id) override;
+    bool Stock(std::string_view warehouseKey, std::string_view id, double amount) override;
 
 private:
     engine::Container& _project;
