@@ -38,13 +38,17 @@
 #include "game/parameters/GlobalParameterIncrementersInstaller.h"
 #include "game/parameters/GlobalParametersInstaller.h"
 #include "game/production/ProductionModelsContainer.h"
+#include "game/quests/AchievementsChannel.h"
 #include "game/quests/AchievementsContainer.h"
 #include "game/statistics/Statistics.h"
+#include "game/store/HourlyIncomeCalculator.h"
 #include "game/trading/TradingRateService.h"
 #include "game/transport/TransferOrderContainer.h"
+#include "game/transport/TransportSystemModel.h"
 #include "game/transport/agents/SleepServices.h"
 #include "game/transport/agents/TransportAgentContainers.h"
 #include "game/tutorial/FTUEContainer.h"
+#include "game/vineyard/FieldsInstaller.h"
 #include "game/wallet/ResourcesService.h"
 #include "game/warehouses/WarehouseRegistries.h"
 #include "game/warehouses/final/FinalWarehouseModel.h"
@@ -135,12 +139,12 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Bind<game::warehouses::ContainerWarehouseServices>().NonLazy();
     c.Bind<game::production::ProductionModelsContainer>().NonLazy();
     c.Bind<game::warehouses::final::ContainerFinalWarehouseModel>().NonLazy();
-    c.Bind<game::managers::ManagersContainer>().NonLazy();
-    c.Bind<screens::windows::CommonUIServiceContainer>().NonLazy();
+    c.Bind<game::transport::TransportSystemModelsContainer>().NonLazy();
     c.Bind<game::transport::ContainerOfTransferOrderContainer>().NonLazy();
     c.Bind<game::transport::ContainerOfContainerTransportAgentInContext>().NonLazy();
     c.Bind<game::transport::SleepableContainer>().NonLazy();
-    c.Bind<game::transport::TransportSleepCheckerService>();
+    c.Bind<game::managers::ManagersContainer>().NonLazy();
+    c.Bind<screens::windows::CommonUIServiceContainer>().NonLazy();
     c.Bind<game::quests::AchievementsContainer>()
         .FromSubContainer([](engine::Container& sub) {
             sub.Bind<game::quests::AchievementsContainer>().NonLazy();
@@ -153,6 +157,13 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Install<game::parameters::GlobalParameterIncrementersInstaller>();
 
     c.Bind<storage::FirstPlayChecker>().NonLazy();
+    c.Bind<game::transport::TransportSleepCheckerService>();
+
+    // The fields models, which the vineyard, the interface and the quests share; they write the counters of play.
+    if (!c.HasBinding<game::quests::IAchievementsChannel>()) {
+        c.Bind<game::quests::IAchievementsChannel, game::quests::AchievementsChannel>().NonLazy();
+    }
+    c.Install<game::vineyard::FieldsInstaller>();
 
     // The effects and their pools, from their configuration, which nothing else sees.
     c.Bind<game::effects::IVFXService>()
@@ -177,6 +188,7 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
 
     // Income statistics, built on the first request.
     c.Install<game::statistics::StatisticsInstaller>();
+    c.Bind<game::store::HourlyIncomeCalculator>().NonLazy();
 
     c.Bind<startup::CheckLoadingAllSceneService>().NonLazy();
 

@@ -15,9 +15,15 @@
 #include "game/prestige/PrestigeConfig.h"
 #include "game/prestige/PrestigeModelInstaller.h"
 #include "game/production/ProductionConfig.h"
+#include "game/store/IAPInstaller.h"
+#include "game/store/Products.h"
+#include "game/store/StoreConfig.h"
 #include "game/trading/TradingRateConfig.h"
 #include "game/transport/DestinationTrigger.h"
 #include "game/transport/TransferOrderContainer.h"
+#include "game/transport/TransportNode.h"
+#include "game/transport/TransportSystemConfig.h"
+#include "game/transport/TransportSystemInstaller.h"
 #include "game/transport/agents/MovementComponent.h"
 #include "game/transport/agents/ResourceCharacterSelector.h"
 #include "game/transport/agents/SleepServices.h"
@@ -26,6 +32,10 @@
 #include "game/transport/agents/TransportAnimationComponent.h"
 #include "game/transport/agents/TransportTeleportService.h"
 #include "game/transport/agents/TransportVfxComponent.h"
+#include "game/vineyard/EcsStartup.h"
+#include "game/vineyard/FieldPlots.h"
+#include "game/vineyard/FieldsInstaller.h"
+#include "game/vineyard/NavMeshMover.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseConfig.h"
 #include "game/warehouses/final/FinalWarehouseInstaller.h"
@@ -84,9 +94,27 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<warehouses::grid::SlotContainerView, engine::Component>("SlotContainerView");
     types.Register<warehouses::grid::WarehouseGrid, engine::Component>("WarehouseGrid");
 
+    // The store's catalogue and its payments.
+    types.Register<store::StoreConfig, engine::Asset>("StoreConfig");
+    types.Register<store::OffersGroupConfig, engine::Asset>("OffersGroupConfig");
+    types.Register<store::OfferConfig, engine::Asset>("OfferConfig");
+    types.Register<store::ResourceOfferConfig, engine::Asset>("ResourceOfferConfig");
+    types.Register<store::ResourceProductConfig, engine::Asset>("ResourceProductConfig");
+    types.Register<store::IncreaseSoftRewardsForOrdersProductConfig, engine::Asset>(
+        "IncreaseSoftRewardsForOrdersProductConfig");
+    types.Register<store::IncomeMultiplicationProductConfig, engine::Asset>("IncomeMultiplicationProductConfig");
+    types.Register<store::NoAdsProductConfig, engine::Asset>("NoAdsProductConfig");
+    types.Register<store::SampleProductConfig, engine::Asset>("SampleProductConfig");
+    types.Register<store::IAPInstaller, engine::Component>("IAPInstaller");
+
     // Transport: order queues, routes, systems.
     types.Register<transport::DestinationTrigger, engine::Component>("DestinationTrigger");
     types.Register<transport::TransferOrderContainerInstaller, engine::Component>("TransferOrderContainerInstaller");
+    types.Register<transport::TransportNodeSO, engine::Asset>("TransportNodeSO");
+    types.Register<transport::TransportSystemConfig, engine::Asset>("TransportSystemConfig");
+    types.Register<transport::TransportSystemInstaller, engine::Component>("TransportSystemInstaller");
+    types.Register<transport::TransportToFinalWarehouseInstaller, engine::Component>(
+        "TransportToFinalWarehouseInstaller");
 
     // Transport agents: what one vehicle does, shows and how it sleeps.
     types.Register<transport::TransportConfig, engine::Asset>("TransportConfig");
@@ -98,6 +126,22 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<transport::TransportRaycastable, engine::Component>("TransportRaycastable");
     types.Register<transport::TransportTeleportInstaller, engine::Component>("TransportTeleportInstaller");
     types.Register<transport::SleepUiServiceInstaller, engine::Component>("SleepUiServiceInstaller");
+
+    // The vineyard.
+    types.Register<vineyard::FieldGrasslandConfig, engine::Asset>("FieldGrasslandConfig");
+    types.Register<vineyard::FieldWorkersProgression, engine::Asset>("FieldWorkersProgression");
+    types.Register<vineyard::GrowConfig, engine::Asset>("GrowConfig");
+    types.Register<vineyard::WorkerConfig, engine::Asset>("WorkerConfig");
+    types.Register<vineyard::BushView, engine::Component>("BushView");
+    types.Register<vineyard::BushAnimator, engine::Component>("BushAnimator");
+    types.Register<vineyard::FieldContext, engine::Component>("FieldContext");
+    types.Register<vineyard::NavMeshMover, engine::Component>("NavMeshMover");
+    types.Register<vineyard::WorkersConfig, engine::Component>("WorkersConfig");
+    types.Register<vineyard::EcsStartup, engine::Component>("EcsStartup");
+    types.Register<vineyard::EcsInstaller, engine::Component>("EcsInstaller");
+    types.Register<vineyard::FieldPlotsInstaller, engine::Component>("FieldPlotsInstaller");
+    types.Register<vineyard::FieldProductionInstaller, engine::Component>("FieldProductionInstaller");
+    types.Register<vineyard::FieldWarehouseInstaller, engine::Component>("FieldWarehouseInstaller");
 }
 
 }  // namespace game

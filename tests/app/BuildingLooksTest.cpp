@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,12 @@ protected:
         const auto* source = assets.Load<engine::SceneTemplate>(path);
         EXPECT_NE(source, nullptr) << path;
         return Project().Instantiate(*source, nullptr, container);
+    }
+    /// Frames of a sixtieth of a second, as the game runs them.
+    void Run(float seconds) {
+        for (float left = seconds; left > 1e-4F; left -= 1.0F / 60) {
+            Frame(std::min(left, 1.0F / 60));
+        }
     }
     static float Height(SceneObject& look, std::string_view part) {
         return look.GetTransform().Find(part)->Position().y;
@@ -79,16 +86,17 @@ TEST_F(BuildingLooksTest, PressRunsButtonWorkAndCloseWithWorkStretchedBySpeed) {
         animator->Play("Enter");
         Frame(0);
         EXPECT_EQ(animator->CurrentState().name, "Enter");
-        Frame(enter + 0.01F);
+        Run(enter + 0.01F);
         EXPECT_EQ(animator->CurrentState().name, "Work");
-        Frame(work / 2 - 0.05F);
+        Run(work / 2 - 0.05F);
         EXPECT_EQ(animator->CurrentState().name, "Work");
         EXPECT_LT(Height(press, "Screw"), rest - 0.5F);  // pressing down
-        Frame(0.1F);
+        Run(0.1F);
         EXPECT_EQ(animator->CurrentState().name, "Close");
-        Frame(close + 0.01F);
-        Frame(0);
+        Run(close - 0.05F);
         EXPECT_NEAR(Height(press, "Screw"), rest, 1e-3);  // back up for the next load
+        Run(0.1F);
+        EXPECT_EQ(animator->CurrentState().name, "Idle");
     }
 }
 
@@ -105,10 +113,10 @@ TEST_F(BuildingLooksTest, BottlingLineMovesOneBottleAPassAtTheGivenSpeed) {
         animator->SetFloat("Speed", work / 1.0F);  // a one-second cycle
         animator->Play("An_Work");
         Frame(0);
-        Frame(0.99F);
+        Run(0.97F);
         EXPECT_EQ(animator->CurrentState().name, "An_Work");
         EXPECT_NEAR(line.GetTransform().Find("Bottles")->Position().x, start + 0.95F, 0.05F);
-        Frame(0.02F);
+        Run(0.05F);
         EXPECT_EQ(animator->CurrentState().name, "Idle");
     }
 }

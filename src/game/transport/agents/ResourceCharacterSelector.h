@@ -35,6 +35,9 @@ public:
         engine::SceneObject* LastShown() const;
         bool UnloadWithRotate() const { return _unloadWithRotate; }
         std::size_t Size() const { return _enableElements.size(); }
+        void SetElements(const std::vector<engine::SceneObject*>& elements) {
+            _enableElements.assign(elements.begin(), elements.end());
+        }
 
         bool HasCargo = true;
 
@@ -50,6 +53,7 @@ public:
     void Awake() override;
 
     void SetActiveCargo(bool active);
+    void SetCargo(engine::SceneObject* cargo) { _cargo = cargo; }
     /// Shows `count` units of the resource and nothing else; a null resource shows nothing.
     void SetResource(const core::resources::IResourceConfig* resource, int count);
     /// Shows one more unit every `delay` seconds, `count` times, then calls `onComplete` one `delay` later.

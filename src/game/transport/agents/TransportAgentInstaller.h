@@ -24,6 +24,15 @@ public:
     void InstallBindings(engine::Container& container) override;
 
     transport::TransportAgentService* TransportAgentService() const { return _transportAgentService; }
+    /// What the editor sets, for agents put together in code.
+    void Setup(TransportConfig& config, MovementComponent& movement, TransportVfxComponent* vfx,
+               TransportAnimationComponent& animation, DestinationTrigger& idlePoint) {
+        _transportConfig = engine::AssetRef<TransportConfig>(&config);
+        _movementComponent = movement;
+        _transportVfxComponent = vfx;
+        _animationComponent = animation;
+        _idlePoint = idlePoint;
+    }
     /// Puts the agent to sleep at once; a development aid.
     void PutToSleep();
 

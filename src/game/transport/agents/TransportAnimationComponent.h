@@ -21,6 +21,11 @@ public:
     TransportAnimationComponent() : engine::Component(engine::Frames::Update) {}
 
     void Init(DestinationTrigger& trigger) { _trigger = &trigger; }
+    /// What the editor sets, for vehicles put together in code.
+    void SetParts(MovementComponent* movementComponent, engine::Animator* animator) {
+        _movementComponent = movementComponent;
+        _animator = animator;
+    }
     void PlayCard(bool loaded);
     void SetResource(const core::resources::IResourceConfig* resource, int count);
     void Loading(const core::resources::IResourceConfig* resource, int count, std::function<void()> onComplete);

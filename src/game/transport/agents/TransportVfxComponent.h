@@ -18,6 +18,7 @@ public:
         }
     }
     engine::SceneObject* SleepVfx() const { return _sleepVfx.Get(); }
+    void SetSleepVfx(engine::SceneObject* vfx) { _sleepVfx = vfx; }
 
     void Describe(engine::Fields& f) override { f("sleepVfx", _sleepVfx); }
 
