@@ -1,5 +1,6 @@
 #include "app/GameProbe.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/render/Camera.h"
@@ -7,7 +8,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/tutorial/FTUEContainer.h"
 #include "game/tutorial/highlight/ContainerHighlighterObjects.h"
+#include "game/effects/IVFXService.h"
 #include "game/wallet/PlayerResourcesModel.h"
+#include "game/wallet/ResourceConfigsContainer.h"
+#include "game/warehouses/WarehouseRegistries.h"
 
 namespace app {
 
@@ -42,6 +46,11 @@ bool GameProbe::Offers(PlayFeature feature) const {
             return _analytics.Offered();
         case PlayFeature::Focus:
             return _project.HasBinding<game::tutorial::FTUEContainer>();
+        case PlayFeature::Effects:
+            return _project.HasBinding<game::effects::IVFXService>();
+        case PlayFeature::Stock:
+            return _project.HasBinding<game::warehouses::ContainerWarehouseServices>() &&
+                   _project.HasBinding<game::wallet::ResourceConfigsContainer>();
         default:
             return false;
     }
@@ -78,6 +87,39 @@ std::optional<glm::vec2> GameProbe::FocusScreenPoint(std::string_view key) const
         return std::nullopt;
     }
     return glm::vec2(up.x, camera->Viewport().y - up.y);
+}
+
+bool GameProbe::Burst(std::string_view id) {
+    auto* effects = _project.TryResolve<game::effects::IVFXService>();
+    if (!effects || !FindSlot(_project, id).resource) {
+        return false;
+    }
+    effects->BoomCoin(std::string(id));
+    return true;
+}
+
+bool GameProbe::Stock(std::string_view warehouseKey, std::string_view id, double amount) {
+    auto* services = _project.TryResolve<game::warehouses::ContainerWarehouseServices>();
+    auto* resources = _project.TryResolve<game::wallet::ResourceConfigsContainer>();
+    if (!services || !resources) {
+        return false;
+    }
+    core::resources::ResourceConfig* const* found = resources->Resources().Find(std::string(id));
+    game::warehouses::IWarehouseService* service = services->GetItem(std::string(warehouseKey));
+    if (!found || !service) {
+        return false;
+    }
+    const core::resources::IResourceConfig* resource = *found;
+    const auto slots = service->GetWarehouse().GetAllResourceConfigsInSlots();
+    if (std::find(slots.begin(), slots.end(), resource) == slots.end()) {
+        return false;
+    }
+    if (amount >= 0) {
+        service->AddToWarehouse(*resource, amount);
+    } else {
+        service->SubstractFromWarehouse(*resource, std::min(-amount, service->GetResourceInMainWarehouse(*resource)));
+    }
+    return true;
 }
 
 }  // namespace app

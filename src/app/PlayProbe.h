@@ -14,7 +14,7 @@ class SceneObject;
 namespace app {
 
 /// What a probe can answer; a game that has not grown a feature yet says so, and a script that needs it fails.
-enum class PlayFeature { Wallet, Analytics, Focus, Autoplay };
+enum class PlayFeature { Wallet, Analytics, Focus, Autoplay, Effects, Stock };
 
 /// A sensible player's next touch: an object to tap (or a point, as fractions of the screen from its top left,
 /// when no object stands there), and how long to keep the finger down.
@@ -48,6 +48,11 @@ public:
     /// Empty when a sensible player would touch nothing now: follows the tutorial's finger and dialogs, buys,
     /// upgrades, takes orders, rewards and prestige, by touches alone.
     virtual std::optional<PlayerMove> NextMove() = 0;
+    /// Shows a reward of the resource bursting toward its counter; false when nothing shows such bursts.
+    virtual bool Burst(std::string_view /*id*/) { return false; }
+    /// Puts whole units of a resource into the stock of the warehouse with that key, or takes them out when the
+    /// amount is negative, as production and pickup do; false when no such warehouse or slot is in the world.
+    virtual bool Stock(std::string_view /*warehouseKey*/, std::string_view /*id*/, double /*amount*/) { return false; }
 };
 
 }  // namespace app
