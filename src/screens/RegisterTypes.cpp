@@ -1,7 +1,14 @@
 #include "screens/RegisterTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "screens/exchange/NotEnoughLayout.h"
+#include "screens/exchange/NotEnoughWindowInstaller.h"
 #include "screens/loading/LoadingScreen.h"
+#include "screens/vineyard/FieldsGrasslandContent.h"
+#include "screens/vineyard/FieldsUITrigger.h"
+#include "screens/vineyard/FieldsWindowInstaller.h"
+#include "screens/vineyard/FieldsWorkersContent.h"
+#include "screens/vineyard/GrasslandElement.h"
 #include "screens/wallet/PlayerResourceView.h"
 #include "screens/wallet/PlayerResourceViewInstaller.h"
 #include "screens/windows/UIServicesInstaller.h"
@@ -14,6 +21,13 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<windows::UIServicesInstaller, engine::Component>("UIServicesInstaller");
     types.Register<wallet::PlayerResourceView, engine::Component>("PlayerResourceView");
     types.Register<wallet::PlayerResourceViewInstaller, engine::Component>("PlayerResourceViewInstaller");
+    types.Register<vineyard::FieldsUITrigger, engine::Component>("FieldsUITrigger");
+    types.Register<vineyard::GrasslandElement, engine::Component>("GrasslandElement");
+    types.Register<vineyard::FieldsGrasslandContent, engine::Component>("FieldsGrasslandContent");
+    types.Register<vineyard::FieldsWorkersContent, engine::Component>("FieldsWorkersContent");
+    types.Register<vineyard::FieldsWindowInstaller, engine::Component>("FieldsWindowInstaller");
+    types.Register<exchange::NotEnoughLayout, engine::Component>("NotEnoughLayout");
+    types.Register<exchange::NotEnoughWindowInstaller, engine::Component>("NotEnoughWindowInstaller");
 }
 
 }  // namespace screens
