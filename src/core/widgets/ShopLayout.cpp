@@ -12,9 +12,8 @@ namespace {
 
 std::string TitleOf(const std::string& name) {
     std::string title = name;
-    std::transform(title.begin(), title.end(), title.begin(), [](unsigned char c) {
-        return c == ' ' ? '\n' : static_cast<char>(std::toupper(c));
-    });
+    std::transform(title.begin(), title.end(), title.begin(),
+                   [](unsigned char c) { return c == ' ' ? '\n' : static_cast<char>(std::toupper(c)); });
     return title;
 }
 

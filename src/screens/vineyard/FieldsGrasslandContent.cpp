@@ -77,7 +77,8 @@ void FieldsGrasslandContent::InitGrasslandElements() {
         const double cost = _model->GetCostFor(index);
         auto condition = std::make_shared<core::conditions::SequenceLogic>();
         condition->Add(_logicFactory->CreateCheckerResource(Soft, cost));
-        condition->OnChangeAvailable.Subscribe(*this, [element](bool available) { element->SetInteractable(available); });
+        condition->OnChangeAvailable.Subscribe(*this,
+                                               [element](bool available) { element->SetInteractable(available); });
         condition->Check(true);
         _conditions.push_back(condition);
         element->SetCost(cost == 0 ? std::string("Free") : _format->FormatBigNum(cost, 1));

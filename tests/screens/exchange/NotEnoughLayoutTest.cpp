@@ -69,7 +69,8 @@ TEST_F(NotEnoughLayoutTest, AShortPaymentOrNoPriceAtAllChangesNothing) {
 TEST_F(NotEnoughLayoutTest, WhatTheWalletCouldNotHoldIsNotPaidFor) {
     Grant("resources/hard", 25);
     Grant("resources/manager_coin", 5);
-    const_cast<game::warehouses::IReadOnlySlotData&>(state.wallet.GetSlotData("resources/manager_coin")).SetCapacity(12);
+    const_cast<game::warehouses::IReadOnlySlotData&>(state.wallet.GetSlotData("resources/manager_coin"))
+        .SetCapacity(12);
     offer->AddInputResorces(Res("resources/manager_coin"), 10);
     offer->AddOutputResorces(Res("resources/hard"), 25);
     EXPECT_FALSE(Buy(offer));
