@@ -2,11 +2,13 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "screens/exchange/NotEnoughLayout.h"
-#include "screens/exchange/NotEnoughWindowInstaller.h"
+#include "screens/hud/AppearingAnimLayout.h"
+#include "screens/hud/ButtonJumpAnimation.h"
+#include "screens/hud/MainWindowLayout.h"
+#include "screens/hud/MainWindowService.h"
 #include "screens/loading/LoadingScreen.h"
 #include "screens/vineyard/FieldsGrasslandContent.h"
 #include "screens/vineyard/FieldsUITrigger.h"
-#include "screens/vineyard/FieldsWindowInstaller.h"
 #include "screens/vineyard/FieldsWorkersContent.h"
 #include "screens/vineyard/GrasslandElement.h"
 #include "screens/wallet/PlayerResourceView.h"
@@ -21,13 +23,15 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<windows::UIServicesInstaller, engine::Component>("UIServicesInstaller");
     types.Register<wallet::PlayerResourceView, engine::Component>("PlayerResourceView");
     types.Register<wallet::PlayerResourceViewInstaller, engine::Component>("PlayerResourceViewInstaller");
+    types.Register<hud::MainWindowLayout, engine::Component>("MainWindowLayout");
+    types.Register<hud::AppearingAnimLayout, engine::Component>("AppearingAnimLayout");
+    types.Register<hud::ButtonJumpAnimation, engine::Component>("ButtonJumpAnimation");
+    types.Register<hud::MainWindowInstaller, engine::Component>("MainWindowInstaller");
     types.Register<vineyard::FieldsUITrigger, engine::Component>("FieldsUITrigger");
     types.Register<vineyard::GrasslandElement, engine::Component>("GrasslandElement");
     types.Register<vineyard::FieldsGrasslandContent, engine::Component>("FieldsGrasslandContent");
     types.Register<vineyard::FieldsWorkersContent, engine::Component>("FieldsWorkersContent");
-    types.Register<vineyard::FieldsWindowInstaller, engine::Component>("FieldsWindowInstaller");
     types.Register<exchange::NotEnoughLayout, engine::Component>("NotEnoughLayout");
-    types.Register<exchange::NotEnoughWindowInstaller, engine::Component>("NotEnoughWindowInstaller");
 }
 
 }  // namespace screens
