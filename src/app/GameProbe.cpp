@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/vineyard/FieldsWorkersService.h"
 #include "game/wallet/PlayerResourcesModel.h"
 
 namespace app {
@@ -35,6 +36,8 @@ bool GameProbe::Offers(PlayFeature feature) const {
             return _project.HasBinding<game::wallet::PlayerResourcesModel>();
         case PlayFeature::Analytics:
             return _analytics.Offered();
+        case PlayFeature::Fields:
+            return _project.HasBinding<game::vineyard::FieldsWorkersService>();
         default:
             return false;
     }
@@ -51,6 +54,24 @@ std::optional<double> GameProbe::WalletAmount(std::string_view id) const {
 bool GameProbe::Grant(std::string_view id, double amount) {
     const WalletSlot slot = FindSlot(_project, id);
     return slot.resource && slot.wallet->Add(*slot.resource, amount, "unknown", "unknown");
+}
+
+bool GameProbe::Fields(FieldsAction action) {
+    auto* service = _project.TryResolve<game::vineyard::FieldsWorkersService>();
+    if (!service) {
+        return false;
+    }
+    switch (action) {
+        case FieldsAction::HireGatherer:
+            return service->HireGatherer();
+        case FieldsAction::TrainGatherer:
+            return service->TrainGatherer();
+        case FieldsAction::HirePlanter:
+            return service->HirePlanter();
+        case FieldsAction::TrainPlanter:
+            return service->TrainPlanter();
+    }
+    return false;
 }
 
 }  // namespace app

@@ -18,6 +18,7 @@ public:
     std::vector<std::string> DesignEvents() const override { return _analytics.DesignEvents(); }
     engine::SceneObject* FocusTarget(std::string_view) const override { return nullptr; }
     std::optional<PlayerMove> NextMove() override { return std::nullopt; }
+    bool Fields(FieldsAction action) override;
 
 private:
     engine::Container& _project;
