@@ -1,9 +1,18 @@
 #include "app/GameProbe.h"
 
+#include <algorithm>
 #include <string>
 
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/effects/IVFXService.h"
+#include "game/tutorial/FTUEContainer.h"
+#include "game/tutorial/highlight/ContainerHighlighterObjects.h"
 #include "game/vineyard/FieldsWorkersService.h"
 #include "game/wallet/PlayerResourcesModel.h"
+#include "game/wallet/ResourceConfigsContainer.h"
+#include "game/warehouses/WarehouseRegistries.h"
 
 namespace app {
 
@@ -36,6 +45,13 @@ bool GameProbe::Offers(PlayFeature feature) const {
             return _project.HasBinding<game::wallet::PlayerResourcesModel>();
         case PlayFeature::Analytics:
             return _analytics.Offered();
+        case PlayFeature::Focus:
+            return _project.HasBinding<game::tutorial::FTUEContainer>();
+        case PlayFeature::Effects:
+            return _project.HasBinding<game::effects::IVFXService>();
+        case PlayFeature::Stock:
+            return _project.HasBinding<game::warehouses::ContainerWarehouseServices>() &&
+                   _project.HasBinding<game::wallet::ResourceConfigsContainer>();
         case PlayFeature::Fields:
             return _project.HasBinding<game::vineyard::FieldsWorkersService>();
         default:
@@ -72,6 +88,59 @@ bool GameProbe::Fields(FieldsAction action) {
             return service->TrainPlanter();
     }
     return false;
+}
+
+engine::SceneObject* GameProbe::FocusTarget(std::string_view key) const {
+    auto* ftue = _project.TryResolve<game::tutorial::FTUEContainer>();
+    auto* registry = ftue ? ftue->TryResolve<game::tutorial::highlight::ContainerHighlighterObjects>() : nullptr;
+    game::tutorial::highlight::IHighlighter* target = registry ? registry->Find(std::string(key)) : nullptr;
+    return target ? &target->Object() : nullptr;
+}
+
+std::optional<glm::vec2> GameProbe::FocusScreenPoint(std::string_view key) const {
+    engine::SceneObject* object = FocusTarget(key);
+    auto* camera = _project.TryResolve<engine::render::Camera>();
+    if (!object || !camera || object->GetComponent<engine::ui::RectTransform>()) {
+        return std::nullopt;
+    }
+    const glm::vec3 up = camera->WorldToScreenPoint(object->GetTransform().Position());
+    if (up.z <= 0) {
+        return std::nullopt;
+    }
+    return glm::vec2(up.x, camera->Viewport().y - up.y);
+}
+
+bool GameProbe::Burst(std::string_view id) {
+    auto* effects = _project.TryResolve<game::effects::IVFXService>();
+    if (!effects || !FindSlot(_project, id).resource) {
+        return false;
+    }
+    effects->BoomCoin(std::string(id));
+    return true;
+}
+
+bool GameProbe::Stock(std::string_view warehouseKey, std::string_view id, double amount) {
+    auto* services = _project.TryResolve<game::warehouses::ContainerWarehouseServices>();
+    auto* resources = _project.TryResolve<game::wallet::ResourceConfigsContainer>();
+    if (!services || !resources) {
+        return false;
+    }
+    core::resources::ResourceConfig* const* found = resources->Resources().Find(std::string(id));
+    game::warehouses::IWarehouseService* service = services->GetItem(std::string(warehouseKey));
+    if (!found || !service) {
+        return false;
+    }
+    const core::resources::IResourceConfig* resource = *found;
+    const auto slots = service->GetWarehouse().GetAllResourceConfigsInSlots();
+    if (std::find(slots.begin(), slots.end(), resource) == slots.end()) {
+        return false;
+    }
+    if (amount >= 0) {
+        service->AddToWarehouse(*resource, amount);
+    } else {
+        service->SubstractFromWarehouse(*resource, std::min(-amount, service->GetResourceInMainWarehouse(*resource)));
+    }
+    return true;
 }
 
 }  // namespace app

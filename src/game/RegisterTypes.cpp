@@ -38,6 +38,10 @@
 #include "game/transport/agents/TransportAnimationComponent.h"
 #include "game/transport/agents/TransportTeleportService.h"
 #include "game/transport/agents/TransportVfxComponent.h"
+#include "game/tutorial/highlight/FocusUiObject.h"
+#include "game/tutorial/highlight/FocusUiObjectDisabled.h"
+#include "game/tutorial/highlight/FocusWorldObject.h"
+#include "game/tutorial/highlight/HighlightPresenterInstaller.h"
 #include "game/vineyard/EcsStartup.h"
 #include "game/vineyard/FieldPlots.h"
 #include "game/vineyard/FieldsInstaller.h"
@@ -45,6 +49,7 @@
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseConfig.h"
 #include "game/warehouses/final/FinalWarehouseInstaller.h"
+#include "game/warehouses/grid/WarehouseGrid.h"
 
 namespace game {
 
@@ -108,6 +113,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<warehouses::final::FinalWarehouseView, engine::Component>("FinalWarehouseView");
     types.Register<warehouses::final::FinalWarehouseTriggers, engine::Component>("FinalWarehouseTriggers");
     types.Register<warehouses::final::FinalWarehouseInstaller, engine::Component>("FinalWarehouseInstaller");
+    types.Register<warehouses::grid::SlotView, engine::Component>("SlotView");
+    types.Register<warehouses::grid::SlotContainerView, engine::Component>("SlotContainerView");
+    types.Register<warehouses::grid::WarehouseGrid, engine::Component>("WarehouseGrid");
 
     // The store's catalogue and its payments.
     types.Register<store::StoreConfig, engine::Asset>("StoreConfig");
@@ -157,6 +165,13 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<vineyard::FieldPlotsInstaller, engine::Component>("FieldPlotsInstaller");
     types.Register<vineyard::FieldProductionInstaller, engine::Component>("FieldProductionInstaller");
     types.Register<vineyard::FieldWarehouseInstaller, engine::Component>("FieldWarehouseInstaller");
+
+    // The tutorial's focus targets.
+    types.Register<tutorial::highlight::FocusUiObject, engine::Component>("FocusUiObject");
+    types.Register<tutorial::highlight::FocusWorldObject, engine::Component>("FocusWorldObject");
+    types.Register<tutorial::highlight::FocusUiObjectDisabled, engine::Component>("FocusUiObjectDisabled");
+    types.Register<tutorial::highlight::HighlightView, engine::Component>("HighlightView");
+    types.Register<tutorial::highlight::HighlightPresenterInstaller, engine::Component>("HighlightPresenterInstaller");
 }
 
 }  // namespace game

@@ -91,10 +91,16 @@ public:
 
     virtual double Wallet(const std::string& id) = 0;
     virtual void Grant(const std::string& id, double amount) = 0;
+    /// A reward of the resource bursting toward its counter.
+    virtual void Burst(const std::string& id) = 0;
+    /// Units of a resource put into (or, negative, taken out of) a warehouse's stock.
+    virtual void Stock(const std::string& warehouseKey, const std::string& id, double amount) = 0;
     /// Design events analytics received since the first launch, in order.
     virtual std::vector<std::string> DesignEvents() = 0;
     /// The element a focus key names now; empty when it names nothing live.
     virtual std::optional<std::int32_t> Focus(const std::string& key) = 0;
+    /// Where a focus key's world object shows, in pixels from the top left; empty for anything else.
+    virtual std::optional<glm::vec2> FocusPoint(const std::string&) { return std::nullopt; }
     /// Empty when a sensible player would touch nothing now.
     virtual std::optional<Move> NextMove() = 0;
     /// Hires or trains a field worker, paid as the fields window pays; false when the game did nothing.
