@@ -6,9 +6,10 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/effects/IVFXService.h"
 #include "game/tutorial/FTUEContainer.h"
 #include "game/tutorial/highlight/ContainerHighlighterObjects.h"
-#include "game/effects/IVFXService.h"
+#include "game/vineyard/FieldsWorkersService.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/wallet/ResourceConfigsContainer.h"
 #include "game/warehouses/WarehouseRegistries.h"
@@ -51,6 +52,8 @@ bool GameProbe::Offers(PlayFeature feature) const {
         case PlayFeature::Stock:
             return _project.HasBinding<game::warehouses::ContainerWarehouseServices>() &&
                    _project.HasBinding<game::wallet::ResourceConfigsContainer>();
+        case PlayFeature::Fields:
+            return _project.HasBinding<game::vineyard::FieldsWorkersService>();
         default:
             return false;
     }
@@ -67,6 +70,24 @@ std::optional<double> GameProbe::WalletAmount(std::string_view id) const {
 bool GameProbe::Grant(std::string_view id, double amount) {
     const WalletSlot slot = FindSlot(_project, id);
     return slot.resource && slot.wallet->Add(*slot.resource, amount, "unknown", "unknown");
+}
+
+bool GameProbe::Fields(FieldsAction action) {
+    auto* service = _project.TryResolve<game::vineyard::FieldsWorkersService>();
+    if (!service) {
+        return false;
+    }
+    switch (action) {
+        case FieldsAction::HireGatherer:
+            return service->HireGatherer();
+        case FieldsAction::TrainGatherer:
+            return service->TrainGatherer();
+        case FieldsAction::HirePlanter:
+            return service->HirePlanter();
+        case FieldsAction::TrainPlanter:
+            return service->TrainPlanter();
+    }
+    return false;
 }
 
 engine::SceneObject* GameProbe::FocusTarget(std::string_view key) const {
