@@ -12,6 +12,10 @@
 #include "game/prestige/PrestigeConfig.h"
 #include "game/prestige/PrestigeModelInstaller.h"
 #include "game/production/ProductionConfig.h"
+#include "game/production/buildings/BuildButton.h"
+#include "game/production/buildings/BuildingTrigger.h"
+#include "game/production/buildings/BuyTrigger.h"
+#include "game/production/buildings/ProductionSpawnInstaller.h"
 #include "game/trading/TradingRateConfig.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseConfig.h"
@@ -52,6 +56,14 @@ void RegisterTypes(engine::TypeRegistry& types) {
 
     // Production buildings.
     types.Register<production::ProductionConfig, engine::Asset>("ProductionConfig");
+
+    // Building places: where a production stands, how it is bought and tapped.
+    types.Register<production::buildings::BuildingPlaceView, engine::Component>("BuildingPlaceView");
+    types.Register<production::buildings::BuildingTrigger, engine::Component>("BuildingTrigger");
+    types.Register<production::buildings::FieldsUITrigger, engine::Component>("FieldsUITrigger");
+    types.Register<production::buildings::BuyTrigger, engine::Component>("BuyTrigger");
+    types.Register<production::buildings::BuildButton, engine::Component>("BuildButton");
+    types.Register<production::buildings::ProductionSpawnInstaller, engine::Component>("ProductionSpawnInstaller");
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "game/prestige/PrestigeConfig.h"
+
 namespace game::production {
 
 const warehouses::WarehouseConfig& ProductionConfig::WarehouseInternalConfig() const {
@@ -48,6 +50,7 @@ void ProductionConfig::Describe(engine::Fields& f) {
     f("_upgradeRevenue", _upgradeRevenue);
     f("_upgradeSpeed", _upgradeSpeed);
     f("_costValue", _costValue);
+    f("_prestigeConfig", _prestigeConfig);
     f("StartLevel", StartLevel);
 }
 
