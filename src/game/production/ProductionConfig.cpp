@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "game/prestige/PrestigeConfig.h"
-
 namespace game::production {
 
 const warehouses::WarehouseConfig& ProductionConfig::WarehouseInternalConfig() const {
@@ -50,7 +48,6 @@ void ProductionConfig::Describe(engine::Fields& f) {
     f("_upgradeRevenue", _upgradeRevenue);
     f("_upgradeSpeed", _upgradeSpeed);
     f("_costValue", _costValue);
-    f("_prestigeConfig", _prestigeConfig);
     f("StartLevel", StartLevel);
 }
 

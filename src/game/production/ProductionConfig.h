@@ -10,10 +10,6 @@
 #include "game/production/UpgradeConfig.h"
 #include "game/warehouses/WarehouseConfig.h"
 
-namespace game::prestige {
-class PrestigeConfig;
-}
-
 namespace game::production {
 
 /// One production building as configured: its key (also the key of its stored levels), texts, template, section,
@@ -35,8 +31,6 @@ public:
     const UpgradeRevenueConfig& UpgradeRevenue() const { return _upgradeRevenue; }
     const UpgradeConfig& UpgradeSpeed() const { return _upgradeSpeed; }
     double Cost() const { return _costValue; }
-    /// The prestige level that unlocks the building; null when none is named.
-    const prestige::PrestigeConfig* PrestigeConfig() const { return _prestigeConfig.Get(); }
 
     /// The building's own warehouse; throws when the configuration names none.
     const warehouses::WarehouseConfig& WarehouseInternalConfig() const;
@@ -84,7 +78,6 @@ private:
     UpgradeRevenueConfig _upgradeRevenue;
     UpgradeConfig _upgradeSpeed;
     double _costValue = 0;
-    engine::AssetRef<const prestige::PrestigeConfig> _prestigeConfig;
 };
 
 }  // namespace game::production
