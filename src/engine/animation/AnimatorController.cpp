@@ -75,6 +75,7 @@ void AnimatorState::Describe(Fields& fields) {
     fields("name", name);
     fields("clip", clip);
     fields("speed", speed);
+    fields("speedParameter", speedParameter);
     fields("loop", loop);
     fields("transitions", transitions);
     fields("behaviours", behaviours);

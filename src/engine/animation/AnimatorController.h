@@ -51,7 +51,9 @@ struct AnimatorTransition {
 };
 
 /// One state: its clip (a resource path, or set in code), the speed at which it plays, whether it loops, its ways
-/// out in the order they are tried, and the registered type names of the behaviours attached to it.
+/// out in the order they are tried, and the registered type names of the behaviours attached to it. With a
+/// `speedParameter`, that float parameter multiplies the speed on every update, so code can stretch a clip to fit
+/// a duration it only learns at run time.
 struct AnimatorState {
     std::string name;
     std::string clip;
@@ -61,6 +63,7 @@ struct AnimatorState {
     std::vector<std::string> behaviours;
     /// The clip itself when built in code; otherwise it is loaded from `clip`.
     const AnimationClip* clipAsset = nullptr;
+    std::string speedParameter;
     void Describe(Fields& fields);
 };
 

@@ -21,6 +21,14 @@ void AnimatorStateMachine::Bind(const AnimatorController& controller, const Beha
                                 const ClipSource& clips) {
     const std::string where = "animator controller \"" + controller.Path() + "\"";
     auto fail = [&](const std::string& message) { throw std::runtime_error(where + ": " + message); };
+    auto known = [&](const std::string& name, ParameterType type = ParameterType::Float, bool typed = false) {
+        for (const AnimatorParameter& parameter : controller.parameters) {
+            if (parameter.name == name && (!typed || parameter.type == type)) {
+                return true;
+            }
+        }
+        return false;
+    };
     auto check = [&](const AnimatorTransition& transition, const std::string& from) {
         if (!controller.FindState(transition.to)) {
             fail("a transition from " + from + " leads to the missing state \"" + transition.to + "\"");
@@ -29,11 +37,7 @@ void AnimatorStateMachine::Bind(const AnimatorController& controller, const Beha
             fail("the transition from " + from + " to \"" + transition.to + "\" has neither conditions nor exit time");
         }
         for (const AnimatorCondition& condition : transition.conditions) {
-            bool known = false;
-            for (const AnimatorParameter& parameter : controller.parameters) {
-                known = known || parameter.name == condition.parameter;
-            }
-            if (!known) {
+            if (!known(condition.parameter)) {
                 fail("a condition from " + from + " reads the missing parameter \"" + condition.parameter + "\"");
             }
         }
@@ -49,6 +53,10 @@ void AnimatorStateMachine::Bind(const AnimatorController& controller, const Beha
     for (const AnimatorState& state : controller.states) {
         for (const AnimatorTransition& transition : state.transitions) {
             check(transition, "\"" + state.name + "\"");
+        }
+        if (!state.speedParameter.empty() && !known(state.speedParameter, ParameterType::Float, true)) {
+            fail("the speed of \"" + state.name + "\" reads \"" + state.speedParameter +
+                 "\", which is no float parameter");
         }
         const AnimationClip* clip = state.clipAsset;
         if (!clip && !state.clip.empty()) {
@@ -299,7 +307,8 @@ void AnimatorStateMachine::Update(float delta) {
     const int state = _current;
     const AnimatorState& definition = _controller->states[static_cast<std::size_t>(state)];
     const float before = _time;
-    _time += delta * definition.speed / LengthOf(state);
+    const float scale = definition.speedParameter.empty() ? 1.0F : GetFloat(definition.speedParameter);
+    _time += delta * definition.speed * scale / LengthOf(state);
     const AnimatorStateInfo info = Info(state, _time);
     for (const auto& behaviour : _behaviours[static_cast<std::size_t>(state)]) {
         behaviour->OnStateUpdate(info);

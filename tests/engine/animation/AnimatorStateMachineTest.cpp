@@ -96,6 +96,25 @@ TEST(AnimatorStateMachineTest, PlayAtTheEndLeavesOnALaterUpdate) {
     EXPECT_THROW(chest.machine.Play("Missing"), std::invalid_argument);
 }
 
+TEST(AnimatorStateMachineTest, SpeedParameterScalesTheStateAsItChanges) {
+    Chest chest;
+    chest.controller.states[1].speed = 2;
+    chest.controller.states[1].speedParameter = "Speed";  // 1.5 by default
+    chest.Bind();
+    chest.machine.Update(0.1F);
+    chest.machine.Play("Opening");
+    chest.machine.Update(0.1F);
+    chest.Take();
+    chest.machine.Update(0.2F);  // 0.2 s x 2 x 1.5 of a 2 s clip
+    EXPECT_EQ(chest.Take(), Log{"update Opening 0.30"});
+    chest.machine.SetFloat("Speed", 0);
+    chest.machine.Update(5.0F);
+    EXPECT_EQ(chest.Take(), Log{"update Opening 0.30"});
+    chest.machine.SetFloat("Speed", 0.5F);
+    chest.machine.Update(1.0F);
+    EXPECT_EQ(chest.Take(), Log{"update Opening 0.80"});
+}
+
 TEST(AnimatorStateMachineTest, LoopingExitTimeFiresAtEachPassOnly) {
     AnimatorController controller;
     controller.parameters = {{"Go", ParameterType::Bool}};
@@ -149,6 +168,8 @@ TEST(AnimatorStateMachineTest, BrokenControllersAreRefusedByName) {
         {"neither conditions nor exit time",
          [](AnimatorController& c) { c.states[1].transitions[0].hasExitTime = false; }},
         {"default state \"Gone\"", [](AnimatorController& c) { c.defaultState = "Gone"; }},
+        {"reads \"Pace\", which is no float", [](AnimatorController& c) { c.states[1].speedParameter = "Pace"; }},
+        {"reads \"Loaded\", which is no float", [](AnimatorController& c) { c.states[1].speedParameter = "Loaded"; }},
     };
     for (const Case& each : cases) {
         Chest chest;
