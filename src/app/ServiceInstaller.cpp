@@ -1,5 +1,7 @@
 #include "app/ServiceInstaller.h"
 
+#include "app/PopupRootProvider.h"
+
 #include "core/camera/CameraContainer.h"
 #include "core/clock/TimeTweener.h"
 #include "core/input/RaycastConatainer.h"
@@ -30,6 +32,7 @@
 #include "game/analytics/AnalyticsBindings.h"
 #include "game/analytics/AnalyticsBootstrap.h"
 #include "game/analytics/sdk/JsonLinesSinks.h"
+#include "game/effects/VFXService.h"
 #include "game/managers/ManagersContainer.h"
 #include "game/parameters/GlobalParameterIncrementersInstaller.h"
 #include "game/parameters/GlobalParametersInstaller.h"
@@ -42,6 +45,7 @@
 #include "game/tutorial/FTUEContainer.h"
 #include "game/wallet/ResourcesService.h"
 #include "game/warehouses/WarehouseRegistries.h"
+#include "game/warehouses/final/FinalWarehouseModel.h"
 #include "screens/windows/CommonUIServiceContainer.h"
 
 namespace app {
@@ -128,6 +132,7 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
         .NonLazy();
     c.Bind<game::warehouses::ContainerWarehouseServices>().NonLazy();
     c.Bind<game::production::ProductionModelsContainer>().NonLazy();
+    c.Bind<game::warehouses::final::ContainerFinalWarehouseModel>().NonLazy();
     c.Bind<game::managers::ManagersContainer>().NonLazy();
     c.Bind<screens::windows::CommonUIServiceContainer>().NonLazy();
     c.Bind<game::quests::AchievementsContainer>()
@@ -142,6 +147,15 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Install<game::parameters::GlobalParameterIncrementersInstaller>();
 
     c.Bind<storage::FirstPlayChecker>().NonLazy();
+
+    // The effects and their pools, from their configuration, which nothing else sees.
+    c.Bind<game::effects::IVFXService>()
+        .FromSubContainer([](engine::Container& sub) {
+            sub.Bind<game::effects::VFXConfig>().FromAsset(game::effects::VFXService::ConfigPath);
+            sub.Bind<game::effects::IPopupRootProvider, PopupRootProvider>();
+            sub.Bind<game::effects::IVFXService, game::effects::VFXService>().NonLazy();
+        })
+        .NonLazy();
 
     // The wallet, under all its faces, and the first-play grant; bound before the advert skips that spend tickets.
     c.Bind<game::wallet::PlayerResourcesModel, game::quests::IRewardReceiver, game::analytics::IEarnResourceObservable,

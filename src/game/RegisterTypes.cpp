@@ -7,6 +7,9 @@
 #include "game/analytics/AnalyticsConfig.h"
 #include "game/analytics/AnalyticsInitializer.h"
 #include "game/conditions/UnitLogicInstaller.h"
+#include "game/effects/DestroVfxFromPool.h"
+#include "game/effects/ResourceVFXLayout.h"
+#include "game/effects/VFXConfig.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/managers/ManagerView.h"
 #include "game/prestige/PrestigeConfig.h"
@@ -19,6 +22,7 @@
 #include "game/trading/TradingRateConfig.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseConfig.h"
+#include "game/warehouses/final/FinalWarehouseInstaller.h"
 
 namespace game {
 
@@ -64,6 +68,19 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<production::buildings::BuyTrigger, engine::Component>("BuyTrigger");
     types.Register<production::buildings::BuildButton, engine::Component>("BuildButton");
     types.Register<production::buildings::ProductionSpawnInstaller, engine::Component>("ProductionSpawnInstaller");
+
+    // Effects.
+    types.Register<effects::VFXConfig, engine::Asset>("VFXConfig");
+    types.Register<effects::DestroVfxFromPool, engine::Component>("DestroVfxFromPool");
+    types.Register<effects::ResourceVFXLayout, engine::Component>("ResourceVFXLayout");
+
+    // The final warehouse.
+    types.Register<warehouses::final::FinalWarehouseMatrixConfig, engine::Asset>("FinalWarehouseMatrixConfig");
+    types.Register<warehouses::final::ResourcesWeightConfig, engine::Asset>("ResourcesWeightConfig");
+    types.Register<warehouses::final::WarehousePrefabsConfig, engine::Asset>("WarehousePrefabsConfig");
+    types.Register<warehouses::final::FinalWarehouseView, engine::Component>("FinalWarehouseView");
+    types.Register<warehouses::final::FinalWarehouseTriggers, engine::Component>("FinalWarehouseTriggers");
+    types.Register<warehouses::final::FinalWarehouseInstaller, engine::Component>("FinalWarehouseInstaller");
 }
 
 }  // namespace game

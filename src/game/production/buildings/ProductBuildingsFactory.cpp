@@ -24,6 +24,7 @@ warehouses::IRebindable* RebindableOn(engine::ObjectContext& context) {
 ProductBuildingsFactory::ProductBuildingsFactory(core::startup::ICreator& creator,
                                                  core::storage::IDataStorageService& dataStorageService,
                                                  const ProductionConfig& config, BuildingPlaceView& buildingPlaceView,
+                                                 effects::IVFXService& vfxService,
                                                  DependentContexts& listDependentObjects,
                                                  core::startup::AssetProvider& assetProvider,
                                                  engine::Diagnostics& diagnostics)
@@ -31,6 +32,7 @@ ProductBuildingsFactory::ProductBuildingsFactory(core::startup::ICreator& creato
       _dataStorageService(dataStorageService),
       _config(config),
       _buildingPlaceView(buildingPlaceView),
+      _vfxService(vfxService),
       _listDependentObjects(listDependentObjects),
       _assetProvider(assetProvider),
       _diagnostics(diagnostics) {}
@@ -60,6 +62,9 @@ void ProductBuildingsFactory::OnUpdateData(const std::shared_ptr<ProductionData>
         return;
     }
     if (!_productionSceneObject) {
+        engine::Transform* spawnPoint = _buildingPlaceView.SpawnPoint();
+        const glm::vec3 position = spawnPoint ? spawnPoint->Position() : _buildingPlaceView.GetTransform().Position();
+        _vfxService.SpawnVFX(effects::VFXEventType::ObjectUnlocked, position, spawnPoint);
         Build();
     }
 }

@@ -8,6 +8,7 @@
 #include "core/storage/IDataStorageService.h"
 #include "engine/container/ObjectContext.h"
 #include "engine/runtime/Diagnostics.h"
+#include "game/effects/IVFXService.h"
 #include "game/production/ProductionConfig.h"
 #include "game/production/ProductionData.h"
 #include "game/production/buildings/BuildingPlaceView.h"
@@ -28,7 +29,7 @@ public:
     ENGINE_INJECT(ProductBuildingsFactory(core::startup::ICreator& creator,
                                           core::storage::IDataStorageService& dataStorageService,
                                           const ProductionConfig& config, BuildingPlaceView& buildingPlaceView,
-                                          DependentContexts& listDependentObjects,
+                                          effects::IVFXService& vfxService, DependentContexts& listDependentObjects,
                                           core::startup::AssetProvider& assetProvider,
                                           engine::Diagnostics& diagnostics));
 
@@ -46,6 +47,7 @@ private:
     core::storage::IDataStorageService& _dataStorageService;
     const ProductionConfig& _config;
     BuildingPlaceView& _buildingPlaceView;
+    effects::IVFXService& _vfxService;
     DependentContexts& _listDependentObjects;
     core::startup::AssetProvider& _assetProvider;
     engine::Diagnostics& _diagnostics;
