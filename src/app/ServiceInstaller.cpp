@@ -42,6 +42,7 @@
 #include "game/quests/AchievementsContainer.h"
 #include "game/statistics/Statistics.h"
 #include "game/trading/TradingRateService.h"
+#include "game/transport/TransferOrderContainer.h"
 #include "game/tutorial/FTUEContainer.h"
 #include "game/wallet/ResourcesService.h"
 #include "game/warehouses/WarehouseRegistries.h"
@@ -135,6 +136,7 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Bind<game::warehouses::final::ContainerFinalWarehouseModel>().NonLazy();
     c.Bind<game::managers::ManagersContainer>().NonLazy();
     c.Bind<screens::windows::CommonUIServiceContainer>().NonLazy();
+    c.Bind<game::transport::ContainerOfTransferOrderContainer>().NonLazy();
     c.Bind<game::quests::AchievementsContainer>()
         .FromSubContainer([](engine::Container& sub) {
             sub.Bind<game::quests::AchievementsContainer>().NonLazy();

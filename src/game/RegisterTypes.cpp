@@ -14,12 +14,17 @@
 #include "game/managers/ManagerView.h"
 #include "game/prestige/PrestigeConfig.h"
 #include "game/prestige/PrestigeModelInstaller.h"
+#include "game/production/ProcessorView.h"
 #include "game/production/ProductionConfig.h"
+#include "game/production/ProductionInstaller.h"
+#include "game/production/WarehouseView.h"
 #include "game/production/buildings/BuildButton.h"
 #include "game/production/buildings/BuildingTrigger.h"
 #include "game/production/buildings/BuyTrigger.h"
 #include "game/production/buildings/ProductionSpawnInstaller.h"
 #include "game/trading/TradingRateConfig.h"
+#include "game/transport/DestinationTrigger.h"
+#include "game/transport/TransferOrderContainer.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseConfig.h"
 #include "game/warehouses/final/FinalWarehouseInstaller.h"
@@ -60,6 +65,10 @@ void RegisterTypes(engine::TypeRegistry& types) {
 
     // Production buildings.
     types.Register<production::ProductionConfig, engine::Asset>("ProductionConfig");
+    types.Register<production::ProductionInstaller, engine::Component>("ProductionInstaller");
+    types.Register<production::MachineToolInstaller, engine::Component>("MachineToolInstaller");
+    types.Register<production::ProcessorView, engine::Component>("ProcessorView");
+    types.Register<production::WarehouseView, engine::Component>("WarehouseView");
 
     // Building places: where a production stands, how it is bought and tapped.
     types.Register<production::buildings::BuildingPlaceView, engine::Component>("BuildingPlaceView");
@@ -81,6 +90,10 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<warehouses::final::FinalWarehouseView, engine::Component>("FinalWarehouseView");
     types.Register<warehouses::final::FinalWarehouseTriggers, engine::Component>("FinalWarehouseTriggers");
     types.Register<warehouses::final::FinalWarehouseInstaller, engine::Component>("FinalWarehouseInstaller");
+
+    // Transport: order queues, routes, systems.
+    types.Register<transport::DestinationTrigger, engine::Component>("DestinationTrigger");
+    types.Register<transport::TransferOrderContainerInstaller, engine::Component>("TransferOrderContainerInstaller");
 }
 
 }  // namespace game

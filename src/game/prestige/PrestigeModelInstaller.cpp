@@ -11,7 +11,7 @@ void PrestigeModelInstaller::InstallBindings(engine::Container& container) {
         throw engine::InjectionError("PrestigeModelInstaller on " + Object().Path() + " needs its main configuration");
     }
     container.Bind<PrestigeMainConfig>().FromInstance(*_mainConfig).NonLazy();
-    container.Bind<PrestigeModel>().NonLazy();
+    container.Bind<PrestigeModel, production::IPrestigeMultiplier>().To<PrestigeModel>().NonLazy();
     container.Bind<PrestigeProductionUnlocks>().NonLazy();
 }
 

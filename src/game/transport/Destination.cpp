@@ -1,0 +1,9 @@
+#include "engine/scene/Transform.h"
+#include "game/transport/DestinationTrigger.h"
+#include "game/transport/IDestination.h"
+
+namespace game::transport {
+
+glm::vec3 Destination::Position() const { return _trigger ? _trigger->GetTransform().Position() : glm::vec3(0.0F); }
+
+}  // namespace game::transport
