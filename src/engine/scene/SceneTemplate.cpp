@@ -80,6 +80,7 @@ void SceneTemplate::ReadObject(Fields& f, TemplateObject& object, const std::str
         object.position = ReadVector(f, "position", at).value_or(object.position);
         object.euler = ReadVector(f, "rotation", at).value_or(object.euler);
         object.scale = ReadVector(f, "scale", at).value_or(object.scale);
+        object.hasTransform = true;
         f.EndObject();
     }
     f("template", object.templatePath);

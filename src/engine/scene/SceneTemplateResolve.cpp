@@ -208,6 +208,11 @@ std::unique_ptr<TemplateObject> SceneTemplate::Resolve(const TemplateObject& raw
         if (!raw.name.empty()) {
             node->name = raw.name;
         }
+        if (raw.hasTransform) {
+            node->position = raw.position;
+            node->euler = raw.euler;
+            node->scale = raw.scale;
+        }
     } else {
         node = std::make_unique<TemplateObject>();
         node->name = raw.name;
