@@ -1,7 +1,7 @@
 #include "app/ServiceInstaller.h"
 
+#include "app/GameWindowList.h"
 #include "app/PopupRootProvider.h"
-
 #include "core/camera/CameraContainer.h"
 #include "core/clock/TimeTweener.h"
 #include "core/input/RaycastConatainer.h"
@@ -39,11 +39,17 @@
 #include "game/production/ProductionModelsContainer.h"
 #include "game/production/buildings/UpgradeProductionModelService.h"
 #include "game/production/buildings/UpgradeService.h"
+#include "game/quests/AchievementsChannel.h"
 #include "game/quests/AchievementsContainer.h"
 #include "game/statistics/Statistics.h"
+#include "game/store/HourlyIncomeCalculator.h"
 #include "game/trading/TradingRateService.h"
 #include "game/transport/TransferOrderContainer.h"
+#include "game/transport/TransportSystemModel.h"
+#include "game/transport/agents/SleepServices.h"
+#include "game/transport/agents/TransportAgentContainers.h"
 #include "game/tutorial/FTUEContainer.h"
+#include "game/vineyard/FieldsInstaller.h"
 #include "game/wallet/ResourcesService.h"
 #include "game/warehouses/WarehouseRegistries.h"
 #include "game/warehouses/final/FinalWarehouseModel.h"
@@ -134,9 +140,19 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Bind<game::warehouses::ContainerWarehouseServices>().NonLazy();
     c.Bind<game::production::ProductionModelsContainer>().NonLazy();
     c.Bind<game::warehouses::final::ContainerFinalWarehouseModel>().NonLazy();
+    c.Bind<game::transport::TransportSystemModelsContainer>().NonLazy();
+    c.Bind<game::transport::ContainerOfTransferOrderContainer>().NonLazy();
+    c.Bind<game::transport::ContainerOfContainerTransportAgentInContext>().NonLazy();
+    c.Bind<game::transport::SleepableContainer>().NonLazy();
     c.Bind<game::managers::ManagersContainer>().NonLazy();
     c.Bind<screens::windows::CommonUIServiceContainer>().NonLazy();
-    c.Bind<game::transport::ContainerOfTransferOrderContainer>().NonLazy();
+    c.Bind<screens::windows::GameWindows>()
+        .FromMethod([](engine::Container&) {
+            auto windows = std::make_unique<screens::windows::GameWindows>();
+            ListGameWindows(*windows);
+            return windows;
+        })
+        .NonLazy();
     c.Bind<game::quests::AchievementsContainer>()
         .FromSubContainer([](engine::Container& sub) {
             sub.Bind<game::quests::AchievementsContainer>().NonLazy();
@@ -150,6 +166,12 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
 
     c.Bind<storage::FirstPlayChecker>().NonLazy();
 
+    // The fields models, which the vineyard, the interface and the quests share; they write the counters of play.
+    if (!c.HasBinding<game::quests::IAchievementsChannel>()) {
+        c.Bind<game::quests::IAchievementsChannel, game::quests::AchievementsChannel>().NonLazy();
+    }
+    c.Install<game::vineyard::FieldsInstaller>();
+
     // The effects and their pools, from their configuration, which nothing else sees.
     c.Bind<game::effects::IVFXService>()
         .FromSubContainer([](engine::Container& sub) {
@@ -158,6 +180,7 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
             sub.Bind<game::effects::IVFXService, game::effects::VFXService>().NonLazy();
         })
         .NonLazy();
+    c.Bind<game::transport::TransportSleepCheckerService>();
 
     // The wallet, under all its faces, and the first-play grant; bound before the advert skips that spend tickets.
     c.Bind<game::wallet::PlayerResourcesModel, game::quests::IRewardReceiver, game::analytics::IEarnResourceObservable,
@@ -175,6 +198,7 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
 
     // Income statistics, built on the first request.
     c.Install<game::statistics::StatisticsInstaller>();
+    c.Bind<game::store::HourlyIncomeCalculator>().NonLazy();
 
     c.Bind<startup::CheckLoadingAllSceneService>().NonLazy();
 

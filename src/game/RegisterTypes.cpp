@@ -14,7 +14,9 @@
 #include "game/managers/ManagerView.h"
 #include "game/prestige/PrestigeConfig.h"
 #include "game/prestige/PrestigeModelInstaller.h"
+#include "game/production/CellarInstallers.h"
 #include "game/production/ProcessorView.h"
+#include "game/production/ProductionBarViews.h"
 #include "game/production/ProductionConfig.h"
 #include "game/production/ProductionInstaller.h"
 #include "game/production/WarehouseView.h"
@@ -22,9 +24,28 @@
 #include "game/production/buildings/BuildingTrigger.h"
 #include "game/production/buildings/BuyTrigger.h"
 #include "game/production/buildings/ProductionSpawnInstaller.h"
+#include "game/production/WorkAnimationViews.h"
+#include "game/store/IAPInstaller.h"
+#include "game/store/Products.h"
+#include "game/store/StoreConfig.h"
 #include "game/trading/TradingRateConfig.h"
 #include "game/transport/DestinationTrigger.h"
 #include "game/transport/TransferOrderContainer.h"
+#include "game/transport/TransportNode.h"
+#include "game/transport/TransportSystemConfig.h"
+#include "game/transport/TransportSystemInstaller.h"
+#include "game/transport/agents/MovementComponent.h"
+#include "game/transport/agents/ResourceCharacterSelector.h"
+#include "game/transport/agents/SleepServices.h"
+#include "game/transport/agents/TransportAgentInstaller.h"
+#include "game/transport/agents/TransportAgentModel.h"
+#include "game/transport/agents/TransportAnimationComponent.h"
+#include "game/transport/agents/TransportTeleportService.h"
+#include "game/transport/agents/TransportVfxComponent.h"
+#include "game/vineyard/EcsStartup.h"
+#include "game/vineyard/FieldPlots.h"
+#include "game/vineyard/FieldsInstaller.h"
+#include "game/vineyard/NavMeshMover.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseConfig.h"
 #include "game/warehouses/final/FinalWarehouseInstaller.h"
@@ -69,6 +90,15 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<production::MachineToolInstaller, engine::Component>("MachineToolInstaller");
     types.Register<production::ProcessorView, engine::Component>("ProcessorView");
     types.Register<production::WarehouseView, engine::Component>("WarehouseView");
+    types.Register<production::PressAnimationView, engine::Component>("PressAnimationView");
+    types.Register<production::BottlingAnimationView, engine::Component>("BottlingAnimationView");
+    types.Register<production::BarrelView, engine::Component>("BarrelView");
+    types.Register<production::ProductionBarView, engine::Component>("ProductionBarView");
+    types.Register<production::TimeBarView, engine::Component>("TimeBarView");
+    types.Register<production::CellarLockerView, engine::Component>("CellarLockerView");
+    types.Register<production::CellarInstaller, engine::Component>("CellarInstaller");
+    types.Register<production::CellarViewInstaller, engine::Component>("CellarViewInstaller");
+    types.Register<production::CellarLockerViewInstaller, engine::Component>("CellarLockerViewInstaller");
 
     // Building places: where a production stands, how it is bought and tapped.
     types.Register<production::buildings::BuildingPlaceView, engine::Component>("BuildingPlaceView");
@@ -91,9 +121,54 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<warehouses::final::FinalWarehouseTriggers, engine::Component>("FinalWarehouseTriggers");
     types.Register<warehouses::final::FinalWarehouseInstaller, engine::Component>("FinalWarehouseInstaller");
 
+    // The store's catalogue and its payments.
+    types.Register<store::StoreConfig, engine::Asset>("StoreConfig");
+    types.Register<store::OffersGroupConfig, engine::Asset>("OffersGroupConfig");
+    types.Register<store::OfferConfig, engine::Asset>("OfferConfig");
+    types.Register<store::ResourceOfferConfig, engine::Asset>("ResourceOfferConfig");
+    types.Register<store::ResourceProductConfig, engine::Asset>("ResourceProductConfig");
+    types.Register<store::IncreaseSoftRewardsForOrdersProductConfig, engine::Asset>(
+        "IncreaseSoftRewardsForOrdersProductConfig");
+    types.Register<store::IncomeMultiplicationProductConfig, engine::Asset>("IncomeMultiplicationProductConfig");
+    types.Register<store::NoAdsProductConfig, engine::Asset>("NoAdsProductConfig");
+    types.Register<store::SampleProductConfig, engine::Asset>("SampleProductConfig");
+    types.Register<store::IAPInstaller, engine::Component>("IAPInstaller");
+
     // Transport: order queues, routes, systems.
     types.Register<transport::DestinationTrigger, engine::Component>("DestinationTrigger");
     types.Register<transport::TransferOrderContainerInstaller, engine::Component>("TransferOrderContainerInstaller");
+    types.Register<transport::TransportNodeSO, engine::Asset>("TransportNodeSO");
+    types.Register<transport::TransportSystemConfig, engine::Asset>("TransportSystemConfig");
+    types.Register<transport::TransportSystemInstaller, engine::Component>("TransportSystemInstaller");
+    types.Register<transport::TransportToFinalWarehouseInstaller, engine::Component>(
+        "TransportToFinalWarehouseInstaller");
+
+    // Transport agents: what one vehicle does, shows and how it sleeps.
+    types.Register<transport::TransportConfig, engine::Asset>("TransportConfig");
+    types.Register<transport::MovementComponent, engine::Component>("MovementComponent");
+    types.Register<transport::TransportAnimationComponent, engine::Component>("TransportAnimationComponent");
+    types.Register<transport::ResourceCharacterSelector, engine::Component>("ResourceCharacterSelector");
+    types.Register<transport::TransportVfxComponent, engine::Component>("TransportVfxComponent");
+    types.Register<transport::TransportAgentInstaller, engine::Component>("TransportAgentInstaller");
+    types.Register<transport::TransportRaycastable, engine::Component>("TransportRaycastable");
+    types.Register<transport::TransportTeleportInstaller, engine::Component>("TransportTeleportInstaller");
+    types.Register<transport::SleepUiServiceInstaller, engine::Component>("SleepUiServiceInstaller");
+
+    // The vineyard.
+    types.Register<vineyard::FieldGrasslandConfig, engine::Asset>("FieldGrasslandConfig");
+    types.Register<vineyard::FieldWorkersProgression, engine::Asset>("FieldWorkersProgression");
+    types.Register<vineyard::GrowConfig, engine::Asset>("GrowConfig");
+    types.Register<vineyard::WorkerConfig, engine::Asset>("WorkerConfig");
+    types.Register<vineyard::BushView, engine::Component>("BushView");
+    types.Register<vineyard::BushAnimator, engine::Component>("BushAnimator");
+    types.Register<vineyard::FieldContext, engine::Component>("FieldContext");
+    types.Register<vineyard::NavMeshMover, engine::Component>("NavMeshMover");
+    types.Register<vineyard::WorkersConfig, engine::Component>("WorkersConfig");
+    types.Register<vineyard::EcsStartup, engine::Component>("EcsStartup");
+    types.Register<vineyard::EcsInstaller, engine::Component>("EcsInstaller");
+    types.Register<vineyard::FieldPlotsInstaller, engine::Component>("FieldPlotsInstaller");
+    types.Register<vineyard::FieldProductionInstaller, engine::Component>("FieldProductionInstaller");
+    types.Register<vineyard::FieldWarehouseInstaller, engine::Component>("FieldWarehouseInstaller");
 }
 
 }  // namespace game

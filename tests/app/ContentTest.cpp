@@ -16,6 +16,7 @@
 #include "game/RegisterTypes.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/prestige/PrestigeConfig.h"
+#include "game/transport/TransportSystemConfig.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "screens/RegisterTypes.h"
 
@@ -159,6 +160,25 @@ std::vector<std::string> ContentProblems(engine::Assets& assets) {
         }
         if (!ImageExists(assets, metadata.Icon)) {
             problems.push_back(manager->Path() + ": no image \"" + metadata.Icon + "\"");
+        }
+    }
+
+    // Transport systems carry at least one unit at every level, under keys of their own; the first truck level is
+    // bought before the first 100 coins are spent.
+    std::set<std::string> transportKeys;
+    for (auto* system : assets.LoadAll<game::transport::TransportSystemConfig>("Configs")) {
+        if (system->KeyHolder.GetKey().empty() || !transportKeys.insert(system->KeyHolder.GetKey()).second) {
+            problems.push_back(system->Path() + ": no key of its own");
+        }
+        for (int level = 0; level <= system->MaxLevel; ++level) {
+            if (system->CapacityProgression.GetValue(level) < 1) {
+                problems.push_back(system->Path() + ": carries nothing at level " + std::to_string(level));
+            }
+        }
+        if (system->KeyHolder.GetKey() == "Truck_01" &&
+            (system->Type != game::transport::TransportType::Truck || system->StartLevel != 0 ||
+             system->CostProgression.GetValue(0) > 100)) {
+            problems.push_back(system->Path() + ": the first truck must start unbought and cost at most 100");
         }
     }
 

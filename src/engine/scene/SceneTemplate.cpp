@@ -1,5 +1,6 @@
 #include "engine/scene/SceneTemplate.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/assets/Assets.h"
@@ -71,16 +72,26 @@ void SceneFile::ReadRoots(Fields& f) {
 
 void SceneTemplate::ReadObject(Fields& f, TemplateObject& object, const std::string& place) {
     object.place = place;
+    const std::vector<std::string> keys = f.Keys();
+    auto has = [&](std::string_view key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); };
     f("id", object.id);
     f("name", object.name);
     f("active", object.active);
     f("layer", object.layer);
+    if (has("active")) {
+        object.given.active = object.active;
+    }
+    if (has("layer")) {
+        object.given.layer = object.layer;
+    }
     if (f.BeginObject("transform")) {
         const std::string at = place + "/transform";
-        object.position = ReadVector(f, "position", at).value_or(object.position);
-        object.euler = ReadVector(f, "rotation", at).value_or(object.euler);
-        object.scale = ReadVector(f, "scale", at).value_or(object.scale);
-        object.hasTransform = true;
+        object.given.position = ReadVector(f, "position", at);
+        object.given.euler = ReadVector(f, "rotation", at);
+        object.given.scale = ReadVector(f, "scale", at);
+        object.position = object.given.position.value_or(object.position);
+        object.euler = object.given.euler.value_or(object.euler);
+        object.scale = object.given.scale.value_or(object.scale);
         f.EndObject();
     }
     f("template", object.templatePath);

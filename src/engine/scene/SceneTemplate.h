@@ -41,14 +41,19 @@ struct TemplateObject {
     glm::vec3 position{0.0F};
     glm::vec3 euler{0.0F};
     glm::vec3 scale{1.0F};
-    /// The file gave a transform; an object naming a template then stands there rather than where that template's
-    /// root stands.
-    bool hasTransform = false;
     std::vector<std::unique_ptr<Component>> components;
     std::vector<std::unique_ptr<TemplateObject>> children;
     std::string templatePath;
     std::vector<TemplateOverride> overrides;
     std::string place;  // where it stands in its file, for messages
+    /// What an instance of a template sets on the template's root itself; what it leaves out the template decides.
+    struct Given {
+        std::optional<bool> active;
+        std::optional<int> layer;
+        std::optional<glm::vec3> position;
+        std::optional<glm::vec3> euler;
+        std::optional<glm::vec3> scale;
+    } given;
 };
 
 /// A tree of objects kept as content (a button, a window, a building) and built into a scene on request:

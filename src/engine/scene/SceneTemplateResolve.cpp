@@ -208,11 +208,12 @@ std::unique_ptr<TemplateObject> SceneTemplate::Resolve(const TemplateObject& raw
         if (!raw.name.empty()) {
             node->name = raw.name;
         }
-        if (raw.hasTransform) {
-            node->position = raw.position;
-            node->euler = raw.euler;
-            node->scale = raw.scale;
-        }
+        // The instance's own settings win over the template's root, overrides included.
+        node->active = raw.given.active.value_or(node->active);
+        node->layer = raw.given.layer.value_or(node->layer);
+        node->position = raw.given.position.value_or(node->position);
+        node->euler = raw.given.euler.value_or(node->euler);
+        node->scale = raw.given.scale.value_or(node->scale);
     } else {
         node = std::make_unique<TemplateObject>();
         node->name = raw.name;

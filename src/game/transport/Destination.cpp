@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "engine/scene/Transform.h"
 #include "game/transport/DestinationTrigger.h"
 #include "game/transport/IDestination.h"

@@ -62,6 +62,9 @@ TEST_F(TemplateAndScenes, UsedTemplateIsBuiltWithItsOverridesAndEveryReferenceAi
     EXPECT_EQ(text->peer.Get(), button);
     EXPECT_FALSE(label->ActiveSelf());
     EXPECT_TRUE(top->injectedBeforeAwake);
+    // The instance's own placement wins over the used template's root; what it leaves out stays the template's.
+    EXPECT_EQ(ok->GetTransform().LocalPosition(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(ok->GetTransform().LocalScale(), glm::vec3(2, 2, 2));
 
     // A second build is a separate tree.
     SceneObject& again = Project().Instantiate(*window, nullptr, container);

@@ -1,0 +1,55 @@
+#include "game/store/Products.h"
+
+#include "game/store/PurchaseCommandFactory.h"
+#include "game/store/PurchaseCommands.h"
+
+namespace game::store {
+
+void CustomProductConfig::Describe(engine::Fields& f) {
+    ProductConfig::Describe(f);
+    f("Sprite", _sprite);
+}
+
+const std::string& ResourceProductConfig::ResourceSprite() const {
+    if (!Sprite().empty() || !_resource) {
+        return Sprite();
+    }
+    return _resource->GetSprite();
+}
+
+void ResourceProductConfig::HandlePurchase(PurchaseCommandFactory& factory) const {
+    if (const core::resources::IResourceConfig* resource = Resource()) {
+        factory.Create<ResourcePurchaseCommand>(*resource, _value)->Execute();
+    }
+}
+
+void ResourceProductConfig::Describe(engine::Fields& f) {
+    CustomProductConfig::Describe(f);
+    f("IsFree", _isFree);
+    f("ResourceConfigContainer", _resource);
+    f("Value", _value);
+}
+
+void IncreaseSoftRewardsForOrdersProductConfig::HandlePurchase(PurchaseCommandFactory& factory) const {
+    factory.Create<IncreaseSoftRewardsForOrdersPurchaseCommand>()->Execute();
+}
+
+void IncomeMultiplicationProductConfig::HandlePurchase(PurchaseCommandFactory& factory) const {
+    factory.Create<IncomeMultiplicationPurchaseCommand>()->Execute();
+}
+
+void NoAdsProductConfig::HandlePurchase(PurchaseCommandFactory& factory) const {
+    factory.Create<NoAdsPurchaseCommand>(_isUnlimited, _duration)->Execute();
+}
+
+void NoAdsProductConfig::Describe(engine::Fields& f) {
+    ProductConfig::Describe(f);
+    f("IsUnlimited", _isUnlimited);
+    f("Duration", _duration);
+}
+
+void SampleProductConfig::HandlePurchase(PurchaseCommandFactory& factory) const {
+    factory.Create<SampleProductPurchaseCommand>()->Execute();
+}
+
+}  // namespace game::store

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+
+#include "core/resources/ResourceConfig.h"
+#include "engine/assets/AssetRef.h"
+#include "game/store/StoreConfig.h"
+
+namespace game::store {
+
+/// A product with a picture of its own on the store item.
+class CustomProductConfig : public ProductConfig {
+public:
+    const std::string& Sprite() const { return _sprite; }
+
+    void Describe(engine::Fields& f) override;
+
+private:
+    std::string _sprite;
+};
+
+/// An amount of one resource, added to the wallet.
+class ResourceProductConfig : public CustomProductConfig {
+public:
+    bool IsFree() const { return _isFree; }
+    const core::resources::IResourceConfig* Resource() const { return _resource.Get(); }
+    double Value() const { return _value; }
+    /// The product's own picture when it has one, else the resource's.
+    const std::string& ResourceSprite() const;
+
+    void HandlePurchase(PurchaseCommandFactory& factory) const override;
+    void Describe(engine::Fields& f) override;
+
+private:
+    bool _isFree = false;
+    engine::AssetRef<const core::resources::ResourceConfig> _resource;
+    double _value = 0;
+};
+
+/// A product that changes a game-wide parameter; every kind below grants its own way.
+class GlobalParameterProductConfig : public ResourceProductConfig {};
+
+/// Orders pay more soft coins from now on.
+class IncreaseSoftRewardsForOrdersProductConfig : public GlobalParameterProductConfig {
+public:
+    void HandlePurchase(PurchaseCommandFactory& factory) const override;
+};
+
+/// Buildings and field workers earn double from now on.
+class IncomeMultiplicationProductConfig : public GlobalParameterProductConfig {
+public:
+    void HandlePurchase(PurchaseCommandFactory& factory) const override;
+};
+
+/// A period without adverts, or no adverts ever again.
+class NoAdsProductConfig : public ProductConfig {
+public:
+    bool IsUnlimited() const { return _isUnlimited; }
+    float Duration() const { return _duration; }
+
+    void HandlePurchase(PurchaseCommandFactory& factory) const override;
+    void Describe(engine::Fields& f) override;
+
+private:
+    bool _isUnlimited = false;
+    float _duration = 0;
+};
+
+/// The purchase module's own example product.
+class SampleProductConfig : public ProductConfig {
+public:
+    void HandlePurchase(PurchaseCommandFactory& factory) const override;
+};
+
+}  // namespace game::store

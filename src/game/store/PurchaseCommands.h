@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/clock/TimeTweener.h"
+#include "core/resources/ResourceConfig.h"
+#include "engine/container/Inject.h"
+#include "engine/platform/IPreferences.h"
+#include "game/ads/NoAdsModel.h"
+#include "game/parameters/GlobalParameters.h"
+#include "game/parameters/Parameters.h"
+#include "game/wallet/PlayerResourcesModel.h"
+
+namespace game::store {
+
+/// One grant of a store product, made for that grant and dropped after `Execute`. Nothing in the game undoes a
+/// grant; `Undo` exists for the commands that can be taken back and throws for the others.
+class IPurchaseCommand {
+public:
+    virtual ~IPurchaseCommand() = default;
+    virtual void Execute() = 0;
+    virtual void Undo() = 0;
+};
+
+/// Adds an amount of a resource to the wallet.
+class ResourcePurchaseCommand : public IPurchaseCommand {
+public:
+    ENGINE_INJECT(ResourcePurchaseCommand(wallet::PlayerResourcesModel& wallet,
+                                          const core::resources::IResourceConfig& resource, double value))
+        : _wallet(wallet), _resource(resource), _value(value) {}
+
+    void Execute() override;
+    void Undo() override;
+
+private:
+    wallet::PlayerResourcesModel& _wallet;
+    const core::resources::IResourceConfig& _resource;
+    double _value;
+};
+
+/// Switches on the larger soft-coin rewards of orders.
+class IncreaseSoftRewardsForOrdersPurchaseCommand : public IPurchaseCommand {
+public:
+    ENGINE_INJECT(IncreaseSoftRewardsForOrdersPurchaseCommand(parameters::GlobalParameters& parameters));
+
+    void Execute() override;
+    void Undo() override;
+
+private:
+    parameters::IncreaseSoftRewardsForOrders& _parameter;
+};
+
+/// Switches on the doubled income of buildings and field workers.
+class IncomeMultiplicationPurchaseCommand : public IPurchaseCommand {
+public:
+    ENGINE_INJECT(IncomeMultiplicationPurchaseCommand(parameters::GlobalParameters& parameters));
+
+    void Execute() override;
+    void Undo() override;
+
+private:
+    parameters::IncomeMultiplication& _parameter;
+};
+
+/// Starts an advert-free period, or makes the player advert-free for good. A period never replaces a longer one.
+class NoAdsPurchaseCommand : public IPurchaseCommand {
+public:
+    ENGINE_INJECT(NoAdsPurchaseCommand(bool isUnlimited, float duration, ads::INoAdsModel& model,
+                                       core::clock::TimeTweenerFactory& timers))
+        : _isUnlimited(isUnlimited), _duration(duration), _model(model), _timers(timers) {}
+
+    void Execute() override;
+    void Undo() override;
+
+private:
+    bool _isUnlimited;
+    float _duration;
+    ads::INoAdsModel& _model;
+    core::clock::TimeTweenerFactory& _timers;
+};
+
+/// The purchase module's own example: marks in the preferences that it was bought.
+class SampleProductPurchaseCommand : public IPurchaseCommand {
+public:
+    static constexpr const char* Key = "SampleProductPurchased";
+
+    ENGINE_INJECT(SampleProductPurchaseCommand(engine::IPreferences& preferences)) : _preferences(preferences) {}
+
+    void Execute() override { _preferences.SetInt(Key, 1); }
+    void Undo() override { _preferences.SetInt(Key, 0); }
+
+private:
+    engine::IPreferences& _preferences;
+};
+
+}  // namespace game::store

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/resources/ResourceConfig.h"
+#include "engine/assets/Asset.h"
+#include "engine/assets/AssetRef.h"
+
+namespace game::store {
+
+class PurchaseCommandFactory;
+
+/// Something the store can grant: a resource, a switch, a chest, or a whole offer of such things.
+class IProduct {
+public:
+    virtual ~IProduct() = default;
+    /// Grants the product at once, through a command made by the factory.
+    virtual void HandlePurchase(PurchaseCommandFactory& factory) const = 0;
+};
+
+/// A product of the catalogue. Its id is how the store and the tutorial find it.
+class ProductConfig : public engine::Asset, public IProduct {
+public:
+    const std::string& Id() const { return _id; }
+    void SetId(std::string id) { _id = std::move(id); }
+
+    void Describe(engine::Fields& f) override { f("id", _id); }
+
+private:
+    std::string _id;
+};
+
+/// What the player buys with one tap: a list of products granted together, in list order. An offer is a product
+/// itself, so one offer may hold another.
+class OfferConfig : public ProductConfig {
+public:
+    std::vector<const ProductConfig*> Products() const;
+    void HandlePurchase(PurchaseCommandFactory& factory) const override;
+
+    void Describe(engine::Fields& f) override;
+
+private:
+    std::vector<engine::AssetRef<const ProductConfig>> _products;
+};
+
+/// An offer with a price in a resource of the wallet.
+class ResourceOfferConfig : public OfferConfig {
+public:
+    const core::resources::IResourceConfig* PaymentResource() const { return _paymentResource.Get(); }
+    double Value() const { return _value; }
+
+    void Describe(engine::Fields& f) override;
+
+private:
+    engine::AssetRef<const core::resources::ResourceConfig> _paymentResource;
+    double _value = 0;
+};
+
+/// A titled group of offers, shown together in the store.
+class OffersGroupConfig : public engine::Asset {
+public:
+    const std::string& Title() const { return _title; }
+    const std::string& Description() const { return _description; }
+    const std::string& Icon() const { return _icon; }
+    std::vector<const OfferConfig*> Offers() const;
+
+    void Describe(engine::Fields& f) override;
+
+private:
+    std::string _title;
+    std::string _description;
+    std::string _icon;
+    std::vector<engine::AssetRef<const OfferConfig>> _offers;
+};
+
+/// The store's catalogue: its groups in display order.
+class StoreConfig : public engine::Asset {
+public:
+    std::vector<const OffersGroupConfig*> Groups() const;
+    /// Every group's offers, groups and offers in catalogue order.
+    std::vector<const OfferConfig*> AllOffers() const;
+
+    void Describe(engine::Fields& f) override { f("_groups", _groups); }
+
+private:
+    std::vector<engine::AssetRef<const OffersGroupConfig>> _groups;
+};
+
+}  // namespace game::store

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/conditions/SequenceLogic.h"
+#include "engine/container/Inject.h"
+#include "game/ads/AdUnit.h"
+#include "game/ads/AdsService.h"
+#include "game/ads/CommandAds.h"
+#include "game/conditions/UnitLogicFactory.h"
+#include "game/parameters/GlobalParameters.h"
+#include "game/store/ContentUnlockService.h"
+#include "game/store/PurchaseCommandFactory.h"
+#include "game/store/payments/IPaymentMethod.h"
+#include "game/wallet/PlayerResourcesModel.h"
+
+namespace game::store::payments {
+
+/// Pays with a rewarded advert at the store's placement. It counts as available once the rewarded unit has loaded
+/// and stays so; the advert kind it was made for is kept and not read.
+class AdPaymentMethod : public PaymentMethodBase<> {
+public:
+    static constexpr const char* Placement = "shop_free_box";
+
+    ENGINE_INJECT(AdPaymentMethod(ads::CommandAdsFactory& commands, ads::IAdsService& adsService, ads::AdType adType,
+                                  const OfferConfig& offer, ContentUnlockService& unlock));
+
+    void InitiatePurchase(bool unlockContent) override;
+
+private:
+    ads::CommandAdsFactory& _commands;
+    ads::AdType _adType;
+    const OfferConfig& _offer;
+    ContentUnlockService& _unlock;
+};
+
+/// Always available: grants without asking anything.
+class FreePaymentMethod : public PaymentMethodBase<> {
+public:
+    ENGINE_INJECT(FreePaymentMethod(ContentUnlockService& unlock, const OfferConfig& offer))
+        : _unlock(unlock), _offer(offer) {
+        SetAvailable(true);
+    }
+
+    void InitiatePurchase(bool unlockContent) override;
+
+private:
+    ContentUnlockService& _unlock;
+    const OfferConfig& _offer;
+};
+
+/// Never available, and a request does nothing.
+class LockedPaymentMethod : public PaymentMethodBase<> {
+public:
+    void InitiatePurchase(bool /*unlockContent*/) override {}
+};
+
+/// Pays a price in one resource of the wallet; available while the wallet holds it.
+class ResourcePaymentMethod : public PaymentMethodBase<> {
+public:
+    ENGINE_INJECT(ResourcePaymentMethod(wallet::PlayerResourcesModel& wallet, const IProduct& product,
+                                        ContentUnlockService& unlock, const core::resources::IResourceConfig& resource,
+                                        conditions::UnitLogicFactory& conditions, PurchaseCommandFactory& commands,
+                                        double price));
+    ~ResourcePaymentMethod() override;
+
+    void InitiatePurchase(bool unlockContent) override;
+
+private:
+    wallet::PlayerResourcesModel& _wallet;
+    const IProduct& _product;
+    ContentUnlockService& _unlock;
+    const core::resources::IResourceConfig& _resource;
+    PurchaseCommandFactory& _commands;
+    double _price;
+    std::shared_ptr<core::conditions::SequenceLogic> _condition;
+};
+
+/// Pays with one unit of a counter of free things (free chests, free gems); available while the counter is above
+/// zero.
+template <class T>
+class GlobalParameterPaymentMethod : public PaymentMethodBase<IGlobalParameterPaymentMethod> {
+public:
+    ENGINE_INJECT(GlobalParameterPaymentMethod(parameters::GlobalParameters& parameters, const OfferConfig& offer,
+                                               ContentUnlockService& unlock))
+        : _parameter(parameters.GetParameter<T>()), _offer(offer), _unlock(unlock) {
+        SetAvailable(_parameter.GetValue() > 0);
+        _parameter.Updated().Subscribe(*this, [this] { Announce(_parameter.GetValue() > 0); });
+    }
+
+    void InitiatePurchase(bool unlockContent) override {
+        if (!IsAvailable()) {
+            return;
+        }
+        _parameter.SetObjectValue(_parameter.GetValue() - 1);
+        if (unlockContent) {
+            _unlock.UnlockContent(_offer);
+        }
+        OnProcessed().Raise(true);
+    }
+
+private:
+    T& _parameter;
+    const OfferConfig& _offer;
+    ContentUnlockService& _unlock;
+};
+
+/// Pays with all its parts at once and succeeds when the first one does: the free chest is an advert and a free
+/// unit together. Available while every part is.
+class CompositePaymentMethod : public PaymentMethodBase<> {
+public:
+    ENGINE_INJECT(CompositePaymentMethod(const OfferConfig& offer, ContentUnlockService& unlock,
+                                         std::vector<std::shared_ptr<IPaymentMethod>> methods));
+
+    void InitiatePurchase(bool unlockContent) override;
+
+private:
+    bool AllAvailable() const;
+
+    const OfferConfig& _offer;
+    ContentUnlockService& _unlock;
+    std::vector<std::shared_ptr<IPaymentMethod>> _methods;
+};
+
+}  // namespace game::store::payments

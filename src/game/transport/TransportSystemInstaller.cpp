@@ -1,0 +1,83 @@
+#include "game/transport/TransportSystemInstaller.h"
+
+#include "core/startup/ICreator.h"
+#include "engine/container/ObjectContext.h"
+#include "engine/scene/RefField.h"
+#include "engine/scene/SceneObject.h"
+#include "game/managers/ManagerBinder.h"
+#include "game/transport/TransportService.h"
+#include "game/transport/TransportSystemController.h"
+
+namespace game::transport {
+
+namespace {
+
+/// The scene objects of the carriers below `root`, inactive ones included, in hierarchy order. A carrier is an
+/// object with a context of its own.
+TransportAgentFactory::Agents AgentObjects(engine::SceneObject& root) {
+    TransportAgentFactory::Agents agents;
+    for (auto* context : root.GetComponentsInChildren<engine::ObjectContext>(true)) {
+        if (&context->Object() != &root) {
+            agents.push_back(&context->Object());
+        }
+    }
+    return agents;
+}
+
+}  // namespace
+
+void TransportSystemInstaller::Describe(engine::Fields& f) {
+    f("_transportNodes", _transportNodes);
+    f("_config", _config);
+    f("_managerConfig", _managerConfig);
+    f("managerIdlePoints", _managerIdlePoints);
+}
+
+void TransportToFinalWarehouseInstaller::Describe(engine::Fields& f) {
+    f("_transportNodes", _transportNodeLists);
+    f("_config", _config);
+    f("_managerConfig", _managerConfig);
+    f("_managerIdlePoints", _managerIdlePoints);
+}
+
+void TransportSystemInstaller::MissingRoutes() const {
+    throw engine::InjectionError("Transport node is null in " + Object().Path());
+}
+
+void TransportSystemInstaller::BindRoutes(engine::Container& container) {
+    if (!_transportNodes) {
+        MissingRoutes();
+    }
+    container.Bind<TransportNodeSO>().FromInstance(*_transportNodes);
+    container.Bind<TransportService>().NonLazy();
+}
+
+void TransportToFinalWarehouseInstaller::BindRoutes(engine::Container& container) {
+    if (_transportNodeLists.empty()) {
+        MissingRoutes();
+    }
+    TransportToFinalWarehouse::NodeLists lists;
+    for (const auto& list : _transportNodeLists) {
+        lists.push_back(list.Get());
+    }
+    container.Bind<TransportToFinalWarehouse::NodeLists>().FromValue(std::move(lists));
+    container.Bind<TransportToFinalWarehouse>().NonLazy();
+}
+
+void TransportSystemInstaller::InstallBindings(engine::Container& container) {
+    container.Bind<core::startup::ICreator, core::startup::CreatorInDiContainer>().NonLazy();
+    BindRoutes(container);
+    if (!_config) {
+        throw engine::InjectionError("TransportSystemInstaller on " + Object().Path() + " needs its configuration");
+    }
+    container.Bind<TransportSystemConfig>().FromInstance(*_config);
+    container.Bind<ITransportSystemModel>()
+        .FromMethod([](engine::Container& c) { return c.Resolve<TransportSystemModelFactory>().Create(); })
+        .NonLazy();
+    container.Bind<TransportSystemModelFactory>();
+    container.Bind<TransportAgentFactory::Agents>().FromValue(AgentObjects(Object()));
+    container.Bind<TransportAgentFactory>();
+    managers::ManagerBinder::Bind(container, _managerConfig.Get(), _managerIdlePoints.Get());
+}
+
+}  // namespace game::transport

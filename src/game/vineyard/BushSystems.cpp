@@ -1,0 +1,118 @@
+#include "game/vineyard/BushSystems.h"
+
+#include <algorithm>
+
+#include "engine/runtime/Cast.h"
+#include "game/vineyard/FieldsRecords.h"
+
+namespace game::vineyard {
+
+void SaveBush(core::storage::IDataStorageService& storage, const BushView& view, BushState state, int level,
+              float timer) {
+    const std::string key = view.RecordKey();
+    auto data = storage.GetData<BushViewData>(key);
+    if (!data) {
+        data = std::make_shared<BushViewData>();
+    }
+    data->State = static_cast<int>(state);
+    data->Level = level;
+    data->Timer = timer;
+    storage.SetData(key, data, core::storage::SaveMode::Save);
+}
+
+InitBushesSystem::InitBushesSystem(engine::ecs::World& world, std::vector<BushView*> views,
+                                   warehouses::ContainerWarehouseServices& warehouses, FieldGrasslandService& grassland,
+                                   core::storage::IDataStorageService& storage)
+    : _world(world),
+      _views(std::move(views)),
+      _bushFilter(world),
+      _warehouseServiceContainer(warehouses),
+      _grasslandService(grassland),
+      _dataStorageService(storage) {}
+
+void InitBushesSystem::Init() {
+    for (BushView* view : _views) {
+        CreateBush(*view);
+    }
+    _grasslandService.OpenedField.Subscribe(*this, [this](const std::vector<BushView*>& views) {
+        for (BushView* view : views) {
+            CreateBush(*view);
+        }
+    });
+}
+
+void InitBushesSystem::CreateBush(BushView& view) {
+    auto data = _dataStorageService.GetData<BushViewData>(view.RecordKey());
+    const BushViewData record = data ? *data : BushViewData{};
+    BushComponent& bush = _world.Add<BushComponent>(_world.Create());
+    bush.View = &view;
+    bush.Timer = record.Timer;
+    view.SetLevel(std::clamp(record.Level, 0, static_cast<int>(view.Levels.size()) - 1));
+    bush.State = static_cast<BushState>(std::clamp(record.State, -2, 4));
+    bush.Warehouse = GetService(view.Key);
+}
+
+void InitBushesSystem::CreateBushGrown(BushView& view) {
+    BushComponent& bush = _world.Add<BushComponent>(_world.Create());
+    bush.View = &view;
+    view.SetLevel(4);
+    bush.State = BushState::MaxLevel;
+    bush.Warehouse = GetService(view.Key);
+    SaveBush(_dataStorageService, view, bush.State, view.CurrentLevel(), bush.Timer);
+}
+
+void InitBushesSystem::WipeBushes(std::vector<BushView*> views) {
+    for (engine::ecs::Entity entity : _bushFilter.Entities()) {
+        _world.Get<BushComponent>(entity).Reset();
+        _world.Destroy(entity);
+    }
+    _views = std::move(views);
+    for (BushView* view : _views) {
+        CreateBushGrown(*view);
+    }
+}
+
+warehouses::IWarehouseService* InitBushesSystem::GetService(const std::string& key) const {
+    for (warehouses::IWarehouseService* service : _warehouseServiceContainer.GetFieldWarehouses()) {
+        if (service->Key() == key) {
+            return service;
+        }
+    }
+    return nullptr;
+}
+
+int BushGrowSystem::LevelAt(float timer, const GrowConfig& config) {
+    const float step = config.GrowTime / static_cast<float>(config.MaxLevel - 1);
+    // Clamped as a float first: a huge timer or a tiny step must not overflow the cast.
+    const float steps = std::min(timer / step, static_cast<float>(config.MaxLevel));
+    const int level = engine::SaturatingCast<int>(steps) + 1;
+    return std::min(level, config.MaxLevel);
+}
+
+void BushGrowSystem::Run() {
+    const float delta = _deltaTimeProvider.GetDeltaTime();
+    _filter.Each([&](engine::ecs::Entity, BushComponent& bush) {
+        if (bush.State == BushState::Free || bush.State == BushState::Taken || bush.State == BushState::MaxLevel) {
+            return;
+        }
+        bush.Timer += delta;
+        const int level = LevelAt(bush.Timer, _growConfig);
+        if (level != static_cast<int>(bush.State) && bush.View) {
+            SaveBush(_dataStorageService, *bush.View, static_cast<BushState>(level), level, bush.Timer);
+        }
+        bush.State = static_cast<BushState>(level);
+        if (bush.View) {
+            bush.View->SetLevel(level);
+        }
+    });
+}
+
+void UpdateBushSystem::Run() {
+    _bushFilter.Each([&](engine::ecs::Entity, BushComponent& bush) {
+        if (!bush.Warehouse && bush.View) {
+            bush.Warehouse = _bushes.GetService(bush.View->Key);
+        }
+    });
+}
+
+}  // namespace game::vineyard

@@ -1,0 +1,28 @@
+#include "game/vineyard/FieldWarehouseInstaller.h"
+
+#include "core/startup/ICreator.h"
+#include "engine/scene/SceneObject.h"
+#include "game/warehouses/WarehouseFactories.h"
+#include "game/warehouses/WarehouseService.h"
+
+namespace game::vineyard {
+
+void FieldWarehouseInstaller::InstallBindings(engine::Container& container) {
+    using namespace warehouses;
+    if (!_warehouseConfig) {
+        throw engine::InjectionError("FieldWarehouseInstaller on " + Object().Path() + " names no configuration");
+    }
+    // The asset's own configuration object: registries and routes compare configurations by identity.
+    auto& config = const_cast<WarehouseConfig&>(_warehouseConfig->Config());
+    container.Bind<WarehouseConfig>().FromInstance(config).NonLazy();
+    _main =
+        WarehouseFactory(config, container.Resolve<core::startup::ICreator>(), container.Resolve<ContainerWarehouses>())
+            .Create();
+    container.Bind<Warehouse>().FromInstance(*_main).NonLazy();
+    container.Bind<ReserveWarehouse>().FromFactory<ReserveWarehouseFactory>().NonLazy();
+    container.Bind<BookingWarehouse>().FromFactory<BookingWarehouseFactory>().NonLazy();
+    container.Bind<IWarehouseTriggers>().FromNull();
+    container.Bind<IWarehouseService, WarehouseService>().AsTransient().NonLazy();
+}
+
+}  // namespace game::vineyard

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "core/clock/TimeTweener.h"
+#include "game/conditions/GameState.h"
+#include "game/parameters/Parameters.h"
+#include "game/store/ContentUnlockService.h"
+#include "game/store/IAPInstaller.h"
+#include "game/store/PurchaseCommands.h"
+#include "game/store/payments/PaymentMethods.h"
+#include "support/Launch.h"
+
+namespace {
+
+using game::parameters::FreeGemsAmount;
+using game::parameters::IncomeMultiplication;
+using game::store::payments::IPaymentMethod;
+using game::store::payments::PaymentMethods;
+
+/// One launch's wallet and parameters, with the store's payments installed over the game's own catalogue.
+struct StoreFixture : ::testing::Test {
+    StoreFixture() {
+        container.Bind<core::startup::ICreator>().FromInstance(creator);
+        container.Bind<game::wallet::PlayerResourcesModel>().FromInstance(state.wallet);
+        container.Bind<game::conditions::UnitLogicFactory>().FromInstance(state.factory);
+        container.Bind<game::parameters::GlobalParameters>().FromInstance(parameters);
+        container.Bind<game::store::StoreConfig>().FromInstance(catalogue);
+        container.Bind<game::store::PurchaseCommandFactory>();
+        container.Bind<game::store::ContentUnlockService>();
+        container.Bind<PaymentMethods>().FromSubContainer(&game::store::IAPInstaller::BindPayments);
+        container.Start();
+    }
+
+    double Gems() { return state.wallet.GetSlotData("resources/hard").Value(); }
+    const game::store::OfferConfig& Offer(const std::string& id) {
+        for (const auto* offer : catalogue.AllOffers()) {
+            if (offer->Id() == id) {
+                return *offer;
+            }
+        }
+        throw std::out_of_range(id);
+    }
+    const game::store::ResourceOfferConfig& ResourceOffer(const std::string& id) {
+        return dynamic_cast<const game::store::ResourceOfferConfig&>(Offer(id));
+    }
+    PaymentMethods& Methods() { return container.Resolve<PaymentMethods>(); }
+
+    engine::MemoryPreferences preferences;
+    game_test::GameState state{preferences};
+    game::parameters::GlobalParameterList list;
+    game::parameters::GlobalParameters parameters{list};
+    game::store::StoreConfig& catalogue = *state.assets.Load<game::store::StoreConfig>("Configs/Store/StoreConfig");
+    engine::Container container;
+    core::startup::CreatorInDiContainer creator{container};
+};
+
+/// Records what a payment announces, in order.
+struct Announcements {
+    explicit Announcements(IPaymentMethod& method) {
+        method.OnAvailabilityChange().Subscribe(owner,
+                                                [this](bool v) { seen.push_back(v ? "available" : "unavailable"); });
+        method.OnProcessed().Subscribe(owner, [this](bool v) { seen.push_back(v ? "paid" : "refused"); });
+    }
+    engine::Owner owner;
+    std::vector<std::string> seen;
+};
+
+TEST_F(StoreFixture, ACounterPaymentTakesOneUnitThenGrantsThenReports) {
+    auto& counter = parameters.GetParameter<FreeGemsAmount>();
+    counter.SetValue(1);
+    auto method = Methods().GlobalParameter<FreeGemsAmount>(Offer("free_gems"));
+    Announcements heard(*method);
+    double gemsWhenUnavailable = -1;
+    method->OnAvailabilityChange().Subscribe(heard.owner, [&](bool) { gemsWhenUnavailable = Gems(); });
+
+    method->InitiatePurchase(true);
+    EXPECT_EQ(counter.GetValue(), 0);
+    EXPECT_EQ(gemsWhenUnavailable, 0) << "the unit is taken before the offer is granted";
+    EXPECT_EQ(Gems(), 10);
+    EXPECT_EQ(heard.seen, (std::vector<std::string>{"unavailable", "paid"}));
+
+    method->InitiatePurchase(true);
+    EXPECT_EQ(Gems(), 10) << "an empty counter pays for nothing";
+    EXPECT_EQ(heard.seen.size(), 2U);
+
+    counter.SetValue(1);
+    EXPECT_TRUE(method->IsAvailable());
+    method->InitiatePurchase(false);
+    EXPECT_EQ(counter.GetValue(), 0);
+    EXPECT_EQ(Gems(), 10) << "paying without unlocking only takes the unit";
+}
+
+TEST_F(StoreFixture, AResourcePaymentRefusesBelowThePriceAndPaysAtIt) {
+    auto method = Methods().Resource(ResourceOffer("income_x2"));
+    Announcements heard(*method);
+    state.wallet.Add("resources/hard", 499, "test", "test");
+    EXPECT_FALSE(method->IsAvailable());
+
+    method->InitiatePurchase(true);
+    EXPECT_EQ(Gems(), 499);
+    EXPECT_FALSE(parameters.GetParameter<IncomeMultiplication>().GetValue());
+
+    state.wallet.Add("resources/hard", 1, "test", "test");
+    EXPECT_TRUE(method->IsAvailable());
+    method->InitiatePurchase(true);
+    EXPECT_EQ(Gems(), 0);
+    EXPECT_TRUE(parameters.GetParameter<IncomeMultiplication>().GetValue());
+    ASSERT_FALSE(heard.seen.empty());
+    EXPECT_EQ(heard.seen.back(), "paid");
+    EXPECT_NE(std::find(heard.seen.begin(), heard.seen.end(), "refused"), heard.seen.end());
+}
+
+TEST_F(StoreFixture, ACompositeIsAvailableWhileEveryPartIsAndGrantsOnTheFirstPartsSuccess) {
+    auto& counter = parameters.GetParameter<FreeGemsAmount>();
+    counter.SetValue(0);
+    const auto& offer = Offer("free_gems");
+    auto composite =
+        Methods().Composite(offer, {Methods().Free(offer), Methods().GlobalParameter<FreeGemsAmount>(offer)});
+    EXPECT_FALSE(composite->IsAvailable());
+    composite->InitiatePurchase(true);
+    EXPECT_EQ(Gems(), 0);
+
+    counter.SetValue(2);
+    EXPECT_TRUE(composite->IsAvailable());
+    composite->InitiatePurchase(true);
+    EXPECT_EQ(counter.GetValue(), 1);
+    EXPECT_EQ(Gems(), 10) << "granted once, by the composite, not by its parts";
+}
+
+TEST_F(StoreFixture, AnUnlockGrantsTheCatalogueOfferWithTheSameIdAndNothingForAnUnknownOne) {
+    auto& unlock = container.Resolve<game::store::ContentUnlockService>();
+    game::store::OfferConfig copy;
+    copy.SetId("free_gems");
+    unlock.UnlockContent(copy);
+    EXPECT_EQ(Gems(), 10);
+
+    copy.SetId("no_such_offer");
+    unlock.UnlockContent(copy);
+    EXPECT_EQ(Gems(), 10);
+}
+
+TEST_F(StoreFixture, TheItemStrategyBuysAnItemThenSpendsIt) {
+    const auto& item = state.resources.Resource("resources/time_machine_1");
+    game::store::payments::PaymentMethodStrategy strategy(ResourceOffer("income_x2"), item, Methods(), state.wallet);
+    state.wallet.Add("resources/hard", 500, "test", "test");
+
+    strategy.InitiatePurchase(true);
+    EXPECT_EQ(Gems(), 0);
+    EXPECT_EQ(state.wallet.GetSlotData(item).Value(), 1);
+    EXPECT_FALSE(parameters.GetParameter<IncomeMultiplication>().GetValue());
+
+    strategy.InitiatePurchase(true);
+    EXPECT_EQ(state.wallet.GetSlotData(item).Value(), 0);
+    EXPECT_TRUE(parameters.GetParameter<IncomeMultiplication>().GetValue());
+}
+
+TEST(NoAdsPurchase, ALongerPeriodReplacesAShorterOneAndNothingFollowsUnlimited) {
+    constexpr float Day = 86400;
+    struct Case {
+        bool unlimitedBefore;
+        float running;
+        bool product;
+        float productDuration;
+        bool unlimitedAfter;
+        float durationAfter;
+    };
+    const Case cases[] = {
+        {false, 7 * Day, false, Day, false, 7 * Day},
+        {false, Day, false, 7 * Day, false, 7 * Day},
+        {false, Day, true, 0, true, Day},
+        {true, 0, false, 7 * Day, true, 0},
+    };
+    testing_support::ManualClock wall;
+    engine::MemoryPreferences preferences;
+    testing_support::Launch launch(wall, preferences);
+    for (const Case& c : cases) {
+        game::ads::NoAdsModel model(launch.timers);
+        if (c.unlimitedBefore) {
+            model.MakeUnlimited();
+        } else {
+            model.SetDuration(launch.timers.CreateFromNow(c.running), c.running);
+        }
+        game::store::NoAdsPurchaseCommand(c.product, c.productDuration, model, launch.timers).Execute();
+        EXPECT_EQ(model.IsUnlimited(), c.unlimitedAfter);
+        EXPECT_EQ(model.DurationTime(), c.durationAfter);
+    }
+}
+
+}  // namespace
