@@ -8,7 +8,6 @@
 #include "screens/hud/MainWindowService.h"
 #include "screens/loading/LoadingScreen.h"
 #include "screens/vineyard/FieldsGrasslandContent.h"
-#include "screens/vineyard/FieldsUITrigger.h"
 #include "screens/vineyard/FieldsWorkersContent.h"
 #include "screens/vineyard/GrasslandElement.h"
 #include "screens/wallet/PlayerResourceView.h"
@@ -27,7 +26,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<hud::AppearingAnimLayout, engine::Component>("AppearingAnimLayout");
     types.Register<hud::ButtonJumpAnimation, engine::Component>("ButtonJumpAnimation");
     types.Register<hud::MainWindowInstaller, engine::Component>("MainWindowInstaller");
-    types.Register<vineyard::FieldsUITrigger, engine::Component>("FieldsUITrigger");
     types.Register<vineyard::GrasslandElement, engine::Component>("GrasslandElement");
     types.Register<vineyard::FieldsGrasslandContent, engine::Component>("FieldsGrasslandContent");
     types.Register<vineyard::FieldsWorkersContent, engine::Component>("FieldsWorkersContent");
