@@ -41,6 +41,9 @@ struct TemplateObject {
     glm::vec3 position{0.0F};
     glm::vec3 euler{0.0F};
     glm::vec3 scale{1.0F};
+    /// The file gave a transform; an object naming a template then stands there rather than where that template's
+    /// root stands.
+    bool hasTransform = false;
     std::vector<std::unique_ptr<Component>> components;
     std::vector<std::unique_ptr<TemplateObject>> children;
     std::string templatePath;
