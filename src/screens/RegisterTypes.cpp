@@ -9,6 +9,10 @@
 #include "screens/wallet/PlayerResourceView.h"
 #include "screens/wallet/PlayerResourceViewInstaller.h"
 #include "screens/windows/UIServicesInstaller.h"
+#include "screens/world/ButtonsRegionLayout.h"
+#include "screens/world/WorldUi.h"
+#include "screens/world/WorldUiInstaller.h"
+#include "screens/world/WorldUiLayout.h"
 
 namespace screens {
 
@@ -22,6 +26,13 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<hud::AppearingAnimLayout, engine::Component>("AppearingAnimLayout");
     types.Register<hud::ButtonJumpAnimation, engine::Component>("ButtonJumpAnimation");
     types.Register<hud::MainWindowInstaller, engine::Component>("MainWindowInstaller");
+
+    // The interface standing in the world over building places.
+    types.Register<world::WorldUi, engine::Component>("WorldUi");
+    types.Register<world::DistanceWorldUi, engine::Component>("DistanceWorldUi");
+    types.Register<world::WorldUiLayout, engine::Component>("WorldUiLayout");
+    types.Register<world::WorldUiInstaller, engine::Component>("WorldUiInstaller");
+    types.Register<world::ButtonsRegionLayout, engine::Component>("ButtonsRegionLayout");
 }
 
 }  // namespace screens
