@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "core/widgets/ButtonLayout.h"
 #include "core/layouts/Layout.h"
+#include "core/widgets/ButtonLayout.h"
 #include "engine/scene/Ref.h"
 
 namespace screens::world {
