@@ -13,6 +13,10 @@
 #include "screens/wallet/PlayerResourceView.h"
 #include "screens/wallet/PlayerResourceViewInstaller.h"
 #include "screens/windows/UIServicesInstaller.h"
+#include "screens/world/ButtonsRegionLayout.h"
+#include "screens/world/WorldUi.h"
+#include "screens/world/WorldUiInstaller.h"
+#include "screens/world/WorldUiLayout.h"
 
 namespace screens {
 
@@ -30,6 +34,13 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<vineyard::FieldsGrasslandContent, engine::Component>("FieldsGrasslandContent");
     types.Register<vineyard::FieldsWorkersContent, engine::Component>("FieldsWorkersContent");
     types.Register<exchange::NotEnoughLayout, engine::Component>("NotEnoughLayout");
+
+    // The interface standing in the world over building places.
+    types.Register<world::WorldUi, engine::Component>("WorldUi");
+    types.Register<world::DistanceWorldUi, engine::Component>("DistanceWorldUi");
+    types.Register<world::WorldUiLayout, engine::Component>("WorldUiLayout");
+    types.Register<world::WorldUiInstaller, engine::Component>("WorldUiInstaller");
+    types.Register<world::ButtonsRegionLayout, engine::Component>("ButtonsRegionLayout");
 }
 
 }  // namespace screens
