@@ -1,6 +1,8 @@
 #include "app/ServiceInstaller.h"
 
 #include "app/GameWindowList.h"
+#include "app/PopupRootProvider.h"
+
 #include "core/camera/CameraContainer.h"
 #include "core/clock/TimeTweener.h"
 #include "core/input/RaycastConatainer.h"
@@ -31,10 +33,13 @@
 #include "game/analytics/AnalyticsBindings.h"
 #include "game/analytics/AnalyticsBootstrap.h"
 #include "game/analytics/sdk/JsonLinesSinks.h"
+#include "game/effects/VFXService.h"
 #include "game/managers/ManagersContainer.h"
 #include "game/parameters/GlobalParameterIncrementersInstaller.h"
 #include "game/parameters/GlobalParametersInstaller.h"
 #include "game/production/ProductionModelsContainer.h"
+#include "game/production/buildings/UpgradeProductionModelService.h"
+#include "game/production/buildings/UpgradeService.h"
 #include "game/quests/AchievementsChannel.h"
 #include "game/quests/AchievementsContainer.h"
 #include "game/statistics/Statistics.h"
@@ -48,6 +53,7 @@
 #include "game/vineyard/FieldsInstaller.h"
 #include "game/wallet/ResourcesService.h"
 #include "game/warehouses/WarehouseRegistries.h"
+#include "game/warehouses/final/FinalWarehouseModel.h"
 #include "screens/windows/CommonUIServiceContainer.h"
 
 namespace app {
@@ -138,6 +144,7 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Bind<game::transport::ContainerOfTransferOrderContainer>().NonLazy();
     c.Bind<game::transport::ContainerOfContainerTransportAgentInContext>().NonLazy();
     c.Bind<game::transport::SleepableContainer>().NonLazy();
+    c.Bind<game::warehouses::final::ContainerFinalWarehouseModel>().NonLazy();
     c.Bind<game::managers::ManagersContainer>().NonLazy();
     c.Bind<screens::windows::CommonUIServiceContainer>().NonLazy();
     c.Bind<screens::windows::GameWindows>()
@@ -167,12 +174,23 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     }
     c.Install<game::vineyard::FieldsInstaller>();
 
+    // The effects and their pools, from their configuration, which nothing else sees.
+    c.Bind<game::effects::IVFXService>()
+        .FromSubContainer([](engine::Container& sub) {
+            sub.Bind<game::effects::VFXConfig>().FromAsset(game::effects::VFXService::ConfigPath);
+            sub.Bind<game::effects::IPopupRootProvider, PopupRootProvider>();
+            sub.Bind<game::effects::IVFXService, game::effects::VFXService>().NonLazy();
+        })
+        .NonLazy();
+
     // The wallet, under all its faces, and the first-play grant; bound before the advert skips that spend tickets.
     c.Bind<game::wallet::PlayerResourcesModel, game::quests::IRewardReceiver, game::analytics::IEarnResourceObservable,
            game::analytics::ISpendResourceObservable>()
         .To<game::wallet::PlayerResourcesModel>()
         .NonLazy();
     c.Bind<game::wallet::ResourcesService>().NonLazy();
+    c.Bind<game::production::buildings::UpgradeService>().NonLazy();
+    c.Bind<game::production::buildings::UpgradeProductionModelService>().NonLazy();
     c.Install<game::trading::TradingRateServiceInstaller>();
 
     // Advertising and the analytics entry.
