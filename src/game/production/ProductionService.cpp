@@ -4,8 +4,7 @@
 
 namespace game::production {
 
-ProductionService::ProductionService(ProductionModel& productionModel,
-                                     warehouses::IWarehouseService& warehouseService,
+ProductionService::ProductionService(ProductionModel& productionModel, warehouses::IWarehouseService& warehouseService,
                                      wallet::PlayerResourcesModel& playerResourcesModel, ProcessorView& processorView)
     : _warehouseService(warehouseService),
       _playerResourcesModel(playerResourcesModel),

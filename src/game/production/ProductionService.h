@@ -15,8 +15,7 @@ namespace game::production {
 class ProductionService : public engine::Owner, public engine::IDisposable {
 public:
     ENGINE_INJECT(ProductionService(ProductionModel& productionModel, warehouses::IWarehouseService& warehouseService,
-                                    wallet::PlayerResourcesModel& playerResourcesModel,
-                                    ProcessorView& processorView));
+                                    wallet::PlayerResourcesModel& playerResourcesModel, ProcessorView& processorView));
 
     ProductionModel& Model() const { return *_productionModel; }
     bool IsWiped() const { return _isWipe; }

@@ -129,7 +129,7 @@ TEST_F(CycleFixture, ABuildingBoughtAgainAfterTheWipeDoesNotFinishTheOldCycle) {
 
     Seconds(1);
     Model().BuyProduction();
-    Build();  // its first cycle starts now and ends 4 s later
+    Build();       // its first cycle starts now and ends 4 s later
     Seconds(1.5);  // past the old cycle's end
     EXPECT_EQ(Held(In()), 4);
     EXPECT_EQ(Held(Out()), 0);
