@@ -2,6 +2,9 @@
 
 #include "game/production/buildings/BuildingTrigger.h"
 #include "screens/building/BuildingWindow.h"
+#include "screens/exchange/NotEnoughWindowFactory.h"
+#include "screens/vineyard/FieldsUITrigger.h"
+#include "screens/vineyard/FieldsWindowFactory.h"
 
 namespace app {
 
@@ -13,6 +16,11 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
     windows.Add<screens::building::BuildingWindow>()
         .OpenedOnTap<game::production::buildings::BuildingTrigger>()
         .AsBuildingPanel();
+    using screens::windows::MainButton;
+    windows.Add<screens::exchange::NotEnoughWindowFactory>();
+    windows.Add<screens::vineyard::FieldsWindowFactory>()
+        .OpenedBy(MainButton::Fields)
+        .OpenedOnTap<screens::vineyard::FieldsUITrigger>();
 }
 
 }  // namespace app

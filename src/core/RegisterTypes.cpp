@@ -16,13 +16,14 @@
 #include "core/startup/ICoroutineRunner.h"
 #include "core/startup/SceneInstallers.h"
 #include "core/startup/ScenesConfig.h"
-#include "core/storage/IDataInfo.h"
 #include "core/storage/ILifecycle.h"
+#include "core/storage/InfoDataStorageService.h"
 #include "core/widgets/ButtonVariants.h"
 #include "core/widgets/ImagePlus.h"
 #include "core/widgets/ProgressBars.h"
 #include "core/widgets/ResourceRows.h"
 #include "core/widgets/RootLayouts.h"
+#include "core/widgets/ShopLayout.h"
 #include "core/widgets/SpamBuyButton.h"
 #include "core/widgets/TapLayout.h"
 #include "core/widgets/UISoundManager.h"
@@ -72,6 +73,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<widgets::ButtonPrestigeLayout, engine::Component>("ButtonPrestigeLayout");
     types.Register<widgets::ButtonWithResources, engine::Component>("ButtonWithResources");
     types.Register<widgets::CloseButtonLayout, engine::Component>("CloseButtonLayout");
+    types.Register<widgets::ShopLayout, engine::Component>("ShopLayout");
     types.Register<widgets::CanvasFadeComponent, engine::Component>("CanvasFadeComponent");
     types.Register<widgets::RootLayout, engine::Component>("RootLayout");
     types.Register<widgets::MainRootLayout, engine::Component>("MainRootLayout");

@@ -53,6 +53,7 @@
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseConfig.h"
 #include "game/warehouses/final/FinalWarehouseInstaller.h"
+#include "game/warehouses/grid/WarehouseGrid.h"
 
 namespace game {
 
@@ -107,7 +108,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     // Building places: where a production stands, how it is bought and tapped.
     types.Register<production::buildings::BuildingPlaceView, engine::Component>("BuildingPlaceView");
     types.Register<production::buildings::BuildingTrigger, engine::Component>("BuildingTrigger");
-    types.Register<production::buildings::FieldsUITrigger, engine::Component>("FieldsUITrigger");
     types.Register<production::buildings::BuyTrigger, engine::Component>("BuyTrigger");
     types.Register<production::buildings::BuildButton, engine::Component>("BuildButton");
     types.Register<production::buildings::ProductionSpawnInstaller, engine::Component>("ProductionSpawnInstaller");
@@ -124,6 +124,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<warehouses::final::FinalWarehouseView, engine::Component>("FinalWarehouseView");
     types.Register<warehouses::final::FinalWarehouseTriggers, engine::Component>("FinalWarehouseTriggers");
     types.Register<warehouses::final::FinalWarehouseInstaller, engine::Component>("FinalWarehouseInstaller");
+    types.Register<warehouses::grid::SlotView, engine::Component>("SlotView");
+    types.Register<warehouses::grid::SlotContainerView, engine::Component>("SlotContainerView");
+    types.Register<warehouses::grid::WarehouseGrid, engine::Component>("WarehouseGrid");
 
     // The store's catalogue and its payments.
     types.Register<store::StoreConfig, engine::Asset>("StoreConfig");

@@ -4,11 +4,16 @@
 #include "screens/building/DownTabContainerInstaller.h"
 #include "screens/building/DownTabContainerLayout.h"
 #include "screens/building/UpgradeRows.h"
+#include "screens/exchange/NotEnoughLayout.h"
 #include "screens/hud/AppearingAnimLayout.h"
 #include "screens/hud/ButtonJumpAnimation.h"
 #include "screens/hud/MainWindowLayout.h"
 #include "screens/hud/MainWindowService.h"
 #include "screens/loading/LoadingScreen.h"
+#include "screens/vineyard/FieldsGrasslandContent.h"
+#include "screens/vineyard/FieldsUITrigger.h"
+#include "screens/vineyard/FieldsWorkersContent.h"
+#include "screens/vineyard/GrasslandElement.h"
 #include "screens/wallet/PlayerResourceView.h"
 #include "screens/wallet/PlayerResourceViewInstaller.h"
 #include "screens/windows/UIServicesInstaller.h"
@@ -37,6 +42,11 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<building::BuildingsContainerLayout, engine::Component>("BuildingsContainerLayout");
     types.Register<building::DownTabContainerLayout, engine::Component>("DownTabContainerLayout");
     types.Register<building::DownTabContainerInstaller, engine::Component>("DownTabContainerInstaller");
+    types.Register<vineyard::FieldsUITrigger, engine::Component>("FieldsUITrigger");
+    types.Register<vineyard::GrasslandElement, engine::Component>("GrasslandElement");
+    types.Register<vineyard::FieldsGrasslandContent, engine::Component>("FieldsGrasslandContent");
+    types.Register<vineyard::FieldsWorkersContent, engine::Component>("FieldsWorkersContent");
+    types.Register<exchange::NotEnoughLayout, engine::Component>("NotEnoughLayout");
 }
 
 }  // namespace screens
