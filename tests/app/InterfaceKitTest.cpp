@@ -17,13 +17,8 @@
 namespace core::layouts {
 namespace {
 
-<<<<<<<< HEAD:tests/screens/layouts/KitTest.cpp
-/// The shipped interface kit: its styles load (the screens' own among them, hence the screens' types), and its
-/// sample window builds and lays out without an error.
-========
 /// The shipped interface kit: every shipped style loads (with the types of every layer, as the game has them), and
 /// the kit's sample window builds and lays out without an error.
->>>>>>>> main:tests/app/InterfaceKitTest.cpp
 TEST(InterfaceKit, TheShippedStylesLoadAndTheSampleWindowBuilds) {
     engine::Engine engine(engine::EngineOptions{VENDANGE_TEST_ASSETS}, engine::PlatformSeams{});
     engine::EngineServices& services = engine.Services();
