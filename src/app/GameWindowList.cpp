@@ -1,6 +1,7 @@
 #include "app/GameWindowList.h"
 
 #include "game/production/buildings/BuildingTrigger.h"
+#include "screens/building/BuildingWindow.h"
 #include "screens/exchange/NotEnoughWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
 
@@ -11,6 +12,9 @@ namespace app {
 // (`.OpenedOnTap<Trigger>()`); the building panel is marked `.AsBuildingPanel()`. A window bound with helpers of
 // its own passes its binding to `Add`.
 void ListGameWindows(screens::windows::GameWindows& windows) {
+    windows.Add<screens::building::BuildingWindow>()
+        .OpenedOnTap<game::production::buildings::BuildingTrigger>()
+        .AsBuildingPanel();
     using screens::windows::MainButton;
     windows.Add<screens::exchange::NotEnoughWindowFactory>();
     windows.Add<screens::vineyard::FieldsWindowFactory>()

@@ -1,6 +1,9 @@
 #include "screens/RegisterTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "screens/building/DownTabContainerInstaller.h"
+#include "screens/building/DownTabContainerLayout.h"
+#include "screens/building/UpgradeRows.h"
 #include "screens/exchange/NotEnoughLayout.h"
 #include "screens/hud/AppearingAnimLayout.h"
 #include "screens/hud/ButtonJumpAnimation.h"
@@ -30,6 +33,18 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<hud::AppearingAnimLayout, engine::Component>("AppearingAnimLayout");
     types.Register<hud::ButtonJumpAnimation, engine::Component>("ButtonJumpAnimation");
     types.Register<hud::MainWindowInstaller, engine::Component>("MainWindowInstaller");
+
+    // The building panel and its purchase rows.
+    types.Register<building::UpgradeBaseLayout, engine::Component>("UpgradeBaseLayout");
+    types.Register<building::UpgradeLayout, engine::Component>("UpgradeLayout");
+    types.Register<building::UpgradeWithProgressLayout, engine::Component>("UpgradeWithProgressLayout");
+    types.Register<building::UpgradesContainerLayout, engine::Component>("UpgradesContainerLayout");
+    types.Register<building::RevenueContainerLayout, engine::Component>("RevenueContainerLayout");
+    types.Register<building::ProductionProcessContainerLayout, engine::Component>("ProductionProcessContainerLayout");
+    types.Register<building::ManagerContainerLayout, engine::Component>("ManagerContainerLayout");
+    types.Register<building::BuildingsContainerLayout, engine::Component>("BuildingsContainerLayout");
+    types.Register<building::DownTabContainerLayout, engine::Component>("DownTabContainerLayout");
+    types.Register<building::DownTabContainerInstaller, engine::Component>("DownTabContainerInstaller");
     types.Register<vineyard::GrasslandElement, engine::Component>("GrasslandElement");
     types.Register<vineyard::FieldsGrasslandContent, engine::Component>("FieldsGrasslandContent");
     types.Register<vineyard::FieldsWorkersContent, engine::Component>("FieldsWorkersContent");
