@@ -42,6 +42,9 @@ public:
     virtual std::vector<std::string> DesignEvents() const = 0;
     /// The live object a focus key names; null when it names none now.
     virtual engine::SceneObject* FocusTarget(std::string_view key) const = 0;
+    /// Where a focus key's world object shows on the screen, in pixels from the top left; empty for an interface
+    /// target, for one behind the camera and when the key names nothing.
+    virtual std::optional<glm::vec2> FocusScreenPoint(std::string_view) const { return std::nullopt; }
     /// Empty when a sensible player would touch nothing now: follows the tutorial's finger and dialogs, buys,
     /// upgrades, takes orders, rewards and prestige, by touches alone.
     virtual std::optional<PlayerMove> NextMove() = 0;

@@ -215,6 +215,9 @@ public:
         const engine::SceneObject* object = Probe(app::PlayFeature::Focus, "focus keys").FocusTarget(key);
         return object ? std::optional(object->InstanceId()) : std::nullopt;
     }
+    std::optional<glm::vec2> FocusPoint(const std::string& key) override {
+        return Probe(app::PlayFeature::Focus, "focus keys").FocusScreenPoint(key);
+    }
     std::optional<Move> NextMove() override {
         const std::optional<app::PlayerMove> move = Probe(app::PlayFeature::Autoplay, "autoplay").NextMove();
         if (!move) {
