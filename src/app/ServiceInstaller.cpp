@@ -37,6 +37,8 @@
 #include "game/parameters/GlobalParameterIncrementersInstaller.h"
 #include "game/parameters/GlobalParametersInstaller.h"
 #include "game/production/ProductionModelsContainer.h"
+#include "game/production/buildings/UpgradeProductionModelService.h"
+#include "game/production/buildings/UpgradeService.h"
 #include "game/quests/AchievementsChannel.h"
 #include "game/quests/AchievementsContainer.h"
 #include "game/statistics/Statistics.h"
@@ -186,6 +188,8 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
         .To<game::wallet::PlayerResourcesModel>()
         .NonLazy();
     c.Bind<game::wallet::ResourcesService>().NonLazy();
+    c.Bind<game::production::buildings::UpgradeService>().NonLazy();
+    c.Bind<game::production::buildings::UpgradeProductionModelService>().NonLazy();
     c.Install<game::trading::TradingRateServiceInstaller>();
 
     // Advertising and the analytics entry.

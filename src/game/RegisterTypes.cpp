@@ -21,6 +21,10 @@
 #include "game/production/ProductionInstaller.h"
 #include "game/production/WarehouseView.h"
 #include "game/production/WorkAnimationViews.h"
+#include "game/production/buildings/BuildButton.h"
+#include "game/production/buildings/BuildingTrigger.h"
+#include "game/production/buildings/BuyTrigger.h"
+#include "game/production/buildings/ProductionSpawnInstaller.h"
 #include "game/store/IAPInstaller.h"
 #include "game/store/Products.h"
 #include "game/store/StoreConfig.h"
@@ -99,6 +103,14 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<production::CellarInstaller, engine::Component>("CellarInstaller");
     types.Register<production::CellarViewInstaller, engine::Component>("CellarViewInstaller");
     types.Register<production::CellarLockerViewInstaller, engine::Component>("CellarLockerViewInstaller");
+
+    // Building places: where a production stands, how it is bought and tapped.
+    types.Register<production::buildings::BuildingPlaceView, engine::Component>("BuildingPlaceView");
+    types.Register<production::buildings::BuildingTrigger, engine::Component>("BuildingTrigger");
+    types.Register<production::buildings::FieldsUITrigger, engine::Component>("FieldsUITrigger");
+    types.Register<production::buildings::BuyTrigger, engine::Component>("BuyTrigger");
+    types.Register<production::buildings::BuildButton, engine::Component>("BuildButton");
+    types.Register<production::buildings::ProductionSpawnInstaller, engine::Component>("ProductionSpawnInstaller");
 
     // Effects.
     types.Register<effects::VFXConfig, engine::Asset>("VFXConfig");

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/prestige/PrestigeModel.h"
+#include "game/prestige/PrestigeProductionUnlocks.h"
 
 namespace game::prestige {
 
@@ -11,6 +12,7 @@ void PrestigeModelInstaller::InstallBindings(engine::Container& container) {
     }
     container.Bind<PrestigeMainConfig>().FromInstance(*_mainConfig).NonLazy();
     container.Bind<PrestigeModel, production::IPrestigeMultiplier>().To<PrestigeModel>().NonLazy();
+    container.Bind<PrestigeProductionUnlocks>().NonLazy();
 }
 
 }  // namespace game::prestige

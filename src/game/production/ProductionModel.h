@@ -7,11 +7,16 @@
 #include "core/FieldTrackable.h"
 #include "core/IKeyHolder.h"
 #include "core/ILevelOwner.h"
+#include "engine/scene/Ref.h"
 #include "game/production/ProductionProcessor.h"
 #include "game/production/UpgradesConfigs.h"
 
 namespace game::warehouses {
 class Warehouse;
+}
+
+namespace game::production::buildings {
+class BuildingTrigger;
 }
 
 namespace game::production {
@@ -83,6 +88,9 @@ public:
 
     engine::Event<> OnWipeProduction;
     engine::Event<> OnUpdateProductionData;
+
+    /// The building's tap target in the world, set by the trigger itself; absent while the building has none.
+    engine::Ref<buildings::BuildingTrigger> BuildingTrigger;
 
 private:
     void Save(std::shared_ptr<ProductionData> data);
