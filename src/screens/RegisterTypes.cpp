@@ -6,6 +6,11 @@
 #include "screens/hud/MainWindowLayout.h"
 #include "screens/hud/MainWindowService.h"
 #include "screens/loading/LoadingScreen.h"
+#include "screens/shop/HeaderLayout.h"
+#include "screens/shop/ProductionItemLayout.h"
+#include "screens/shop/ProductionShopContent.h"
+#include "screens/shop/SceneObjectSwitcher.h"
+#include "screens/shop/TransportShopContent.h"
 #include "screens/wallet/PlayerResourceView.h"
 #include "screens/wallet/PlayerResourceViewInstaller.h"
 #include "screens/windows/UIServicesInstaller.h"
@@ -22,6 +27,18 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<hud::AppearingAnimLayout, engine::Component>("AppearingAnimLayout");
     types.Register<hud::ButtonJumpAnimation, engine::Component>("ButtonJumpAnimation");
     types.Register<hud::MainWindowInstaller, engine::Component>("MainWindowInstaller");
+
+    // Shops.
+    types.Register<shop::SceneObjectSwitcher, engine::Component>("SceneObjectSwitcher");
+    types.Register<shop::HeaderLayout, engine::Component>("HeaderLayout");
+    types.Register<shop::ProductionItemLayout, engine::Component>("ProductionItemLayout");
+    types.Register<shop::ProductionShopContent, engine::Component>("ProductionShopContent");
+    types.Register<shop::ProductionShopContentInstaller, engine::Component>("ProductionShopContentInstaller");
+    types.Register<shop::TransportShopContent, engine::Component>("TransportShopContent");
+    types.Register<shop::TransportShopContentInstaller, engine::Component>("TransportShopContentInstaller");
+    types.Register<shop::TruckInfoLayout, engine::Component>("TruckInfoLayout");
+    types.Register<shop::TruckUpgradeLayout, engine::Component>("TruckUpgradeLayout");
+    types.Register<shop::LoaderUpgradeLayout, engine::Component>("LoaderUpgradeLayout");
 }
 
 }  // namespace screens
