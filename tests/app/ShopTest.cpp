@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Game.h"
+#include "engine/assets/Assets.h"
 #include "engine/container/Container.h"
 #include "engine/platform/FakeHttp.h"
 #include "engine/platform/MemoryPreferences.h"
@@ -38,6 +41,7 @@ struct ShopLaunch {
         game = std::make_unique<app::Game>(std::move(options), seams);
         Run(240);
         interface = game->GetEngine().Services().scenes.Find("Scenes/Interface");
+        AddTransportSystems();
         if (interface == nullptr || interface->GetContainer() == nullptr) {
             ADD_FAILURE() << "no interface scene";
             return;
@@ -48,8 +52,34 @@ struct ShopLaunch {
     }
     ~ShopLaunch() {
         const int errors = game->GetEngine().Services().diagnostics.ErrorCount();
+        auto& container = game->ProjectContainer().Resolve<game::transport::TransportSystemModelsContainer>();
+        for (const auto& model : systems) {
+            container.Remove(*model);
+        }
         game.reset();
         EXPECT_EQ(errors, 0);
+    }
+
+    /// The game's truck and loaders, made here where the estate does not make them itself, as the estate would:
+    /// at their stored level, in the container the shop reads when it first opens.
+    void AddTransportSystems() {
+        auto& container = game->ProjectContainer().Resolve<game::transport::TransportSystemModelsContainer>();
+        for (const char* key : {"Truck_01", "Loader_01", "Loader_02", "Loader_03", "Loader_04"}) {
+            bool present = false;
+            for (auto* system : container.Models()) {
+                auto* model = dynamic_cast<game::transport::TransportSystemModel*>(system);
+                present = present || (model && model->Key() == key);
+            }
+            const auto* config = game->GetEngine().Services().assets.Load<game::transport::TransportSystemConfig>(
+                std::string("Configs/Transport/") + key);
+            if (present || config == nullptr) {
+                continue;
+            }
+            auto& model =
+                systems.emplace_back(std::make_unique<game::transport::TransportSystemModel>(*config, nullptr));
+            model->SetLevel(config->StartLevel);
+            container.Add(*model);
+        }
     }
 
     void Run(int frames) {
@@ -88,6 +118,7 @@ struct ShopLaunch {
     engine::MemoryPreferences preferences;
     engine::FakeHttp http;
     std::unique_ptr<app::Game> game;
+    std::vector<std::unique_ptr<game::transport::TransportSystemModel>> systems;
     engine::Scene* interface = nullptr;
 };
 
@@ -105,7 +136,7 @@ TEST(ProductionShop, ShowsBuiltForSaleAndLockedBuildingsAndFollowsAPurchase) {
     EXPECT_EQ(bottling->Switcher()->Current(), ProductionItemLayout::LockedChild);
 
     // The locked row names the prestige level that unlocks it in place of its placeholder.
-    auto* locked = bottling->GetSceneObject().GetComponentsInChildren<engine::ui::Text>(true);
+    auto locked = bottling->GetSceneObject().GetComponentsInChildren<engine::ui::Text>(true);
     bool named = false;
     for (engine::ui::Text* text : locked) {
         named = named || (text->Content().find("Village estate") != std::string::npos &&

@@ -61,9 +61,8 @@ void ProductionItemLayout::Subscribe() {
             }
         });
     }
-    _model->AddOnLevelChangeListener(*this, [this](const std::shared_ptr<game::production::ProductionData>&) {
-        UpdateView();
-    });
+    _model->AddOnLevelChangeListener(
+        *this, [this](const std::shared_ptr<game::production::ProductionData>&) { UpdateView(); });
     if (_unitLogicFactory && buildButton) {
         _sequenceLogic = std::make_shared<core::conditions::SequenceLogic>();
         _sequenceLogic->Add(

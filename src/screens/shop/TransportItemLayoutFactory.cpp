@@ -10,8 +10,7 @@ namespace screens::shop {
 
 using game::transport::TransportType;
 
-void TransportItemLayoutFactory::Create(game::transport::TransportSystemModel& model,
-                                        core::layouts::ILayout& parent) {
+void TransportItemLayoutFactory::Create(game::transport::TransportSystemModel& model, core::layouts::ILayout& parent) {
     if (model.Type() == TransportType::Loader) {
         CreateHeaderLayout(LoaderTitle, model.Description(), parent);
         CreateItemLayout<LoaderUpgradeLayout>(_templates.loaderUpgrade, model, parent, model.Key());
