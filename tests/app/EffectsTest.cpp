@@ -195,8 +195,9 @@ TEST_F(EffectsGame, ARewardBurstsFifteenIconsPerResourceThatReachTheirOwnCounter
     }
     ASSERT_EQ(flights.size(), 30U);
     EXPECT_EQ(pool.AliveCount(), 30U);
-    EXPECT_EQ(interface->Find("Main Canvas/Top/Resource Bar/Coins/Value/Icon")->GetComponent<engine::ui::Image>()->Sprite(),
-              flights.front().icon->GetComponentInChildren<engine::ui::Image>()->Sprite());
+    EXPECT_EQ(
+        interface->Find("Main Canvas/Top/Resource Bar/Coins/Value/Icon")->GetComponent<engine::ui::Image>()->Sprite(),
+        flights.front().icon->GetComponentInChildren<engine::ui::Image>()->Sprite());
 
     double elapsed = 0;
     while (pool.AliveCount() > 0 && elapsed < 3) {
