@@ -1,13 +1,18 @@
 #include "app/GameProbe.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/effects/IVFXService.h"
 #include "game/tutorial/FTUEContainer.h"
 #include "game/tutorial/highlight/ContainerHighlighterObjects.h"
+#include "game/vineyard/FieldsWorkersService.h"
 #include "game/wallet/PlayerResourcesModel.h"
+#include "game/wallet/ResourceConfigsContainer.h"
+#include "game/warehouses/WarehouseRegistries.h"
 
 namespace app {
 
@@ -42,6 +47,13 @@ bool GameProbe::Offers(PlayFeature feature) const {
             return _analytics.Offered();
         case PlayFeature::Focus:
             return _project.HasBinding<game::tutorial::FTUEContainer>();
+        case PlayFeature::Effects:
+            return _project.HasBinding<game::effects::IVFXService>();
+        case PlayFeature::Stock:
+            return _project.HasBinding<game::warehouses::ContainerWarehouseServices>() &&
+                   _project.HasBinding<game::wallet::ResourceConfigsContainer>();
+        case PlayFeature::Fields:
+            return _project.HasBinding<game::vineyard::FieldsWorkersService>();
         default:
             return false;
     }
@@ -58,6 +70,24 @@ std::optional<double> GameProbe::WalletAmount(std::string_view id) const {
 bool GameProbe::Grant(std::string_view id, double amount) {
     const WalletSlot slot = FindSlot(_project, id);
     return slot.resource && slot.wallet->Add(*slot.resource, amount, "unknown", "unknown");
+}
+
+bool GameProbe::Fields(FieldsAction action) {
+    auto* service = _project.TryResolve<game::vineyard::FieldsWorkersService>();
+    if (!service) {
+        return false;
+    }
+    switch (action) {
+        case FieldsAction::HireGatherer:
+            return service->HireGatherer();
+        case FieldsAction::TrainGatherer:
+            return service->TrainGatherer();
+        case FieldsAction::HirePlanter:
+            return service->HirePlanter();
+        case FieldsAction::TrainPlanter:
+            return service->TrainPlanter();
+    }
+    return false;
 }
 
 engine::SceneObject* GameProbe::FocusTarget(std::string_view key) const {
@@ -78,6 +108,39 @@ std::optional<glm::vec2> GameProbe::FocusScreenPoint(std::string_view key) const
         return std::nullopt;
     }
     return glm::vec2(up.x, camera->Viewport().y - up.y);
+}
+
+bool GameProbe::Burst(std::string_view id) {
+    auto* effects = _project.TryResolve<game::effects::IVFXService>();
+    if (!effects || !FindSlot(_project, id).resource) {
+        return false;
+    }
+    effects->BoomCoin(std::string(id));
+    return true;
+}
+
+bool GameProbe::Stock(std::string_view warehouseKey, std::string_view id, double amount) {
+    auto* services = _project.TryResolve<game::warehouses::ContainerWarehouseServices>();
+    auto* resources = _project.TryResolve<game::wallet::ResourceConfigsContainer>();
+    if (!services || !resources) {
+        return false;
+    }
+    core::resources::ResourceConfig* const* found = resources->Resources().Find(std::string(id));
+    game::warehouses::IWarehouseService* service = services->GetItem(std::string(warehouseKey));
+    if (!found || !service) {
+        return false;
+    }
+    const core::resources::IResourceConfig* resource = *found;
+    const auto slots = service->GetWarehouse().GetAllResourceConfigsInSlots();
+    if (std::find(slots.begin(), slots.end(), resource) == slots.end()) {
+        return false;
+    }
+    if (amount >= 0) {
+        service->AddToWarehouse(*resource, amount);
+    } else {
+        service->SubstractFromWarehouse(*resource, std::min(-amount, service->GetResourceInMainWarehouse(*resource)));
+    }
+    return true;
 }
 
 }  // namespace app

@@ -19,6 +19,9 @@ public:
     engine::SceneObject* FocusTarget(std::string_view key) const override;
     std::optional<glm::vec2> FocusScreenPoint(std::string_view key) const override;
     std::optional<PlayerMove> NextMove() override { return std::nullopt; }
+    bool Fields(FieldsAction action) override;
+    bool Burst(std::string_view id) override;
+    bool Stock(std::string_view warehouseKey, std::string_view id, double amount) override;
 
 private:
     engine::Container& _project;

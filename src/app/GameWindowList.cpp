@@ -1,6 +1,9 @@
 #include "app/GameWindowList.h"
 
+#include "screens/exchange/NotEnoughWindowFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
+#include "screens/vineyard/FieldsUITrigger.h"
+#include "screens/vineyard/FieldsWindowFactory.h"
 
 namespace app {
 
@@ -10,6 +13,10 @@ namespace app {
 // its own passes its binding to `Add`.
 void ListGameWindows(screens::windows::GameWindows& windows) {
     using screens::windows::MainButton;
+    windows.Add<screens::exchange::NotEnoughWindowFactory>();
+    windows.Add<screens::vineyard::FieldsWindowFactory>()
+        .OpenedBy(MainButton::Fields)
+        .OpenedOnTap<screens::vineyard::FieldsUITrigger>();
     windows.Add<screens::shop::ProductionShopWindowFactory>().OpenedBy(MainButton::ProductionShop);
 }
 

@@ -14,7 +14,10 @@ class SceneObject;
 namespace app {
 
 /// What a probe can answer; a game that has not grown a feature yet says so, and a script that needs it fails.
-enum class PlayFeature { Wallet, Analytics, Focus, Autoplay };
+enum class PlayFeature { Wallet, Analytics, Focus, Autoplay, Effects, Stock, Fields };
+
+/// The field workers' hire and training actions, pressed as the fields window's buttons press them.
+enum class FieldsAction { HireGatherer, TrainGatherer, HirePlanter, TrainPlanter };
 
 /// A sensible player's next touch: an object to tap (or a point, as fractions of the screen from its top left,
 /// when no object stands there), and how long to keep the finger down.
@@ -26,8 +29,8 @@ struct PlayerMove {
 
 /// What play scripts read from the game beyond the screen and the store, and the one thing they give it directly:
 /// wallet amounts and grants, the analytics design events sent, the objects focus keys name (the tutorial's finger,
-/// a highlighted button), and a sensible player's next touch for `autoplay`. The app layer implements it over the
-/// game's features; nothing in the game calls it.
+/// a highlighted button), a sensible player's next touch for `autoplay`, and the field workers' hire and training. The
+/// app layer implements it over the game's features; nothing in the game calls it.
 class IPlayProbe {
 public:
     virtual ~IPlayProbe() = default;
@@ -48,6 +51,14 @@ public:
     /// Empty when a sensible player would touch nothing now: follows the tutorial's finger and dialogs, buys,
     /// upgrades, takes orders, rewards and prestige, by touches alone.
     virtual std::optional<PlayerMove> NextMove() = 0;
+    /// Shows a reward of the resource bursting toward its counter; false when nothing shows such bursts.
+    virtual bool Burst(std::string_view /*id*/) { return false; }
+    /// Puts whole units of a resource into the stock of the warehouse with that key, or takes them out when the
+    /// amount is negative, as production and pickup do; false when no such warehouse or slot is in the world.
+    virtual bool Stock(std::string_view /*warehouseKey*/, std::string_view /*id*/, double /*amount*/) { return false; }
+    /// Hires or trains, paid from the wallet; false when nothing happened (the wallet refused, or the kind has its
+    /// most workers or its top training).
+    virtual bool Fields(FieldsAction /*action*/) { return false; }
 };
 
 }  // namespace app

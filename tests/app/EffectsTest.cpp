@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
 #include "app/Game.h"
 #include "core/layouts/ObjectPool.h"
 #include "core/startup/AssetProvider.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/FakeHttp.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/scene/Scene.h"
@@ -17,6 +21,7 @@
 #include "game/effects/AutoPoolObject.h"
 #include "game/effects/ResourceVFXLayout.h"
 #include "game/effects/VFXService.h"
+#include "game/transport/DestinationTrigger.h"
 #include "game/wallet/ResourceConfigsContainer.h"
 #include "game/warehouses/WarehouseRegistries.h"
 #include "game/warehouses/final/FinalWarehouseService.h"
@@ -30,7 +35,13 @@ using game::effects::VFXService;
 
 /// The real game on a first launch, stepped until its interface is up, with the effects it built.
 struct EffectsGame : ::testing::Test {
-    EffectsGame() {
+    EffectsGame() { Launch(); }
+    /// Launches the game on the preferences as they stand, after quitting a running one.
+    void Launch() {
+        if (game) {
+            EXPECT_EQ(game->GetEngine().Services().diagnostics.ErrorCount(), 0);
+            game.reset();
+        }
         engine::PlatformSeams seams;
         seams.wallClock = &clock;
         seams.preferences = &preferences;
@@ -276,6 +287,54 @@ TEST_F(EffectsGame, FinalWarehouseUnitsWithoutAPlaceAreRememberedAndTakenWithout
     Run(0.1);
     EXPECT_TRUE(Estate().Find("Final Warehouse/Grid Origin")->GetTransform().Children().empty());
     EXPECT_NO_THROW(service->SubstractFromWarehouse(bottles, 1));
+}
+
+TEST_F(EffectsGame, AgentsReachTheFinalWarehouseThroughTriggersFacingItsDockAndUnseenByRays) {
+    auto* service = Project().Resolve<game::warehouses::ContainerWarehouseServices>().FinalWarehouse.Value();
+    ASSERT_NE(service, nullptr);
+    engine::SceneObject* warehouse = Estate().Find("Final Warehouse");
+    ASSERT_NE(warehouse, nullptr);
+    const glm::vec3 centre = warehouse->GetTransform().Position();
+    engine::Navigation& navigation = game->GetEngine().Services().navigation;
+    const glm::vec3 yardCorner = centre + glm::vec3(7.5F, 0, 5);
+    for (game::transport::DestinationTrigger* point : {service->TriggerInput(), service->TriggerOutput()}) {
+        ASSERT_NE(point, nullptr);
+        engine::SceneObject& object = point->Object();
+        auto* volume = object.GetComponent<engine::Collider>();
+        ASSERT_NE(volume, nullptr) << object.Path();
+        EXPECT_TRUE(volume->IsTrigger());
+        EXPECT_EQ(object.Layer(), engine::Physics::IgnoreRaycastLayer);
+        const glm::vec3 at = object.GetTransform().Position();
+        EXPECT_LT(std::abs(at.x - centre.x), 8.3F);  // on the pad
+        EXPECT_LT(std::abs(at.z - centre.z), 5.5F);
+        EXPECT_LT(object.GetTransform().Forward().z, -0.9F);  // arrivals face the dock
+        const auto path = navigation.FindPath(yardCorner, at);
+        ASSERT_TRUE(path.has_value()) << object.Path();
+        EXPECT_LT(glm::distance(path->back(), at), 0.5F) << object.Path();
+    }
+    EXPECT_NE(service->TriggerInput(), service->TriggerOutput());
+    // The building itself is no way through.
+    const auto blocked = navigation.FindPath(yardCorner, centre + glm::vec3(-1.5F, 0, -1.5F));
+    EXPECT_TRUE(!blocked || glm::distance(blocked->back(), centre + glm::vec3(-1.5F, 0, -1.5F)) > 1.0F);
+}
+
+TEST_F(EffectsGame, StoredFinalStockIsShownAgainAtTheNextLaunch) {
+    using game::warehouses::final::FinalWarehouseService;
+    using game::warehouses::final::ProductionItem;
+    auto finalService = [&] {
+        return dynamic_cast<FinalWarehouseService*>(
+            Project().Resolve<game::warehouses::ContainerWarehouseServices>().FinalWarehouse.Value());
+    };
+    auto& resources = Project().Resolve<game::wallet::ResourceConfigsContainer>();
+    finalService()->AddToWarehouse(resources.Resource("resources/barrel_aged"), 1);
+    finalService()->AddToWarehouse(resources.Resource("resources/bottles"), 3);
+    Launch();
+    ASSERT_NE(finalService(), nullptr);
+    EXPECT_EQ(Estate().Find("Final Warehouse/Grid Origin")->GetTransform().Children().size(), 4U);
+    const auto& grid = finalService()->Matrix().Matrix();
+    // Placed again in slot order: the barrel first, then the boxes.
+    EXPECT_EQ(grid.At(0, 0, 0).Item, ProductionItem::Barrel);
+    EXPECT_EQ(grid.At(0, 2, 1).Item, ProductionItem::Box);
 }
 
 }  // namespace

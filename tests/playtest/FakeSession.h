@@ -21,6 +21,8 @@ struct FakeWorld {
     std::vector<std::string> events;
     std::map<std::string, std::int32_t> focus;
     std::vector<Move> moves;
+    std::optional<std::vector<std::pair<WorkerAction, WorkerKind>>> workers;  // what hires and trainings reached
+    bool workersRefuse = false;
     std::function<void(FakeWorld&)> onFrame;
 
     int frames = 0;
@@ -94,6 +96,8 @@ public:
         Wallet(id);
         (*_world.wallet)[id] += amount;
     }
+    void Burst(const std::string&) override { throw Failure("no bursts here"); }
+    void Stock(const std::string&, const std::string&, double) override { throw Failure("no warehouses here"); }
     std::vector<std::string> DesignEvents() override { return _world.events; }
     std::optional<std::int32_t> Focus(const std::string& key) override {
         return _world.focus.contains(key) ? std::optional(_world.focus[key]) : std::nullopt;
@@ -103,6 +107,16 @@ public:
             return std::nullopt;
         }
         return _world.moves.front();
+    }
+    bool Workers(WorkerAction action, WorkerKind kind) override {
+        if (!_world.workers) {
+            throw Failure("the field workers are not available: the game has no fields yet");
+        }
+        if (_world.workersRefuse) {
+            return false;
+        }
+        _world.workers->emplace_back(action, kind);
+        return true;
     }
     void SetAdvertMode(engine::AdvertMode) override {}
     void Screenshot(const std::string&) override { throw Failure("a screenshot is not available"); }

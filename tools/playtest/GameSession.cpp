@@ -205,6 +205,17 @@ public:
             throw Failure(fmt::format("wanted a resource {} in the wallet; there is none", id));
         }
     }
+    void Burst(const std::string& id) override {
+        if (!Probe(app::PlayFeature::Effects, "effects").Burst(id)) {
+            throw Failure(fmt::format("wanted a counter of a resource {} to burst toward; there is none", id));
+        }
+    }
+    void Stock(const std::string& warehouseKey, const std::string& id, double amount) override {
+        if (!Probe(app::PlayFeature::Stock, "warehouses").Stock(warehouseKey, id, amount)) {
+            throw Failure(
+                fmt::format("wanted a warehouse {} with a slot of {} in the world; there is none", warehouseKey, id));
+        }
+    }
     std::vector<std::string> DesignEvents() override {
         std::vector<std::string> events = _pastEvents;
         const std::vector<std::string> now = Probe(app::PlayFeature::Analytics, "analytics").DesignEvents();
@@ -214,6 +225,13 @@ public:
     std::optional<std::int32_t> Focus(const std::string& key) override {
         const engine::SceneObject* object = Probe(app::PlayFeature::Focus, "focus keys").FocusTarget(key);
         return object ? std::optional(object->InstanceId()) : std::nullopt;
+    }
+    bool Workers(WorkerAction action, WorkerKind kind) override {
+        const bool hire = action == WorkerAction::Hire;
+        const app::FieldsAction pressed =
+            kind == WorkerKind::Gatherer ? (hire ? app::FieldsAction::HireGatherer : app::FieldsAction::TrainGatherer)
+                                         : (hire ? app::FieldsAction::HirePlanter : app::FieldsAction::TrainPlanter);
+        return Probe(app::PlayFeature::Fields, "the field workers").Fields(pressed);
     }
     std::optional<glm::vec2> FocusPoint(const std::string& key) override {
         return Probe(app::PlayFeature::Focus, "focus keys").FocusScreenPoint(key);

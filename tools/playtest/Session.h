@@ -49,6 +49,10 @@ struct Move {
     double hold = 0;        // seconds the finger stays down
 };
 
+/// What `hire` and `train` do to a kind of field worker.
+enum class WorkerAction { Hire, Train };
+enum class WorkerKind { Gatherer, Planter };
+
 /// A command that cannot do what the script asked: what was wanted and what was there. The runner prefixes the
 /// script's name and line.
 class Failure : public std::runtime_error {
@@ -87,6 +91,10 @@ public:
 
     virtual double Wallet(const std::string& id) = 0;
     virtual void Grant(const std::string& id, double amount) = 0;
+    /// A reward of the resource bursting toward its counter.
+    virtual void Burst(const std::string& id) = 0;
+    /// Units of a resource put into (or, negative, taken out of) a warehouse's stock.
+    virtual void Stock(const std::string& warehouseKey, const std::string& id, double amount) = 0;
     /// Design events analytics received since the first launch, in order.
     virtual std::vector<std::string> DesignEvents() = 0;
     /// The element a focus key names now; empty when it names nothing live.
@@ -95,6 +103,8 @@ public:
     virtual std::optional<glm::vec2> FocusPoint(const std::string&) { return std::nullopt; }
     /// Empty when a sensible player would touch nothing now.
     virtual std::optional<Move> NextMove() = 0;
+    /// Hires or trains a field worker, paid as the fields window pays; false when the game did nothing.
+    virtual bool Workers(WorkerAction action, WorkerKind kind) = 0;
 
     virtual void SetAdvertMode(engine::AdvertMode mode) = 0;
     virtual void Screenshot(const std::string& file) = 0;

@@ -10,8 +10,14 @@ namespace game::warehouses::final {
 void FinalWarehouseView::Describe(engine::Fields& f) { f("_startPosition", _startPosition); }
 
 void FinalWarehouseView::Inject(engine::Container& container) {
+    if (auto* prefabsConfig = container.TryResolve<WarehousePrefabsConfig>()) {
+        Construct(*prefabsConfig, container);
+    }
+}
+
+void FinalWarehouseView::Construct(const WarehousePrefabsConfig& prefabsConfig, engine::Container& container) {
+    _prefabsConfig = &prefabsConfig;
     _container = &container;
-    _prefabsConfig = container.TryResolve<WarehousePrefabsConfig>();
 }
 
 engine::SceneObject& FinalWarehouseView::PlaceItem(const core::resources::IResourceConfig& item) {
@@ -44,10 +50,5 @@ void FinalWarehouseTriggers::Describe(engine::Fields& f) {
     f("_triggerInput", _triggerInput);
     f("_triggerOutput", _triggerOutput);
 }
-
-// The transport's destination points are components of the transport layer; until it lends them, the final
-// warehouse names none and agents treat it as a point without a drop-off.
-transport::DestinationTrigger* FinalWarehouseTriggers::TriggerInput() const { return nullptr; }
-transport::DestinationTrigger* FinalWarehouseTriggers::TriggerOutput() const { return nullptr; }
 
 }  // namespace game::warehouses::final
