@@ -10,6 +10,11 @@
 #include "screens/hud/MainWindowLayout.h"
 #include "screens/hud/MainWindowService.h"
 #include "screens/loading/LoadingScreen.h"
+#include "screens/shop/HeaderLayout.h"
+#include "screens/shop/ProductionItemLayout.h"
+#include "screens/shop/ProductionShopContent.h"
+#include "screens/shop/SceneObjectSwitcher.h"
+#include "screens/shop/TransportShopContent.h"
 #include "screens/vineyard/FieldsGrasslandContent.h"
 #include "screens/vineyard/FieldsWorkersContent.h"
 #include "screens/vineyard/GrasslandElement.h"
@@ -56,6 +61,18 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<world::WorldUiLayout, engine::Component>("WorldUiLayout");
     types.Register<world::WorldUiInstaller, engine::Component>("WorldUiInstaller");
     types.Register<world::ButtonsRegionLayout, engine::Component>("ButtonsRegionLayout");
+
+    // Shops.
+    types.Register<shop::SceneObjectSwitcher, engine::Component>("SceneObjectSwitcher");
+    types.Register<shop::HeaderLayout, engine::Component>("HeaderLayout");
+    types.Register<shop::ProductionItemLayout, engine::Component>("ProductionItemLayout");
+    types.Register<shop::ProductionShopContent, engine::Component>("ProductionShopContent");
+    types.Register<shop::ProductionShopContentInstaller, engine::Component>("ProductionShopContentInstaller");
+    types.Register<shop::TransportShopContent, engine::Component>("TransportShopContent");
+    types.Register<shop::TransportShopContentInstaller, engine::Component>("TransportShopContentInstaller");
+    types.Register<shop::TruckInfoLayout, engine::Component>("TruckInfoLayout");
+    types.Register<shop::TruckUpgradeLayout, engine::Component>("TruckUpgradeLayout");
+    types.Register<shop::LoaderUpgradeLayout, engine::Component>("LoaderUpgradeLayout");
 }
 
 }  // namespace screens
