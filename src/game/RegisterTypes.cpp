@@ -108,6 +108,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     // Building places: where a production stands, how it is bought and tapped.
     types.Register<production::buildings::BuildingPlaceView, engine::Component>("BuildingPlaceView");
     types.Register<production::buildings::BuildingTrigger, engine::Component>("BuildingTrigger");
+    types.Register<production::buildings::FieldsUITrigger, engine::Component>("FieldsUITrigger");
     types.Register<production::buildings::BuyTrigger, engine::Component>("BuyTrigger");
     types.Register<production::buildings::BuildButton, engine::Component>("BuildButton");
     types.Register<production::buildings::ProductionSpawnInstaller, engine::Component>("ProductionSpawnInstaller");
