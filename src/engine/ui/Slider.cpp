@@ -16,12 +16,13 @@ float Slider::Clamp(float value) const {
 
 void Slider::SetValue(float value) {
     const float clamped = Clamp(value);
-    if (clamped == _value) {
-        return;
-    }
+    const bool changed = clamped != _value;
     _value = clamped;
+    // The fill follows even an unchanged value: until the first set it may still show the template's width.
     UpdateFill();
-    OnValueChanged.Raise(_value);
+    if (changed) {
+        OnValueChanged.Raise(_value);
+    }
 }
 
 void Slider::SetValueWithoutNotify(float value) {

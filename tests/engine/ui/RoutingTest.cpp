@@ -233,5 +233,25 @@ TEST_F(RoutingTest, ASliderFollowsTheFingerAndClamps) {
     EXPECT_EQ(fill.AnchorMax().x, 0.0F);
 }
 
+// A row sets its bar before its first frame, often to the value it already holds; the fill must not keep the width
+// it was made with until the value changes.
+TEST_F(RoutingTest, ASliderShowsAnUnchangedValueAtOnce) {
+    RectTransform& track = MakeBox(canvas, "Slider", {0, 0}, {400, 40});
+    auto& slider = track.Object().AddComponent<Slider>();
+    slider.SetRange(1, 25);  // the value is 1 already, as a template gives it, and the fill is as it was drawn
+    RectTransform& fill = MakeRect(track.Object(), "Fill", {0, 0}, {0.5F, 1}, {0, 0.5F}, {0, 0}, {0, 0});
+    int raised = 0;
+    slider.OnValueChanged.Subscribe(listener, [&](float) { ++raised; });
+
+    slider.SetValue(1);
+    EXPECT_EQ(fill.AnchorMax().x, 0.0F);
+    EXPECT_EQ(raised, 0);
+
+    slider.SetValue(13);
+    EXPECT_EQ(fill.AnchorMax().x, 0.5F);
+    slider.SetValue(13);
+    EXPECT_EQ(raised, 1);
+}
+
 }  // namespace
 }  // namespace engine::ui::test
