@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/extensions/ScrollRectExtension.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/RefField.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 namespace core::widgets {
@@ -23,6 +26,7 @@ void ShopLayout::Describe(engine::Fields& f) {
     f("tabs", tabs);
     f("cloudText", cloudText);
     f("tabName", tabName);
+    f("_scrollView", _scrollView);
 }
 
 void ShopLayout::Awake() {
@@ -66,6 +70,30 @@ void ShopLayout::OpenTab(int index) {
     }
     if (tabName) {
         tabName->SetText(TitleOf(tab.TabName));
+    }
+    ScrollToTop(tab);
+}
+
+engine::ui::ScrollRect* ShopLayout::ScrollViewOf(const TabSettings& tab) const {
+    if (_scrollView) {
+        return _scrollView.Get();
+    }
+    if (!tab.tabContent) {
+        return nullptr;
+    }
+    for (engine::Transform* at = &tab.tabContent->GetTransform(); at != nullptr && at != &GetTransform();
+         at = at->Parent()) {
+        if (auto* scroll = at->Object().GetComponent<engine::ui::ScrollRect>()) {
+            return scroll;
+        }
+    }
+    return nullptr;
+}
+
+void ShopLayout::ScrollToTop(const TabSettings& tab) {
+    _scrollTween.Kill();
+    if (engine::ui::ScrollRect* scroll = ScrollViewOf(tab)) {
+        _scrollTween = core::extensions::ScrollVerticalTo(Object().GetScene().Services().tweens, *scroll, 1);
     }
 }
 

@@ -5,7 +5,9 @@
 
 #include "core/layouts/Layout.h"
 #include "core/widgets/ButtonLayout.h"
+#include "engine/runtime/Tweens.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace core::widgets {
@@ -46,11 +48,13 @@ struct TabSettings {
 };
 
 /// A window of tabs of which one is shown at a time. It opens the first when it comes to life and then whichever
-/// tab button is tapped; hidden, it keeps the last one opened.
+/// tab button is tapped; hidden, it keeps the last one opened. An opened tab glides back to its top: the window's
+/// scroll view when it has one, else the scroll view that holds the tab's content.
 class ShopLayout : public layouts::Layout {
 public:
     /// Hides every tab, then shows the one at `index` with its selected button, talking head, cloud text and name
-    /// (upper case, a line per word). An index past the tabs leaves them all hidden.
+    /// (upper case, a line per word), and scrolls to the top in a quarter of a second. An index past the tabs leaves
+    /// them all hidden.
     void OpenTab(int index);
     int OpenedTab() const { return _openedTab; }
     const std::vector<TabSettings>& Tabs() const { return tabs; }
@@ -59,9 +63,14 @@ public:
     void Awake() override;
 
 private:
+    engine::ui::ScrollRect* ScrollViewOf(const TabSettings& tab) const;
+    void ScrollToTop(const TabSettings& tab);
+
     std::vector<TabSettings> tabs;
     engine::Ref<engine::ui::Text> cloudText;
     engine::Ref<engine::ui::Text> tabName;
+    engine::Ref<engine::ui::ScrollRect> _scrollView;
+    engine::TweenHandle _scrollTween;
     int _openedTab = -1;
 };
 
