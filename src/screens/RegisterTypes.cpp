@@ -3,6 +3,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "screens/building/DownTabContainerInstaller.h"
 #include "screens/building/DownTabContainerLayout.h"
+#include "screens/building/HiddenUnderBuildingPanel.h"
 #include "screens/building/UpgradeRows.h"
 #include "screens/exchange/NotEnoughLayout.h"
 #include "screens/hud/AppearingAnimLayout.h"
@@ -46,6 +47,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<building::UpgradesContainerLayout, engine::Component>("UpgradesContainerLayout");
     types.Register<building::RevenueContainerLayout, engine::Component>("RevenueContainerLayout");
     types.Register<building::ProductionProcessContainerLayout, engine::Component>("ProductionProcessContainerLayout");
+    types.Register<building::HiddenUnderBuildingPanel, engine::Component>("HiddenUnderBuildingPanel");
     types.Register<building::ManagerContainerLayout, engine::Component>("ManagerContainerLayout");
     types.Register<building::BuildingsContainerLayout, engine::Component>("BuildingsContainerLayout");
     types.Register<building::DownTabContainerLayout, engine::Component>("DownTabContainerLayout");

@@ -1,8 +1,12 @@
 #include "screens/building/DownTabContainerLayout.h"
 
+#include <algorithm>
+
 #include "engine/container/Container.h"
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 
 namespace screens::building {
 
@@ -177,6 +181,40 @@ void DownTabContainerLayout::Describe(engine::Fields& f) {
     f("_upgradeContainers", _upgradeContainers);
     f("_leftScroll", _leftScroll);
     f("_rightScroll", _rightScroll);
+}
+
+void DownTabContainerLayout::FitToRows() {
+    auto* panel = Object().GetComponent<engine::ui::RectTransform>();
+    UpgradesContainerLayout* rows = _upgradeContainers.Get();
+    if (panel == nullptr || rows == nullptr) {
+        return;
+    }
+    if (_fullHeight < 0) {
+        _fullHeight = panel->SizeDelta().y;
+    }
+    const auto* area = rows->Object().GetComponent<engine::ui::RectTransform>();
+    float spacing = 0;
+    float needed = 0;
+    int count = 0;
+    for (UpgradeBaseLayout* row : rows->Rows()) {
+        if (const auto* rect = row->Object().GetComponent<engine::ui::RectTransform>()) {
+            needed += rect->SizeDelta().y;
+            ++count;
+        }
+    }
+    for (engine::Transform* child : rows->GetTransform().Children()) {
+        if (const auto* group = child->Object().GetComponent<engine::ui::VerticalLayoutGroup>()) {
+            spacing = group->Spacing();
+        }
+    }
+    if (area == nullptr || count == 0) {
+        panel->SetSizeDelta({panel->SizeDelta().x, _fullHeight});
+        return;
+    }
+    needed += spacing * static_cast<float>(count - 1);
+    // The rows' area is the panel less its fixed insets above and below.
+    const float insets = -area->SizeDelta().y;
+    panel->SetSizeDelta({panel->SizeDelta().x, std::min(_fullHeight, insets + needed)});
 }
 
 }  // namespace screens::building

@@ -87,6 +87,9 @@ public:
     void SetProductionName(std::string name);
     /// The building's picture in the header.
     void SetProductionIcon(const std::string& sprite);
+    /// Makes the panel as tall as its purchase rows need, so that a building with a single row leaves no empty
+    /// space below it. The panel's height as drawn is the most it grows to.
+    void FitToRows();
 
     core::widgets::ButtonLayout* LeftScrollButton() const { return _leftScroll.Get(); }
     core::widgets::ButtonLayout* RightScrollButton() const { return _rightScroll.Get(); }
@@ -110,6 +113,7 @@ private:
     engine::Ref<core::widgets::ButtonLayout> _rightScroll;
     core::formatting::DoubleExtensions _ownFormat;
     const core::formatting::DoubleExtensions* _format = &_ownFormat;
+    float _fullHeight = -1;
 };
 
 }  // namespace screens::building

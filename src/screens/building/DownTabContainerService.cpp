@@ -156,6 +156,7 @@ void DownTabContainerService::FillPurchaseRows() {
     } else {
         AddUpgradeRows();
     }
+    _layout.FitToRows();
 }
 
 void DownTabContainerService::AddBuildRow() {
