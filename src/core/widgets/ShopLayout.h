@@ -7,6 +7,7 @@
 #include "core/widgets/ButtonLayout.h"
 #include "engine/runtime/Tweens.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
