@@ -16,7 +16,7 @@
 #include "game/store/Products.h"
 #include "game/store/StoreConfig.h"
 #include "game/trading/TradingRateConfig.h"
-#include "game/transport/DestinationTrigger.h"
+#include "game/transport/agents/DestinationTrigger.h"
 #include "game/transport/TransferOrderContainer.h"
 #include "game/transport/TransportNode.h"
 #include "game/transport/TransportSystemConfig.h"

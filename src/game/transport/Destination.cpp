@@ -1,7 +1,7 @@
 #include <string_view>
 
 #include "engine/scene/Transform.h"
-#include "game/transport/DestinationTrigger.h"
+#include "game/transport/agents/DestinationTrigger.h"
 #include "game/transport/IDestination.h"
 
 namespace game::transport {
