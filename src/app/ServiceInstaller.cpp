@@ -1,5 +1,7 @@
 #include "app/ServiceInstaller.h"
 
+#include "app/PopupRootProvider.h"
+
 #include "core/camera/CameraContainer.h"
 #include "core/clock/TimeTweener.h"
 #include "core/input/RaycastConatainer.h"
@@ -30,11 +32,17 @@
 #include "game/analytics/AnalyticsBindings.h"
 #include "game/analytics/AnalyticsBootstrap.h"
 #include "game/analytics/sdk/JsonLinesSinks.h"
+#include "game/effects/VFXService.h"
 #include "game/managers/ManagersContainer.h"
 #include "game/parameters/GlobalParameterIncrementersInstaller.h"
 #include "game/parameters/GlobalParametersInstaller.h"
 #include "game/production/ProductionModelsContainer.h"
+<<<<<<< HEAD
 #include "game/quests/AchievementsChannel.h"
+=======
+#include "game/production/buildings/UpgradeProductionModelService.h"
+#include "game/production/buildings/UpgradeService.h"
+>>>>>>> build
 #include "game/quests/AchievementsContainer.h"
 #include "game/statistics/Statistics.h"
 #include "game/store/HourlyIncomeCalculator.h"
@@ -47,6 +55,7 @@
 #include "game/vineyard/FieldsInstaller.h"
 #include "game/wallet/ResourcesService.h"
 #include "game/warehouses/WarehouseRegistries.h"
+#include "game/warehouses/final/FinalWarehouseModel.h"
 #include "screens/windows/CommonUIServiceContainer.h"
 
 namespace app {
@@ -133,10 +142,14 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
         .NonLazy();
     c.Bind<game::warehouses::ContainerWarehouseServices>().NonLazy();
     c.Bind<game::production::ProductionModelsContainer>().NonLazy();
+<<<<<<< HEAD
     c.Bind<game::transport::TransportSystemModelsContainer>().NonLazy();
     c.Bind<game::transport::ContainerOfTransferOrderContainer>().NonLazy();
     c.Bind<game::transport::ContainerOfContainerTransportAgentInContext>().NonLazy();
     c.Bind<game::transport::SleepableContainer>().NonLazy();
+=======
+    c.Bind<game::warehouses::final::ContainerFinalWarehouseModel>().NonLazy();
+>>>>>>> build
     c.Bind<game::managers::ManagersContainer>().NonLazy();
     c.Bind<screens::windows::CommonUIServiceContainer>().NonLazy();
     c.Bind<game::quests::AchievementsContainer>()
@@ -159,12 +172,23 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     }
     c.Install<game::vineyard::FieldsInstaller>();
 
+    // The effects and their pools, from their configuration, which nothing else sees.
+    c.Bind<game::effects::IVFXService>()
+        .FromSubContainer([](engine::Container& sub) {
+            sub.Bind<game::effects::VFXConfig>().FromAsset(game::effects::VFXService::ConfigPath);
+            sub.Bind<game::effects::IPopupRootProvider, PopupRootProvider>();
+            sub.Bind<game::effects::IVFXService, game::effects::VFXService>().NonLazy();
+        })
+        .NonLazy();
+
     // The wallet, under all its faces, and the first-play grant; bound before the advert skips that spend tickets.
     c.Bind<game::wallet::PlayerResourcesModel, game::quests::IRewardReceiver, game::analytics::IEarnResourceObservable,
            game::analytics::ISpendResourceObservable>()
         .To<game::wallet::PlayerResourcesModel>()
         .NonLazy();
     c.Bind<game::wallet::ResourcesService>().NonLazy();
+    c.Bind<game::production::buildings::UpgradeService>().NonLazy();
+    c.Bind<game::production::buildings::UpgradeProductionModelService>().NonLazy();
     c.Install<game::trading::TradingRateServiceInstaller>();
 
     // Advertising and the analytics entry.

@@ -7,20 +7,30 @@
 #include "game/analytics/AnalyticsConfig.h"
 #include "game/analytics/AnalyticsInitializer.h"
 #include "game/conditions/UnitLogicInstaller.h"
+#include "game/effects/DestroVfxFromPool.h"
+#include "game/effects/ResourceVFXLayout.h"
+#include "game/effects/VFXConfig.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/managers/ManagerView.h"
 #include "game/prestige/PrestigeConfig.h"
 #include "game/prestige/PrestigeModelInstaller.h"
+#include "game/production/ProcessorView.h"
 #include "game/production/ProductionConfig.h"
+#include "game/production/ProductionInstaller.h"
+#include "game/production/WarehouseView.h"
+#include "game/production/buildings/BuildButton.h"
+#include "game/production/buildings/BuildingTrigger.h"
+#include "game/production/buildings/BuyTrigger.h"
+#include "game/production/buildings/ProductionSpawnInstaller.h"
 #include "game/store/IAPInstaller.h"
 #include "game/store/Products.h"
 #include "game/store/StoreConfig.h"
 #include "game/trading/TradingRateConfig.h"
-#include "game/transport/agents/DestinationTrigger.h"
 #include "game/transport/TransferOrderContainer.h"
 #include "game/transport/TransportNode.h"
 #include "game/transport/TransportSystemConfig.h"
 #include "game/transport/TransportSystemInstaller.h"
+#include "game/transport/agents/DestinationTrigger.h"
 #include "game/transport/agents/MovementComponent.h"
 #include "game/transport/agents/ResourceCharacterSelector.h"
 #include "game/transport/agents/SleepServices.h"
@@ -35,6 +45,7 @@
 #include "game/vineyard/NavMeshMover.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseConfig.h"
+#include "game/warehouses/final/FinalWarehouseInstaller.h"
 
 namespace game {
 
@@ -72,6 +83,31 @@ void RegisterTypes(engine::TypeRegistry& types) {
 
     // Production buildings.
     types.Register<production::ProductionConfig, engine::Asset>("ProductionConfig");
+    types.Register<production::ProductionInstaller, engine::Component>("ProductionInstaller");
+    types.Register<production::MachineToolInstaller, engine::Component>("MachineToolInstaller");
+    types.Register<production::ProcessorView, engine::Component>("ProcessorView");
+    types.Register<production::WarehouseView, engine::Component>("WarehouseView");
+
+    // Building places: where a production stands, how it is bought and tapped.
+    types.Register<production::buildings::BuildingPlaceView, engine::Component>("BuildingPlaceView");
+    types.Register<production::buildings::BuildingTrigger, engine::Component>("BuildingTrigger");
+    types.Register<production::buildings::FieldsUITrigger, engine::Component>("FieldsUITrigger");
+    types.Register<production::buildings::BuyTrigger, engine::Component>("BuyTrigger");
+    types.Register<production::buildings::BuildButton, engine::Component>("BuildButton");
+    types.Register<production::buildings::ProductionSpawnInstaller, engine::Component>("ProductionSpawnInstaller");
+
+    // Effects.
+    types.Register<effects::VFXConfig, engine::Asset>("VFXConfig");
+    types.Register<effects::DestroVfxFromPool, engine::Component>("DestroVfxFromPool");
+    types.Register<effects::ResourceVFXLayout, engine::Component>("ResourceVFXLayout");
+
+    // The final warehouse.
+    types.Register<warehouses::final::FinalWarehouseMatrixConfig, engine::Asset>("FinalWarehouseMatrixConfig");
+    types.Register<warehouses::final::ResourcesWeightConfig, engine::Asset>("ResourcesWeightConfig");
+    types.Register<warehouses::final::WarehousePrefabsConfig, engine::Asset>("WarehousePrefabsConfig");
+    types.Register<warehouses::final::FinalWarehouseView, engine::Component>("FinalWarehouseView");
+    types.Register<warehouses::final::FinalWarehouseTriggers, engine::Component>("FinalWarehouseTriggers");
+    types.Register<warehouses::final::FinalWarehouseInstaller, engine::Component>("FinalWarehouseInstaller");
 
     // The store's catalogue and its payments.
     types.Register<store::StoreConfig, engine::Asset>("StoreConfig");

@@ -432,13 +432,20 @@ public:
         SetConcrete<C>([method](Container& c) { return std::shared_ptr<void>(method(c).release(), Deleter<C>); });
         return *this;
     }
-    /// Made by a factory object built through the container: `F::Create()` returns a `std::unique_ptr`.
+    /// Made by a factory object built through the container. `F::Create()` returns a `std::unique_ptr`, which the
+    /// container then owns, or a `std::shared_ptr`, of which the container holds one share beside the others the
+    /// factory handed out (a registry that keeps the object, say).
     template <class F>
     Builder& FromFactory() {
-        using C = typename decltype(std::declval<F&>().Create())::element_type;
+        using Made = decltype(std::declval<F&>().Create());
+        using C = typename Made::element_type;
         SetConcrete<C>([](Container& c) {
             std::unique_ptr<F> factory(detail::Construct<F>(c));
-            return std::shared_ptr<void>(factory->Create().release(), Deleter<C>);
+            if constexpr (std::is_same_v<Made, std::shared_ptr<C>>) {
+                return std::static_pointer_cast<void>(factory->Create());
+            } else {
+                return std::shared_ptr<void>(factory->Create().release(), Deleter<C>);
+            }
         });
         return *this;
     }

@@ -10,6 +10,7 @@
 #include "game/managers/IUpgradableModel.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/managers/ManagerMemento.h"
+#include "game/production/IncomeFactors.h"
 
 namespace game::managers {
 
@@ -45,11 +46,12 @@ private:
 };
 
 /// A production's manager: multiplies the production's income by the configured multiplier at its level.
-class ProductionManagerModel : public ManagerModel {
+class ProductionManagerModel : public ManagerModel, public production::IIncomeManager {
 public:
     ENGINE_INJECT(ProductionManagerModel(const ProductionManagerConfig& config));
 
-    float IncomeMultiplier() const { return _incomeMultiplier; }
+    int Level() const override { return ManagerModel::Level(); }
+    float IncomeMultiplier() const override { return _incomeMultiplier; }
 
 private:
     void Recompute();

@@ -11,13 +11,17 @@
 #include "engine/container/Inject.h"
 #include "game/prestige/PrestigeConfig.h"
 #include "game/prestige/PrestigeData.h"
+#include "game/production/IncomeFactors.h"
 
 namespace game::prestige {
 
 /// What the rest of the game asks of prestige: the level reached, its multiplier, and the prices of the next level.
 /// It keeps no level of its own: every question reads the prestige record, so whoever stores a new level is heard at
 /// once.
-class PrestigeModel : public core::ILevelOwner, public core::IKeyHolder, public engine::Owner {
+class PrestigeModel : public core::ILevelOwner,
+                      public core::IKeyHolder,
+                      public production::IPrestigeMultiplier,
+                      public engine::Owner {
 public:
     ENGINE_INJECT(PrestigeModel(const PrestigeMainConfig& config, core::storage::IDataStorageService& storage));
 
@@ -34,7 +38,7 @@ public:
     double GetUpgradeWineCost(int level) const { return _config.UpgradeWineCost(level); }
     /// The whole-number multiplier of the current level, which replaces the one before; throws when the level has no
     /// configuration.
-    double GetMultiplier() const;
+    double GetMultiplier() const override;
     /// The buildings `level` unlocks; null for a level without configuration.
     const std::vector<PrestigeProductionRewards>* GetProductionRewards(int level) const;
     int GetMaxLvl() const { return _config.MaxLevel(); }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/prestige/PrestigeModel.h"
+#include "game/prestige/PrestigeProductionUnlocks.h"
 
 namespace game::prestige {
 
@@ -10,7 +11,8 @@ void PrestigeModelInstaller::InstallBindings(engine::Container& container) {
         throw engine::InjectionError("PrestigeModelInstaller on " + Object().Path() + " needs its main configuration");
     }
     container.Bind<PrestigeMainConfig>().FromInstance(*_mainConfig).NonLazy();
-    container.Bind<PrestigeModel>().NonLazy();
+    container.Bind<PrestigeModel, production::IPrestigeMultiplier>().To<PrestigeModel>().NonLazy();
+    container.Bind<PrestigeProductionUnlocks>().NonLazy();
 }
 
 }  // namespace game::prestige

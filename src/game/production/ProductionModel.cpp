@@ -3,11 +3,13 @@
 namespace game::production {
 
 ProductionModel::ProductionModel(std::shared_ptr<warehouses::Warehouse> warehouse,
+                                 std::shared_ptr<ProductionProcessor> processor,
                                  const ProductionConfig& productionConfig,
                                  core::storage::IDataStorageService& dataStorageService,
                                  const IIncomeManager* managerModel, const IPrestigeMultiplier& prestigeModel,
                                  parameters::GlobalParameters& globalParameters)
     : _warehouseModel(std::move(warehouse)),
+      _processor(std::move(processor)),
       _key(productionConfig.Key()),
       _productionConfig(productionConfig),
       _dataStorageService(dataStorageService),
@@ -34,6 +36,12 @@ void ProductionModel::AddOnLevelChangeListener(const engine::Owner& owner,
 
 void ProductionModel::RemoveOnLevelChangeListener(const engine::Owner& owner) {
     _dataStorageService.RemoveAllUpdateDataListenersOnObject(owner);
+}
+
+void ProductionModel::StartProcessing() {
+    if (_processor) {
+        _processor->StartProcessing();
+    }
 }
 
 void ProductionModel::BuyProduction() { Save(std::make_shared<ProductionData>(1, 1, 1, true)); }

@@ -7,10 +7,16 @@
 #include "core/FieldTrackable.h"
 #include "core/IKeyHolder.h"
 #include "core/ILevelOwner.h"
+#include "engine/scene/Ref.h"
+#include "game/production/ProductionProcessor.h"
 #include "game/production/UpgradesConfigs.h"
 
 namespace game::warehouses {
 class Warehouse;
+}
+
+namespace game::production::buildings {
+class BuildingTrigger;
 }
 
 namespace game::production {
@@ -18,10 +24,12 @@ namespace game::production {
 /// The run-time face of one production building: its configuration, its own warehouse, its figures and its manager.
 /// It keeps no level of its own; the stored record under its key is the building's state, and every save of that
 /// record, whoever makes it (a purchase, an upgrade, a prestige unlock, the start-level raise), is announced and
-/// refreshes the two trackables that quests follow, except the prestige wipe's.
+/// refreshes the two trackables that quests follow, except the prestige wipe's. It owns the building's cycle
+/// processor, which outlives the building's objects: a building bought again runs its cycles on the same one.
 class ProductionModel : public core::IKeyHolder, public core::ILevelOwner, public engine::Owner {
     // First, so that the public members built from them find them ready.
     std::shared_ptr<warehouses::Warehouse> _warehouseModel;
+    std::shared_ptr<ProductionProcessor> _processor;
     std::string _key;
     const ProductionConfig& _productionConfig;
     core::storage::IDataStorageService& _dataStorageService;
@@ -30,9 +38,12 @@ class ProductionModel : public core::IKeyHolder, public core::ILevelOwner, publi
     bool _wiping = false;
 
 public:
-    ProductionModel(std::shared_ptr<warehouses::Warehouse> warehouse, const ProductionConfig& productionConfig,
-                    core::storage::IDataStorageService& dataStorageService, const IIncomeManager* managerModel,
-                    const IPrestigeMultiplier& prestigeModel, parameters::GlobalParameters& globalParameters);
+    ENGINE_INJECT(ProductionModel(std::shared_ptr<warehouses::Warehouse> warehouse,
+                                  std::shared_ptr<ProductionProcessor> processor,
+                                  const ProductionConfig& productionConfig,
+                                  core::storage::IDataStorageService& dataStorageService,
+                                  const IIncomeManager* managerModel, const IPrestigeMultiplier& prestigeModel,
+                                  parameters::GlobalParameters& globalParameters));
 
     std::string GetKey() const override { return _key; }
     /// 0 while not built.
@@ -40,6 +51,11 @@ public:
     /// The stored record; a missing one reads as not built and locked.
     std::shared_ptr<ProductionData> GetData() const;
     bool IsUnlocked() const { return GetData()->IsUnlocked; }
+
+    IProcessor& Processor() const { return *_processor; }
+    IProcessingEvents& ProcessorEvents() const { return *_processor; }
+    /// Starts a cycle; a model made without a processor has none to start.
+    void StartProcessing();
 
     /// Calls `callback` with the record now and on every later save of it, while `owner` lives.
     void AddOnLevelChangeListener(const engine::Owner& owner,
@@ -72,6 +88,9 @@ public:
 
     engine::Event<> OnWipeProduction;
     engine::Event<> OnUpdateProductionData;
+
+    /// The building's tap target in the world, set by the trigger itself; absent while the building has none.
+    engine::Ref<buildings::BuildingTrigger> BuildingTrigger;
 
 private:
     void Save(std::shared_ptr<ProductionData> data);

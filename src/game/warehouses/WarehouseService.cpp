@@ -24,6 +24,14 @@ float Single(double value) {
 WarehouseServiceBase::WarehouseServiceBase(IWarehouseTriggers* triggers, Warehouse& model,
                                            ReserveWarehouse& reserveWarehouse, ContainerWarehouseServices& container,
                                            const WarehouseConfig& warehouseConfig, BookingWarehouse& bookingWarehouse)
+    : WarehouseServiceBase(RegisterLater{}, triggers, model, reserveWarehouse, container, warehouseConfig,
+                           bookingWarehouse) {
+    Register();
+}
+
+WarehouseServiceBase::WarehouseServiceBase(RegisterLater, IWarehouseTriggers* triggers, Warehouse& model,
+                                           ReserveWarehouse& reserveWarehouse, ContainerWarehouseServices& container,
+                                           const WarehouseConfig& warehouseConfig, BookingWarehouse& bookingWarehouse)
     : _reserveWarehouseModel(reserveWarehouse),
       _container(container),
       _triggers(triggers),
@@ -34,8 +42,9 @@ WarehouseServiceBase::WarehouseServiceBase(IWarehouseTriggers* triggers, Warehou
         SettlePromises();
     }
     RebuildEmptySpace();
-    _container.AddItem(_warehouseConfig, *this);
 }
+
+void WarehouseServiceBase::Register() { _container.AddItem(_warehouseConfig, *this); }
 
 WarehouseServiceBase::~WarehouseServiceBase() { _container.RemoveValue(*this); }
 

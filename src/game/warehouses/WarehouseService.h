@@ -49,6 +49,14 @@ public:
     void SettlePromises();
 
 protected:
+    /// For a kind that registers itself once it is whole (`Register`): the registry tells services apart by their
+    /// type, which a base under construction does not have yet.
+    struct RegisterLater {};
+    WarehouseServiceBase(RegisterLater, IWarehouseTriggers* triggers, Warehouse& model,
+                         ReserveWarehouse& reserveWarehouse, ContainerWarehouseServices& container,
+                         const WarehouseConfig& warehouseConfig, BookingWarehouse& bookingWarehouse);
+    void Register();
+
     virtual void OnWipeWarehouse() {}
     void RebuildEmptySpace();
 

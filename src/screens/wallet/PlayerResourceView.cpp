@@ -2,6 +2,8 @@
 
 #include "engine/container/Container.h"
 #include "engine/scene/RefField.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace screens::wallet {
 
@@ -11,11 +13,16 @@ void ResourceInnerView::Describe(engine::Fields& f) {
     f("Text", Text);
 }
 
-void PlayerResourceView::SetupView(game::wallet::PlayerResourcesModel& model) {
+void PlayerResourceView::SetupView(game::wallet::PlayerResourcesModel& model, game::effects::IVFXService& vfxService) {
     _model = &model;
     for (const core::resources::IResourceConfig* resource : model.GetAllResourceConfigsInSlots()) {
         for (ResourceInnerView& view : _views) {
             if (view.Resource() != nullptr && view.Resource()->GetName() == resource->GetName()) {
+                if (engine::ui::Image* icon = view.Icon.Get()) {
+                    if (auto* rect = icon->Object().GetComponent<engine::ui::RectTransform>()) {
+                        vfxService.AddLayout(view.Resource()->GetKey(), *rect);
+                    }
+                }
                 _tuples.push_back(Tuple{resource, &view});
             }
         }

@@ -10,6 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/effects/IVFXService.h"
 #include "game/wallet/PlayerResourcesModel.h"
 
 namespace screens::wallet {
@@ -26,10 +27,11 @@ struct ResourceInnerView {
 
 /// The bar at the top of the main screen: the wallet's amounts of the resources it lists, shortened ("128.4K"),
 /// rewritten whenever one of them changes. Entries are matched to the wallet's slots by the resources' display
-/// names, in slot order; an entry whose resource the wallet does not hold stays as the scene made it.
+/// names, in slot order; an entry whose resource the wallet does not hold stays as the scene made it. Each matched
+/// entry's icon is where the coin bursts of its resource fly.
 class PlayerResourceView : public engine::Component {
 public:
-    void SetupView(game::wallet::PlayerResourcesModel& model);
+    void SetupView(game::wallet::PlayerResourcesModel& model, game::effects::IVFXService& vfxService);
     /// Rewrites every entry's amount from the wallet.
     void Refresh();
 

@@ -4,6 +4,7 @@
 #include "engine/container/Inject.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/effects/IVFXService.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "screens/wallet/PlayerResourceView.h"
 
@@ -13,9 +14,9 @@ namespace screens::wallet {
 class PlayerResourcesService {
 public:
     ENGINE_INJECT(PlayerResourcesService(game::wallet::PlayerResourcesModel& resourcesModel,
-                                         PlayerResourceView& resourceView))
+                                         PlayerResourceView& resourceView, game::effects::IVFXService& vfxService))
         : _resourcesModel(resourcesModel), _resourceView(resourceView) {
-        _resourceView.SetupView(_resourcesModel);
+        _resourceView.SetupView(_resourcesModel, vfxService);
     }
 
 private:

@@ -44,8 +44,8 @@ struct ProductionFixture : ::testing::Test {
     }
     std::unique_ptr<game::production::ProductionModel> MakeModel(
         const game::production::ProductionConfig& config, const game::production::IIncomeManager* manager = nullptr) {
-        return std::make_unique<game::production::ProductionModel>(nullptr, config, launch.store, manager, prestige,
-                                                                   Parameters());
+        return std::make_unique<game::production::ProductionModel>(nullptr, nullptr, config, launch.store, manager,
+                                                                   prestige, Parameters());
     }
     void Store(const std::string& key, game::production::ProductionData data) {
         launch.store.SetData<game::production::ProductionData>(

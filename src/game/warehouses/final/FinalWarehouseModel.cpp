@@ -1,0 +1,31 @@
+#include "game/warehouses/final/FinalWarehouseModel.h"
+
+namespace game::warehouses::final {
+
+FinalWarehouseModel::FinalWarehouseModel(const ResourcesWeightConfig& resourcesWeightConfig, Warehouse& warehouse,
+                                         ContainerFinalWarehouseModel& containerFinalWarehouseModel)
+    : _resourcesWeightConfig(resourcesWeightConfig),
+      _containerFinalWarehouseModel(containerFinalWarehouseModel),
+      _warehouse(warehouse) {
+    _containerFinalWarehouseModel.SetItem(this);
+}
+
+FinalWarehouseModel::~FinalWarehouseModel() {
+    if (_containerFinalWarehouseModel.GetItem() == this) {
+        _containerFinalWarehouseModel.SetItem(nullptr);
+    }
+}
+
+void FinalWarehouseModel::Init(const FinalWarehouseMatrixConfig& matrixConfig) {
+    Capacity.SetValue(matrixConfig.X * matrixConfig.Y * matrixConfig.Z);
+}
+
+float FinalWarehouseModel::CurrentFreeSpace() const {
+    double weight = 0;
+    for (const core::resources::IResourceConfig* resource : _warehouse.GetAllResourceConfigsInSlots()) {
+        weight += _warehouse[*resource].SlotData().Value() * _resourcesWeightConfig.GetWeightFor(*resource);
+    }
+    return static_cast<float>(Capacity.Value()) - static_cast<float>(weight);
+}
+
+}  // namespace game::warehouses::final

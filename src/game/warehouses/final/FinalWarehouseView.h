@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/assets/AssetRef.h"
+#include "engine/container/Container.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "game/warehouses/WarehouseKinds.h"
+#include "game/warehouses/final/FinalWarehouseConfigs.h"
+#include "game/warehouses/final/WarehouseMatrixModel.h"
+
+namespace game::warehouses::final {
+
+/// The objects of the final warehouse's units, all under the grid's origin, made from the unit templates of its
+/// context.
+class FinalWarehouseView : public engine::Component {
+public:
+    void Describe(engine::Fields& f) override;
+    void Inject(engine::Container& container) override;
+
+    engine::SceneObject* StartPosition() const { return _startPosition.Get(); }
+    /// A new object of the resource's unit, standing off the grid until the grid moves it.
+    engine::SceneObject& PlaceItem(const core::resources::IResourceConfig& item);
+    void TakeItem(const ItemPosition& item) { Destroy(item.SceneObject.Get()); }
+    void Destroy(engine::SceneObject* object);
+    /// Destroys every unit object.
+    void Wipe();
+
+private:
+    engine::Ref<engine::SceneObject> _startPosition;
+    const WarehousePrefabsConfig* _prefabsConfig = nullptr;
+    engine::Container* _container = nullptr;
+};
+
+/// The two transport points of the final warehouse: where deliveries unload and where pickups load.
+class FinalWarehouseTriggers : public engine::Component, public IWarehouseTriggers {
+public:
+    void Describe(engine::Fields& f) override;
+    transport::DestinationTrigger* TriggerInput() const override;
+    transport::DestinationTrigger* TriggerOutput() const override;
+
+private:
+    engine::Ref<engine::SceneObject> _triggerInput;
+    engine::Ref<engine::SceneObject> _triggerOutput;
+};
+
+}  // namespace game::warehouses::final
