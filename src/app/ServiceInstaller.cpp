@@ -12,6 +12,7 @@
 #include "core/startup/StartSteps.h"
 #include "core/storage/DataStorageService.h"
 #include "core/storage/FirstPlayChecker.h"
+#include "core/storage/InfoDataStorageService.h"
 #include "core/storage/JsonDataSaver.h"
 #include "core/storage/SaverService.h"
 #include "core/transactions/TransactionsExecutor.h"

@@ -46,6 +46,7 @@
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseConfig.h"
 #include "game/warehouses/final/FinalWarehouseInstaller.h"
+#include "game/warehouses/grid/WarehouseGrid.h"
 
 namespace game {
 
@@ -108,6 +109,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<warehouses::final::FinalWarehouseView, engine::Component>("FinalWarehouseView");
     types.Register<warehouses::final::FinalWarehouseTriggers, engine::Component>("FinalWarehouseTriggers");
     types.Register<warehouses::final::FinalWarehouseInstaller, engine::Component>("FinalWarehouseInstaller");
+    types.Register<warehouses::grid::SlotView, engine::Component>("SlotView");
+    types.Register<warehouses::grid::SlotContainerView, engine::Component>("SlotContainerView");
+    types.Register<warehouses::grid::WarehouseGrid, engine::Component>("WarehouseGrid");
 
     // The store's catalogue and its payments.
     types.Register<store::StoreConfig, engine::Asset>("StoreConfig");

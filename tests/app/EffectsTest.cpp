@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
 #include "app/Game.h"
 #include "core/layouts/ObjectPool.h"
 #include "core/startup/AssetProvider.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/FakeHttp.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/scene/Scene.h"
@@ -17,6 +21,7 @@
 #include "game/effects/AutoPoolObject.h"
 #include "game/effects/ResourceVFXLayout.h"
 #include "game/effects/VFXService.h"
+#include "game/transport/DestinationTrigger.h"
 #include "game/wallet/ResourceConfigsContainer.h"
 #include "game/warehouses/WarehouseRegistries.h"
 #include "game/warehouses/final/FinalWarehouseService.h"
@@ -275,6 +280,35 @@ TEST_F(EffectsGame, FinalWarehouseUnitsWithoutAPlaceAreRememberedAndTakenWithout
     Run(0.1);
     EXPECT_TRUE(Estate().Find("Final Warehouse/Grid Origin")->GetTransform().Children().empty());
     EXPECT_NO_THROW(service->SubstractFromWarehouse(bottles, 1));
+}
+
+TEST_F(EffectsGame, AgentsReachTheFinalWarehouseThroughTriggersFacingItsDockAndUnseenByRays) {
+    auto* service = Project().Resolve<game::warehouses::ContainerWarehouseServices>().FinalWarehouse.Value();
+    ASSERT_NE(service, nullptr);
+    engine::SceneObject* warehouse = Estate().Find("Final Warehouse");
+    ASSERT_NE(warehouse, nullptr);
+    const glm::vec3 centre = warehouse->GetTransform().Position();
+    engine::Navigation& navigation = game->GetEngine().Services().navigation;
+    const glm::vec3 yardCorner = centre + glm::vec3(7.5F, 0, 5);
+    for (game::transport::DestinationTrigger* point : {service->TriggerInput(), service->TriggerOutput()}) {
+        ASSERT_NE(point, nullptr);
+        engine::SceneObject& object = point->Object();
+        auto* volume = object.GetComponent<engine::Collider>();
+        ASSERT_NE(volume, nullptr) << object.Path();
+        EXPECT_TRUE(volume->IsTrigger());
+        EXPECT_EQ(object.Layer(), engine::Physics::IgnoreRaycastLayer);
+        const glm::vec3 at = object.GetTransform().Position();
+        EXPECT_LT(std::abs(at.x - centre.x), 8.3F);  // on the pad
+        EXPECT_LT(std::abs(at.z - centre.z), 5.5F);
+        EXPECT_LT(object.GetTransform().Forward().z, -0.9F);  // arrivals face the dock
+        const auto path = navigation.FindPath(yardCorner, at);
+        ASSERT_TRUE(path.has_value()) << object.Path();
+        EXPECT_LT(glm::distance(path->back(), at), 0.5F) << object.Path();
+    }
+    EXPECT_NE(service->TriggerInput(), service->TriggerOutput());
+    // The building itself is no way through.
+    const auto blocked = navigation.FindPath(yardCorner, centre + glm::vec3(-1.5F, 0, -1.5F));
+    EXPECT_TRUE(!blocked || glm::distance(blocked->back(), centre + glm::vec3(-1.5F, 0, -1.5F)) > 1.0F);
 }
 
 }  // namespace

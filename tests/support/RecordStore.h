@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/storage/DataStorageService.h"
+#include "core/storage/InfoDataStorageService.h"
 #include "core/storage/JsonDataSaver.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/runtime/Diagnostics.h"

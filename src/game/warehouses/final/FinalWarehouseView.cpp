@@ -45,9 +45,4 @@ void FinalWarehouseTriggers::Describe(engine::Fields& f) {
     f("_triggerOutput", _triggerOutput);
 }
 
-// The transport's destination points are components of the transport layer; until it lends them, the final
-// warehouse names none and agents treat it as a point without a drop-off.
-transport::DestinationTrigger* FinalWarehouseTriggers::TriggerInput() const { return nullptr; }
-transport::DestinationTrigger* FinalWarehouseTriggers::TriggerOutput() const { return nullptr; }
-
 }  // namespace game::warehouses::final

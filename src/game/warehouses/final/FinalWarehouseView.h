@@ -4,6 +4,7 @@
 #include "engine/container/Container.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/transport/DestinationTrigger.h"
 #include "game/warehouses/WarehouseKinds.h"
 #include "game/warehouses/final/FinalWarehouseConfigs.h"
 #include "game/warehouses/final/WarehouseMatrixModel.h"
@@ -31,16 +32,17 @@ private:
     engine::Container* _container = nullptr;
 };
 
-/// The two transport points of the final warehouse: where deliveries unload and where pickups load.
+/// The two transport points of the final warehouse: where deliveries unload and where pickups load. Each is a
+/// trigger volume of the transport layer, set in the scene on its own object.
 class FinalWarehouseTriggers : public engine::Component, public IWarehouseTriggers {
 public:
     void Describe(engine::Fields& f) override;
-    transport::DestinationTrigger* TriggerInput() const override;
-    transport::DestinationTrigger* TriggerOutput() const override;
+    transport::DestinationTrigger* TriggerInput() const override { return _triggerInput.Get(); }
+    transport::DestinationTrigger* TriggerOutput() const override { return _triggerOutput.Get(); }
 
 private:
-    engine::Ref<engine::SceneObject> _triggerInput;
-    engine::Ref<engine::SceneObject> _triggerOutput;
+    engine::Ref<transport::DestinationTrigger> _triggerInput;
+    engine::Ref<transport::DestinationTrigger> _triggerOutput;
 };
 
 }  // namespace game::warehouses::final
