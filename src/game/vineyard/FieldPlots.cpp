@@ -60,7 +60,7 @@ void FieldProductionInstaller::OpenWarehouse() {
 }
 
 glm::vec3 FieldProductionInstaller::DropPoint() const {
-    return _warehouse ? _warehouse->GetTransform().Position() : GetTransform().Position();
+    return _warehouse ? _warehouse->DropPoint() : GetTransform().Position();
 }
 
 void FieldPlotsInstaller::Describe(engine::Fields& f) { f("_fields", _fields); }

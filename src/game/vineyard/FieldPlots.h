@@ -29,7 +29,7 @@ public:
 
     void SetLock(bool locked);
     void OpenWarehouse();
-    /// Where gatherers hand in their packs: the warehouse object's position.
+    /// Where gatherers hand in their packs: the warehouse's drop point.
     glm::vec3 DropPoint() const;
     const std::vector<engine::Ref<FieldContext>>& Fields() const { return _fields; }
     FieldWarehouseInstaller* Warehouse() const { return _warehouse.Get(); }

@@ -1,11 +1,22 @@
 #include "game/vineyard/FieldWarehouseInstaller.h"
 
 #include "core/startup/ICreator.h"
+#include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
 #include "game/warehouses/WarehouseFactories.h"
 #include "game/warehouses/WarehouseService.h"
 
 namespace game::vineyard {
+
+void FieldWarehouseInstaller::Describe(engine::Fields& f) {
+    f("_warehouseConfig", _warehouseConfig);
+    f("_pickup", _pickup);
+    f("_dropPoint", _dropPoint);
+}
+
+glm::vec3 FieldWarehouseInstaller::DropPoint() const {
+    return _dropPoint ? _dropPoint->GetTransform().Position() : GetTransform().Position();
+}
 
 void FieldWarehouseInstaller::InstallBindings(engine::Container& container) {
     using namespace warehouses;
@@ -21,7 +32,7 @@ void FieldWarehouseInstaller::InstallBindings(engine::Container& container) {
     container.Bind<Warehouse>().FromInstance(*_main).NonLazy();
     container.Bind<ReserveWarehouse>().FromFactory<ReserveWarehouseFactory>().NonLazy();
     container.Bind<BookingWarehouse>().FromFactory<BookingWarehouseFactory>().NonLazy();
-    container.Bind<IWarehouseTriggers>().FromNull();
+    container.Bind<IWarehouseTriggers>().FromInstance(static_cast<IWarehouseTriggers&>(*this)).NonLazy();
     container.Bind<IWarehouseService, WarehouseService>().AsTransient().NonLazy();
 }
 
