@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/transport/TransportSystemModel.h"
 #include "game/wallet/PlayerResourcesModel.h"
 
 namespace app {
@@ -35,6 +36,8 @@ bool GameProbe::Offers(PlayFeature feature) const {
             return _project.HasBinding<game::wallet::PlayerResourcesModel>();
         case PlayFeature::Analytics:
             return _analytics.Offered();
+        case PlayFeature::Transport:
+            return _project.HasBinding<game::transport::TransportSystemModelsContainer>();
         default:
             return false;
     }
@@ -51,6 +54,21 @@ std::optional<double> GameProbe::WalletAmount(std::string_view id) const {
 bool GameProbe::Grant(std::string_view id, double amount) {
     const WalletSlot slot = FindSlot(_project, id);
     return slot.resource && slot.wallet->Add(*slot.resource, amount, "unknown", "unknown");
+}
+
+std::optional<int> GameProbe::TransportLevelUp(std::string_view key) {
+    auto* systems = _project.TryResolve<game::transport::TransportSystemModelsContainer>();
+    if (!systems) {
+        return std::nullopt;
+    }
+    for (game::transport::ITransportSystemModel* system : systems->Models()) {
+        auto* model = dynamic_cast<game::transport::TransportSystemModel*>(system);
+        if (model && model->Key() == key) {
+            model->SetLevel(model->Level() + 1);
+            return model->Level();
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace app

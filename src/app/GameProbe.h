@@ -18,6 +18,7 @@ public:
     std::vector<std::string> DesignEvents() const override { return _analytics.DesignEvents(); }
     engine::SceneObject* FocusTarget(std::string_view) const override { return nullptr; }
     std::optional<PlayerMove> NextMove() override { return std::nullopt; }
+    std::optional<int> TransportLevelUp(std::string_view key) override;
 
 private:
     engine::Container& _project;

@@ -38,12 +38,9 @@
 #include "game/parameters/GlobalParameterIncrementersInstaller.h"
 #include "game/parameters/GlobalParametersInstaller.h"
 #include "game/production/ProductionModelsContainer.h"
-<<<<<<< HEAD
-#include "game/quests/AchievementsChannel.h"
-=======
 #include "game/production/buildings/UpgradeProductionModelService.h"
 #include "game/production/buildings/UpgradeService.h"
->>>>>>> build
+#include "game/quests/AchievementsChannel.h"
 #include "game/quests/AchievementsContainer.h"
 #include "game/statistics/Statistics.h"
 #include "game/store/HourlyIncomeCalculator.h"
@@ -143,14 +140,11 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
         .NonLazy();
     c.Bind<game::warehouses::ContainerWarehouseServices>().NonLazy();
     c.Bind<game::production::ProductionModelsContainer>().NonLazy();
-<<<<<<< HEAD
     c.Bind<game::transport::TransportSystemModelsContainer>().NonLazy();
     c.Bind<game::transport::ContainerOfTransferOrderContainer>().NonLazy();
     c.Bind<game::transport::ContainerOfContainerTransportAgentInContext>().NonLazy();
     c.Bind<game::transport::SleepableContainer>().NonLazy();
-=======
     c.Bind<game::warehouses::final::ContainerFinalWarehouseModel>().NonLazy();
->>>>>>> build
     c.Bind<game::managers::ManagersContainer>().NonLazy();
     c.Bind<screens::windows::CommonUIServiceContainer>().NonLazy();
     c.Bind<game::quests::AchievementsContainer>()

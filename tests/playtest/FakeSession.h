@@ -20,6 +20,7 @@ struct FakeWorld {
     std::optional<std::map<std::string, double>> wallet;
     std::vector<std::string> events;
     std::map<std::string, std::int32_t> focus;
+    std::map<std::string, int> transportLevels;
     std::vector<Move> moves;
     std::function<void(FakeWorld&)> onFrame;
 
@@ -103,6 +104,13 @@ public:
             return std::nullopt;
         }
         return _world.moves.front();
+    }
+    int TransportLevelUp(const std::string& key) override {
+        const auto found = _world.transportLevels.find(key);
+        if (found == _world.transportLevels.end()) {
+            throw Failure("wanted a transport system " + key + "; there is none");
+        }
+        return ++found->second;
     }
     void SetAdvertMode(engine::AdvertMode) override {}
     void Screenshot(const std::string&) override { throw Failure("a screenshot is not available"); }

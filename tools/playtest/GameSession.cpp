@@ -229,6 +229,14 @@ public:
         return next;
     }
 
+    int TransportLevelUp(const std::string& key) override {
+        const std::optional<int> level = Probe(app::PlayFeature::Transport, "transport").TransportLevelUp(key);
+        if (!level) {
+            throw Failure(fmt::format("wanted a transport system {}; there is none", key));
+        }
+        return *level;
+    }
+
     void SetAdvertMode(engine::AdvertMode mode) override { _adverts.Set(mode); }
     void Screenshot(const std::string& file) override {
         if (!_renderer) {

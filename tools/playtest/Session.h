@@ -93,6 +93,9 @@ public:
     virtual std::optional<std::int32_t> Focus(const std::string& key) = 0;
     /// Empty when a sensible player would touch nothing now.
     virtual std::optional<Move> NextMove() = 0;
+    /// Raises the transport system with this key one level, as a paid purchase does; the new level. Throws
+    /// `Failure` when no system has the key.
+    virtual int TransportLevelUp(const std::string& key) = 0;
 
     virtual void SetAdvertMode(engine::AdvertMode mode) = 0;
     virtual void Screenshot(const std::string& file) = 0;

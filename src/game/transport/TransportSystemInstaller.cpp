@@ -4,8 +4,8 @@
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
 #include "game/managers/ManagerBinder.h"
-#include "game/transport/TransportService.h"
 #include "game/transport/TransportAgentsInContext.h"
+#include "game/transport/TransportService.h"
 #include "game/transport/TransportSystemController.h"
 #include "game/transport/agents/TransportAgentInstaller.h"
 
