@@ -1,7 +1,7 @@
 #include "app/ServiceInstaller.h"
 
+#include "app/GameWindowList.h"
 #include "app/PopupRootProvider.h"
-
 #include "core/camera/CameraContainer.h"
 #include "core/clock/TimeTweener.h"
 #include "core/input/RaycastConatainer.h"
@@ -140,13 +140,20 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
         .NonLazy();
     c.Bind<game::warehouses::ContainerWarehouseServices>().NonLazy();
     c.Bind<game::production::ProductionModelsContainer>().NonLazy();
+    c.Bind<game::warehouses::final::ContainerFinalWarehouseModel>().NonLazy();
     c.Bind<game::transport::TransportSystemModelsContainer>().NonLazy();
     c.Bind<game::transport::ContainerOfTransferOrderContainer>().NonLazy();
     c.Bind<game::transport::ContainerOfContainerTransportAgentInContext>().NonLazy();
     c.Bind<game::transport::SleepableContainer>().NonLazy();
-    c.Bind<game::warehouses::final::ContainerFinalWarehouseModel>().NonLazy();
     c.Bind<game::managers::ManagersContainer>().NonLazy();
     c.Bind<screens::windows::CommonUIServiceContainer>().NonLazy();
+    c.Bind<screens::windows::GameWindows>()
+        .FromMethod([](engine::Container&) {
+            auto windows = std::make_unique<screens::windows::GameWindows>();
+            ListGameWindows(*windows);
+            return windows;
+        })
+        .NonLazy();
     c.Bind<game::quests::AchievementsContainer>()
         .FromSubContainer([](engine::Container& sub) {
             sub.Bind<game::quests::AchievementsContainer>().NonLazy();
@@ -159,7 +166,6 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Install<game::parameters::GlobalParameterIncrementersInstaller>();
 
     c.Bind<storage::FirstPlayChecker>().NonLazy();
-    c.Bind<game::transport::TransportSleepCheckerService>();
 
     // The fields models, which the vineyard, the interface and the quests share; they write the counters of play.
     if (!c.HasBinding<game::quests::IAchievementsChannel>()) {
@@ -175,6 +181,7 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
             sub.Bind<game::effects::IVFXService, game::effects::VFXService>().NonLazy();
         })
         .NonLazy();
+    c.Bind<game::transport::TransportSleepCheckerService>();
 
     // The wallet, under all its faces, and the first-play grant; bound before the advert skips that spend tickets.
     c.Bind<game::wallet::PlayerResourcesModel, game::quests::IRewardReceiver, game::analytics::IEarnResourceObservable,

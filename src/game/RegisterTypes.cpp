@@ -14,10 +14,13 @@
 #include "game/managers/ManagerView.h"
 #include "game/prestige/PrestigeConfig.h"
 #include "game/prestige/PrestigeModelInstaller.h"
+#include "game/production/CellarInstallers.h"
 #include "game/production/ProcessorView.h"
+#include "game/production/ProductionBarViews.h"
 #include "game/production/ProductionConfig.h"
 #include "game/production/ProductionInstaller.h"
 #include "game/production/WarehouseView.h"
+#include "game/production/WorkAnimationViews.h"
 #include "game/production/buildings/BuildButton.h"
 #include "game/production/buildings/BuildingTrigger.h"
 #include "game/production/buildings/BuyTrigger.h"
@@ -88,6 +91,15 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<production::MachineToolInstaller, engine::Component>("MachineToolInstaller");
     types.Register<production::ProcessorView, engine::Component>("ProcessorView");
     types.Register<production::WarehouseView, engine::Component>("WarehouseView");
+    types.Register<production::PressAnimationView, engine::Component>("PressAnimationView");
+    types.Register<production::BottlingAnimationView, engine::Component>("BottlingAnimationView");
+    types.Register<production::BarrelView, engine::Component>("BarrelView");
+    types.Register<production::ProductionBarView, engine::Component>("ProductionBarView");
+    types.Register<production::TimeBarView, engine::Component>("TimeBarView");
+    types.Register<production::CellarLockerView, engine::Component>("CellarLockerView");
+    types.Register<production::CellarInstaller, engine::Component>("CellarInstaller");
+    types.Register<production::CellarViewInstaller, engine::Component>("CellarViewInstaller");
+    types.Register<production::CellarLockerViewInstaller, engine::Component>("CellarLockerViewInstaller");
 
     // Building places: where a production stands, how it is bought and tapped.
     types.Register<production::buildings::BuildingPlaceView, engine::Component>("BuildingPlaceView");

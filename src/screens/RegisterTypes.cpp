@@ -1,6 +1,10 @@
 #include "screens/RegisterTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "screens/hud/AppearingAnimLayout.h"
+#include "screens/hud/ButtonJumpAnimation.h"
+#include "screens/hud/MainWindowLayout.h"
+#include "screens/hud/MainWindowService.h"
 #include "screens/loading/LoadingScreen.h"
 #include "screens/wallet/PlayerResourceView.h"
 #include "screens/wallet/PlayerResourceViewInstaller.h"
@@ -14,6 +18,10 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<windows::UIServicesInstaller, engine::Component>("UIServicesInstaller");
     types.Register<wallet::PlayerResourceView, engine::Component>("PlayerResourceView");
     types.Register<wallet::PlayerResourceViewInstaller, engine::Component>("PlayerResourceViewInstaller");
+    types.Register<hud::MainWindowLayout, engine::Component>("MainWindowLayout");
+    types.Register<hud::AppearingAnimLayout, engine::Component>("AppearingAnimLayout");
+    types.Register<hud::ButtonJumpAnimation, engine::Component>("ButtonJumpAnimation");
+    types.Register<hud::MainWindowInstaller, engine::Component>("MainWindowInstaller");
 }
 
 }  // namespace screens

@@ -44,7 +44,7 @@ struct Launch {
             ADD_FAILURE() << "no interface scene";
             return {};
         }
-        const std::string path = "Main Canvas/Resource Bar/" + name + "/Value/";
+        const std::string path = "Main Canvas/Top/Resource Bar/" + name + "/Value/";
         engine::SceneObject* icon = interface->Find(path + "Icon");
         engine::SceneObject* amount = interface->Find(path + "Amount");
         if (icon == nullptr || amount == nullptr) {

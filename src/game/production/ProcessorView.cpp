@@ -1,5 +1,6 @@
 #include "game/production/ProcessorView.h"
 
+#include "engine/navigation/NavGeometry.h"
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
 
@@ -10,7 +11,8 @@ void ProcessorView::Describe(engine::Fields& f) {
     f("revenueVfxSpawn", _revenueVfxSpawn);
 }
 
-void ProcessorView::Constructor() {
+void ProcessorView::Constructor(effects::IVFXService* vfxService) {
+    _vfxService = vfxService;
     for (const auto& model : _models) {
         if (model) {
             model->SetActive(false);
@@ -19,7 +21,7 @@ void ProcessorView::Constructor() {
 }
 
 engine::Transform* ProcessorView::RevenueVfxSpawn() const {
-    return _revenueVfxSpawn ? &_revenueVfxSpawn->GetTransform() : &GetTransform();
+    return _revenueVfxSpawn ? &_revenueVfxSpawn->GetTransform() : nullptr;
 }
 
 int ProcessorView::ModelIndex(int level, const std::vector<int>& milestones) {
@@ -49,7 +51,14 @@ void ProcessorView::Show(int index) {
                 model->SetActive(false);
             }
         }
+        glm::vec3 position = GetTransform().Position();
+        if (auto* obstacle = Object().GetComponent<engine::NavObstacle>()) {
+            position += obstacle->Center();
+        }
         _currentModelIndex = index;
+        if (_vfxService) {
+            _vfxService->SpawnVFX(effects::VFXEventType::ObjectUpgraded, position, &GetTransform());
+        }
     }
     _models[static_cast<std::size_t>(index)]->SetActive(true);
 }

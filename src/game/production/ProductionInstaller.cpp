@@ -20,7 +20,8 @@ void ProductionInstaller::Describe(engine::Fields& f) {
 
 void ProductionInstaller::InstallBindings(engine::Container& container) {
     if (!_productionConfig) {
-        throw engine::InjectionError("ProductionInstaller on " + Object().Path() + " needs its production configuration");
+        throw engine::InjectionError("ProductionInstaller on " + Object().Path() +
+                                     " needs its production configuration");
     }
     Bind(container, *_productionConfig, _managerConfig.Get(), _managerIdlePoints.Get());
 }

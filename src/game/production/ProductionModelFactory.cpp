@@ -14,7 +14,8 @@ std::shared_ptr<ProductionModel> ProductionModelFactory::Create() {
     std::shared_ptr<ProductionProcessor> processor = _creator.Instantiate<ProductionProcessor>(_config);
     const IIncomeManager* manager =
         dynamic_cast<const managers::ProductionManagerModel*>(container.TryResolve<managers::IManagerModel>());
-    std::shared_ptr<ProductionModel> model = _creator.Instantiate<ProductionModel>(warehouse, processor, _config, manager);
+    std::shared_ptr<ProductionModel> model =
+        _creator.Instantiate<ProductionModel>(warehouse, processor, _config, manager);
     processor->SetSpeedFunction([&speed = model->Upgrades.SpeedAttributes] { return speed.GetProductionTime(); });
     _productionModelsContainer.AddItem(_config.Key(), model);
     return model;

@@ -31,9 +31,8 @@ void ProductionProcessor::Begin() {
     // Assigned before it runs: a timer that has nothing left to run ends inside `Run`.
     _tweener = _tweenerFactory.CreateFromNow(static_cast<float>(duration));
     core::clock::TimeTweener& timer = *_tweener;
-    timer.OnUpdate.Subscribe(*this, [this](const core::clock::TimeTweener::TimeTweenerData& data) {
-        _onUpdate.Raise(data);
-    });
+    timer.OnUpdate.Subscribe(*this,
+                             [this](const core::clock::TimeTweener::TimeTweenerData& data) { _onUpdate.Raise(data); });
     timer.OnComplete.Subscribe(*this, &ProductionProcessor::OnTimerComplete);
     _onStart.Raise(static_cast<float>(duration));
     if (_tweener.get() == &timer) {

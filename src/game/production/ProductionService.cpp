@@ -1,14 +1,16 @@
 #include "game/production/ProductionService.h"
 
+#include "engine/scene/Transform.h"
 #include "game/wallet/ResourceIDs.h"
 
 namespace game::production {
 
-ProductionService::ProductionService(ProductionModel& productionModel,
-                                     warehouses::IWarehouseService& warehouseService,
-                                     wallet::PlayerResourcesModel& playerResourcesModel, ProcessorView& processorView)
+ProductionService::ProductionService(ProductionModel& productionModel, warehouses::IWarehouseService& warehouseService,
+                                     wallet::PlayerResourcesModel& playerResourcesModel,
+                                     effects::IVFXService& vfxService, ProcessorView& processorView)
     : _warehouseService(warehouseService),
       _playerResourcesModel(playerResourcesModel),
+      _vfxService(vfxService),
       _processorView(processorView),
       _productionModel(&productionModel) {
     _productionModel->ProcessorEvents().OnExitCycle().Subscribe(*this, &ProductionService::CompleteCycle);
@@ -22,6 +24,8 @@ void ProductionService::CompleteCycle() {
     ProductionModel& model = *_productionModel;
     _warehouseService.SubstractFromWarehouse(*model.InputResource, 1);
     _warehouseService.AddToWarehouse(*model.OutputResource, 1);
+    engine::Transform* spawn = _processorView.RevenueVfxSpawn();
+    _vfxService.SpawnVFX(effects::VFXEventType::RevenueCoint, spawn ? spawn->Position() : glm::vec3(0), spawn);
     const double revenue = model.Upgrades.ProductionAttributes.GetRevenueWithMultiplier();
     _playerResourcesModel.Add(wallet::ResourceIDs::Soft, revenue, "production", model.Name());
     OnCompleteCycle.Raise();

@@ -16,7 +16,7 @@ class ProductionService : public engine::Owner, public engine::IDisposable {
 public:
     ENGINE_INJECT(ProductionService(ProductionModel& productionModel, warehouses::IWarehouseService& warehouseService,
                                     wallet::PlayerResourcesModel& playerResourcesModel,
-                                    ProcessorView& processorView));
+                                    effects::IVFXService& vfxService, ProcessorView& processorView));
 
     ProductionModel& Model() const { return *_productionModel; }
     bool IsWiped() const { return _isWipe; }
@@ -32,6 +32,7 @@ private:
 
     warehouses::IWarehouseService& _warehouseService;
     wallet::PlayerResourcesModel& _playerResourcesModel;
+    effects::IVFXService& _vfxService;
     ProcessorView& _processorView;
     ProductionModel* _productionModel;
     bool _isWipe = false;

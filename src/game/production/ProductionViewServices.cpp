@@ -25,9 +25,8 @@ WarehouseViewService::WarehouseViewService(WarehouseView& warehouseView,
         return;
     }
     const core::resources::IResourceConfig& first = *resources.front();
-    warehouseService.AddViewListener(first, [this](double value) {
-        _warehouseView.SetNumItems(engine::SaturatingCast<int>(value));
-    });
+    warehouseService.AddViewListener(
+        first, [this](double value) { _warehouseView.SetNumItems(engine::SaturatingCast<int>(value)); });
     _warehouseView.InitNumItems(engine::SaturatingCast<int>(warehouseService.GetResourceInMainWarehouse(first)));
 }
 

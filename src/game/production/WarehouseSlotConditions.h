@@ -44,9 +44,7 @@ public:
                                        const core::resources::IResourceConfig& resourceConfig, double needResource);
 
 protected:
-    bool Holds(const warehouses::IReadOnlySlotData& slot) const override {
-        return slot.EmptySpace() >= NeedResource();
-    }
+    bool Holds(const warehouses::IReadOnlySlotData& slot) const override { return slot.EmptySpace() >= NeedResource(); }
 };
 
 }  // namespace game::production

@@ -17,12 +17,11 @@ void WarehouseView::Construct(core::startup::ICoroutineRunner& coroutineRunner) 
     coroutineRunner.StartCoroutine(*this, Display());
 }
 
-transport::DestinationTrigger* WarehouseView::TriggerInput() const {
-    // The transport's trigger component on the delivery object.
-    return nullptr;
-}
+transport::DestinationTrigger* WarehouseView::TriggerInput() const { return _destinationTrigger.Get(); }
 
-transport::DestinationTrigger* WarehouseView::TriggerOutput() const { return TriggerInput(); }
+transport::DestinationTrigger* WarehouseView::TriggerOutput() const {
+    return _destinationTriggerFrom ? _destinationTriggerFrom.Get() : _destinationTrigger.Get();
+}
 
 void WarehouseView::InitNumItems(int slotDataValue) {
     _nums = slotDataValue;

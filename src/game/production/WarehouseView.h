@@ -8,6 +8,7 @@
 #include "engine/runtime/Tweens.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/transport/DestinationTrigger.h"
 #include "game/warehouses/WarehouseKinds.h"
 
 namespace game::production {
@@ -42,9 +43,9 @@ private:
     void ShowNums(int count);
 
     std::vector<engine::Ref<engine::SceneObject>> _items;
-    engine::Ref<engine::SceneObject> _destinationTrigger;
+    engine::Ref<transport::DestinationTrigger> _destinationTrigger;
     engine::Ref<engine::SceneObject> _warehouseTrigger;
-    engine::Ref<engine::SceneObject> _destinationTriggerFrom;
+    engine::Ref<transport::DestinationTrigger> _destinationTriggerFrom;
     int _nums = 0;
     engine::TweenHandle _tweener;
     bool _isAnimate = false;

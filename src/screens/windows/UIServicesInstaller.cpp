@@ -4,6 +4,7 @@
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
 #include "screens/windows/CommonUIService.h"
+#include "screens/windows/GameWindows.h"
 
 namespace screens::windows {
 
@@ -29,6 +30,11 @@ void UIServicesInstaller::InstallBindings(engine::Container& container) {
     container.Bind<core::layouts::ILayoutBuilderService, core::layouts::LayoutBuilderService>().NonLazy();
 
     // The windows come between the builder and the service, which registers them in its `Initialize`.
+    if (const auto* windows = container.TryResolve<GameWindows>()) {
+        for (const GameWindows::Entry& entry : windows->Entries()) {
+            entry.bind(container);
+        }
+    }
 
     container.Bind<CommonUIService, core::windows::BaseCommonUIService>().NonLazy();
     container.Resolve<CommonUIService>();

@@ -1,16 +1,35 @@
 #include <optional>
 
 #include "core/startup/AssetProvider.h"
+#include "game/production/CellarWarehouse.h"
 #include "game/production/ProductionBootstrap.h"
 #include "game/production/ProductionFixture.h"
 #include "game/production/ProductionInstaller.h"
 #include "game/production/ProductionModelsContainer.h"
+#include "game/production/WorkAnimationViews.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/WarehouseRegistries.h"
 
 namespace {
 
 using namespace game::production;
+using game::effects::VFXEventType;
+
+/// Remembers the effects asked for; shows none.
+struct SeenEffects : game::effects::IVFXService {
+    std::vector<VFXEventType> spawned;
+    engine::SceneObject* SpawnVFX(const std::string&, glm::vec3, engine::Transform*) override { return nullptr; }
+    engine::SceneObject* SpawnVFX(VFXEventType type, glm::vec3, engine::Transform*) override {
+        spawned.push_back(type);
+        return nullptr;
+    }
+    void BoomCoin(const std::string&, glm::vec2) override {}
+    void BoomCoin(const std::string&) override {}
+    void BoomCoin(const core::resources::IResourceConfig&, glm::vec2) override {}
+    void DestroyVFX(const std::string&, engine::SceneObject&) override {}
+    void DestroyVFX(VFXEventType, engine::SceneObject&) override {}
+    void AddLayout(const std::string&, engine::ui::RectTransform&) override {}
+};
 
 /// The sample press on its place, over the real record store, warehouses and wallet: the place's context as its
 /// installer makes it, and a building (its machine's context) that can be removed and built again.
@@ -22,6 +41,7 @@ struct CycleFixture : game_testing::ProductionFixture {
         place.Bind<ProductionModelsContainer>().FromInstance(models);
         place.Bind<game::wallet::PlayerResourcesModel>().FromInstance(*wallet);
         place.Bind<IPrestigeMultiplier>().FromInstance(prestige);
+        place.Bind<game::effects::IVFXService>().FromInstance(effects);
         ProductionInstaller::Bind(place, const_cast<ProductionConfig&>(*press), nullptr, nullptr);
         place.Start();
     }
@@ -58,6 +78,7 @@ struct CycleFixture : game_testing::ProductionFixture {
     engine::Container place;
     core::startup::CreatorInDiContainer walletCreator;
     std::optional<game::wallet::PlayerResourcesModel> wallet;
+    SeenEffects effects;
     WarehouseView warehouseView;
     ProcessorView processorView;
     std::optional<engine::Container> machine;
@@ -84,6 +105,7 @@ TEST_F(CycleFixture, CyclesRunBackToBackUntilRoomRunsOutAndResumeTheMomentItFree
     EXPECT_EQ(Held(In()), 1);
     EXPECT_EQ(Held(Out()), 20);
     EXPECT_DOUBLE_EQ(Soft(), 2 * pay);
+    EXPECT_EQ(effects.spawned, std::vector<VFXEventType>(2, VFXEventType::RevenueCoint)) << "coins at every end";
     EXPECT_FALSE(Processing()) << "no room: the press waits";
     EXPECT_TRUE(Bootstrap().IsWaiting());
 
@@ -129,7 +151,7 @@ TEST_F(CycleFixture, ABuildingBoughtAgainAfterTheWipeDoesNotFinishTheOldCycle) {
 
     Seconds(1);
     Model().BuyProduction();
-    Build();  // its first cycle starts now and ends 4 s later
+    Build();       // its first cycle starts now and ends 4 s later
     Seconds(1.5);  // past the old cycle's end
     EXPECT_EQ(Held(In()), 4);
     EXPECT_EQ(Held(Out()), 0);
@@ -169,6 +191,76 @@ TEST_F(CycleFixture, CyclesOfNoLengthFollowOneAnotherWithoutNesting) {
     EXPECT_EQ(Held(Out()), 20);
     EXPECT_DOUBLE_EQ(Soft(), 15 * Revenue());
     EXPECT_TRUE(Bootstrap().IsWaiting());
+}
+
+}  // namespace
+
+namespace {
+
+/// The barrel row over the sample's stock, keyed on its main record, as a cellar's template sets it.
+struct CellarFixture : CycleFixture {
+    std::vector<std::unique_ptr<BarrelView>> barrels;
+    std::optional<CellarWarehouse> cellar;
+
+    void Open(int views) {
+        std::vector<BarrelView*> row;
+        for (int i = 0; i < views; ++i) {
+            row.push_back(barrels.emplace_back(std::make_unique<BarrelView>()).get());
+        }
+        cellar.emplace(Stock(), place.Resolve<game::warehouses::ReserveWarehouse>(), row, launch.store,
+                       Stock().Config().GetKey());
+    }
+    std::string States() {
+        std::string states;
+        for (const auto& barrel : barrels) {
+            states += barrel->State == BarrelState::Normal ? 'N' : barrel->State == BarrelState::Aged ? 'A' : '-';
+        }
+        return states;
+    }
+};
+
+TEST_F(CellarFixture, TheRowStartsFromTheStockItCanHold) {
+    Fill(3, 2);
+    Open(5);
+    EXPECT_EQ(States(), "NNN--") << "aged barrels are not shown at start";
+}
+
+TEST_F(CellarFixture, StockBeyondTheRowFillsItWithoutGoingPast) {
+    Fill(28, 0);  // deliveries that skip the capacity check
+    Open(5);
+    EXPECT_EQ(States(), "NNNNN");
+    Stock().Do().Substract(In(), 25);
+    EXPECT_EQ(States(), "-NNNN") << "one barrel moves per change";
+}
+
+TEST_F(CellarFixture, BarrelsAgeInTurnAndLeaveAsTheRecordShows) {
+    Fill(3, 0);
+    Open(5);
+    Stock().Do().Substract(In(), 1);  // a cycle takes a barrel
+    EXPECT_EQ(States(), "-NN--");
+    Stock().Do().Add(Out(), 1);  // and yields it aged
+    EXPECT_EQ(States(), "ANN--");
+    Stock().Do().Substract(In(), 1);
+    Stock().Do().Add(Out(), 1);
+    EXPECT_EQ(States(), "A-N--") << "the ageing queue's head stays the one aged barrel shown";
+
+    Stock().Do().Substract(Out(), 1);
+    EXPECT_EQ(States(), "A-N--") << "one left, one shown";
+    Stock().Do().Substract(Out(), 1);
+    EXPECT_EQ(States(), "--N--");
+
+    cellar->Dispose();
+    Stock().Do().Add(In(), 3);
+    EXPECT_EQ(States(), "--N--");
+}
+
+TEST(PressAnimation, TheWorkClipFillsTheCycleAndNeverStopsOrRunsBackwards) {
+    struct Case {
+        float duration, speed;
+    };
+    for (Case c : {Case{12, 1}, Case{7, 2}, Case{2, 100}, Case{1, 100}, Case{0, 100}}) {
+        EXPECT_FLOAT_EQ(PressAnimationView::WorkSpeed(c.duration, 1, 10, 1), c.speed) << c.duration << " s";
+    }
 }
 
 }  // namespace

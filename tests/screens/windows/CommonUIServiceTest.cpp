@@ -91,7 +91,8 @@ protected:
         scene.CreateObject("Popups").AddComponent<core::widgets::PopupRootLayout>();
     HandRaycasts raycasts;
     CommonUIServiceContainer registry;
-    CommonUIService service{raycasts, blocker, popups, registry};
+    engine::Container container;
+    CommonUIService service{raycasts, blocker, popups, registry, container, nullptr, nullptr};
     std::vector<std::string> log;
     Probe a{"a", log};
     Other b{"b", log};
