@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/production/ProductionModelsContainer.h"
 #include "game/statistics/Statistics.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "support/ManualClock.h"
@@ -76,10 +77,12 @@ TEST(ResourceBar, ShowsEachResourceWithItsOwnIconAndFollowsTheWallet) {
     EXPECT_EQ(launch.Entry("Manager Coins").second, "0");
 }
 
-TEST(IncomeStatistics, AreServedToTheWholeGameAndReadNothingBuiltOnAFirstLaunch) {
+TEST(IncomeStatistics, AreServedToTheWholeGameAndCountOnlyTheFirstPressOnAFirstLaunch) {
     Launch launch;
     auto& statistics = launch.game->ProjectContainer().Resolve<game::statistics::Statistics>();
-    EXPECT_EQ(statistics.Of<game::statistics::IncomePerMinute>().Measure(), 0);
+    auto& models = launch.game->ProjectContainer().Resolve<game::production::ProductionModelsContainer>();
+    EXPECT_DOUBLE_EQ(statistics.Of<game::statistics::IncomePerMinute>().Measure(),
+                     models.Items().At("press_production_1")->Upgrades.GetIncomePerMin());
 }
 
 }  // namespace

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Game.h"
+#include "engine/container/Container.h"
+#include "engine/platform/FakeHttp.h"
+#include "engine/platform/MemoryPreferences.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "game/production/ProductionModelsContainer.h"
+#include "support/ManualClock.h"
+
+namespace {
+
+/// The real game over a save in memory, stepped until the estate stands.
+struct Estate {
+    explicit Estate(engine::MemoryPreferences& preferences) {
+        engine::PlatformSeams seams;
+        seams.wallClock = &clock;
+        seams.preferences = &preferences;
+        seams.http = &http;
+        app::GameOptions options{VENDANGE_TEST_ASSETS, std::filesystem::path(::testing::TempDir()), {}, 1};
+        game = std::make_unique<app::Game>(std::move(options), seams);
+        for (int frame = 0; frame < 300; ++frame) {
+            clock.Advance(1.0 / 60);
+            game->Step(1.0 / 60);
+        }
+    }
+    ~Estate() {
+        const int errors = game->GetEngine().Services().diagnostics.ErrorCount();
+        game.reset();
+        EXPECT_EQ(errors, 0);
+    }
+
+    /// The objects standing under a building place's spawn point.
+    int Built(const std::string& place) {
+        engine::Scene* estate = game->GetEngine().Services().scenes.Find("Scenes/Estate");
+        engine::SceneObject* spawn = estate ? estate->Find(place + "/Spawn") : nullptr;
+        return spawn ? spawn->GetTransform().ChildCount() : 0;
+    }
+    game::production::ProductionModelsContainer& Models() {
+        return game->ProjectContainer().Resolve<game::production::ProductionModelsContainer>();
+    }
+
+    testing_support::ManualClock clock;
+    engine::FakeHttp http;
+    std::unique_ptr<app::Game> game;
+};
+
+TEST(BuildingPlaces, ANewGameRaisesTheFirstPressAndUnlocksTheFirstCellar) {
+    engine::MemoryPreferences preferences;
+    Estate estate(preferences);
+    EXPECT_EQ(estate.Models().Items().Count(), 11U);
+    EXPECT_EQ(preferences.GetString("press_production_1", ""),
+              R"({"CurrentLevel":1,"UpgradeRevenueLevel":1,"UpgradeSpeedLevel":1,"IsUnlocked":true})");
+    EXPECT_EQ(preferences.GetString("cellar_production_1", ""),
+              R"({"CurrentLevel":0,"UpgradeRevenueLevel":0,"UpgradeSpeedLevel":0,"IsUnlocked":true})");
+    EXPECT_EQ(estate.Built("Press 1"), 1);
+    EXPECT_EQ(estate.Built("Cellar 1"), 0);
+    EXPECT_EQ(estate.Built("Press 2"), 0);
+    // The press stands on its own pad.
+    engine::Scene* scene = estate.game->GetEngine().Services().scenes.Find("Scenes/Estate");
+    engine::SceneObject* press = scene->Find("Press 1/Spawn/Press");
+    ASSERT_NE(press, nullptr);
+    EXPECT_FLOAT_EQ(press->GetTransform().Position().x, -8.1F);
+    EXPECT_FLOAT_EQ(press->GetTransform().Position().z, -1.35F);
+}
+
+TEST(BuildingPlaces, StoredBuildingsStandAtStartAndAWipeRemovesThem) {
+    engine::MemoryPreferences preferences;
+    preferences.SetString("cellar_production_1",
+                          R"({"CurrentLevel":1,"UpgradeRevenueLevel":3,"UpgradeSpeedLevel":30,"IsUnlocked":true})");
+    // A wiped building with a start level above 0 is raised again, its unlock kept.
+    preferences.SetString("press_production_1",
+                          R"({"CurrentLevel":0,"UpgradeRevenueLevel":0,"UpgradeSpeedLevel":0,"IsUnlocked":true})");
+    Estate estate(preferences);
+    EXPECT_EQ(estate.Built("Cellar 1"), 1);
+    EXPECT_EQ(estate.Built("Press 1"), 1);
+    EXPECT_EQ(preferences.GetString("press_production_1", ""),
+              R"({"CurrentLevel":1,"UpgradeRevenueLevel":1,"UpgradeSpeedLevel":1,"IsUnlocked":true})");
+
+    estate.Models().Items().At("cellar_production_1")->WipeProduction();
+    estate.game->Step(1.0 / 60);
+    EXPECT_EQ(estate.Built("Cellar 1"), 0);
+    // Bought again, it stands anew.
+    estate.Models().Items().At("cellar_production_1")->BuyProduction();
+    estate.game->Step(1.0 / 60);
+    EXPECT_EQ(estate.Built("Cellar 1"), 1);
+}
+
+}  // namespace
