@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/transport/TransportSystemModel.h"
+#include "game/vineyard/FieldsWorkersService.h"
 #include "game/wallet/PlayerResourcesModel.h"
 
 namespace app {
@@ -38,6 +39,8 @@ bool GameProbe::Offers(PlayFeature feature) const {
             return _analytics.Offered();
         case PlayFeature::Transport:
             return _project.HasBinding<game::transport::TransportSystemModelsContainer>();
+        case PlayFeature::Fields:
+            return _project.HasBinding<game::vineyard::FieldsWorkersService>();
         default:
             return false;
     }
@@ -69,6 +72,24 @@ std::optional<int> GameProbe::TransportLevelUp(std::string_view key) {
         }
     }
     return std::nullopt;
+}
+
+bool GameProbe::Fields(FieldsAction action) {
+    auto* service = _project.TryResolve<game::vineyard::FieldsWorkersService>();
+    if (!service) {
+        return false;
+    }
+    switch (action) {
+        case FieldsAction::HireGatherer:
+            return service->HireGatherer();
+        case FieldsAction::TrainGatherer:
+            return service->TrainGatherer();
+        case FieldsAction::HirePlanter:
+            return service->HirePlanter();
+        case FieldsAction::TrainPlanter:
+            return service->TrainPlanter();
+    }
+    return false;
 }
 
 }  // namespace app

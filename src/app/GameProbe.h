@@ -19,6 +19,7 @@ public:
     engine::SceneObject* FocusTarget(std::string_view) const override { return nullptr; }
     std::optional<PlayerMove> NextMove() override { return std::nullopt; }
     std::optional<int> TransportLevelUp(std::string_view key) override;
+    bool Fields(FieldsAction action) override;
 
 private:
     engine::Container& _project;

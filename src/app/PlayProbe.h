@@ -14,7 +14,10 @@ class SceneObject;
 namespace app {
 
 /// What a probe can answer; a game that has not grown a feature yet says so, and a script that needs it fails.
-enum class PlayFeature { Wallet, Analytics, Focus, Autoplay, Transport };
+enum class PlayFeature { Wallet, Analytics, Focus, Autoplay, Fields, Transport };
+
+/// The field workers' hire and training actions, pressed as the fields window's buttons press them.
+enum class FieldsAction { HireGatherer, TrainGatherer, HirePlanter, TrainPlanter };
 
 /// A sensible player's next touch: an object to tap (or a point, as fractions of the screen from its top left,
 /// when no object stands there), and how long to keep the finger down.
@@ -26,8 +29,9 @@ struct PlayerMove {
 
 /// What play scripts read from the game beyond the screen and the store, and the one thing they give it directly:
 /// wallet amounts and grants, the analytics design events sent, the objects focus keys name (the tutorial's finger,
-/// a highlighted button), a sensible player's next touch for `autoplay`, and a transport system's next level. The
-/// app layer implements it over the game's features; nothing in the game calls it.
+/// a highlighted button), a sensible player's next touch for `autoplay`, the field workers' hire and training, and a
+/// transport system's next level. The app layer implements it over the game's features; nothing in the game calls
+/// it.
 class IPlayProbe {
 public:
     virtual ~IPlayProbe() = default;
@@ -48,6 +52,9 @@ public:
     /// Raises the transport system with this key one level, as a paid purchase of the level does; the new level, or
     /// empty when no system of the running scenes has the key.
     virtual std::optional<int> TransportLevelUp(std::string_view key) = 0;
+    /// Hires or trains, paid from the wallet; false when nothing happened (the wallet refused, or the kind has its
+    /// most workers or its top training).
+    virtual bool Fields(FieldsAction action) = 0;
 };
 
 }  // namespace app

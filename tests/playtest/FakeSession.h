@@ -22,6 +22,8 @@ struct FakeWorld {
     std::map<std::string, std::int32_t> focus;
     std::map<std::string, int> transportLevels;
     std::vector<Move> moves;
+    std::optional<std::vector<std::pair<WorkerAction, WorkerKind>>> workers;  // what hires and trainings reached
+    bool workersRefuse = false;
     std::function<void(FakeWorld&)> onFrame;
 
     int frames = 0;
@@ -111,6 +113,16 @@ public:
             throw Failure("wanted a transport system " + key + "; there is none");
         }
         return ++found->second;
+    }
+    bool Workers(WorkerAction action, WorkerKind kind) override {
+        if (!_world.workers) {
+            throw Failure("the field workers are not available: the game has no fields yet");
+        }
+        if (_world.workersRefuse) {
+            return false;
+        }
+        _world.workers->emplace_back(action, kind);
+        return true;
     }
     void SetAdvertMode(engine::AdvertMode) override {}
     void Screenshot(const std::string&) override { throw Failure("a screenshot is not available"); }

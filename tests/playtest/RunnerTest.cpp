@@ -153,6 +153,23 @@ TEST_F(RunnerTest, LevelUpRaisesANamedTransportSystemAndFailsOnAnUnknownOne) {
     EXPECT_EQ(Run("levelup"), 1);
 }
 
+TEST_F(RunnerTest, HireAndTrainReachTheFieldWorkersAndFailWhenTheGameDoesNothing) {
+    ASSERT_EQ(Run("hire gatherer"), 1);
+    EXPECT_EQ(Lines()[0], "t.play:1: the field workers are not available: the game has no fields yet");
+    ASSERT_EQ(Run("hire farmer"), 1);
+    EXPECT_EQ(Lines()[0], "t.play:1: wanted gatherer or planter; there was farmer");
+    EXPECT_EQ(launches, 0) << "a wrong word fails before the game launches";
+
+    world.workers.emplace();
+    ASSERT_EQ(Run("hire gatherer\ntrain planter"), 0) << output.str();
+    const std::vector<std::pair<WorkerAction, WorkerKind>> done{{WorkerAction::Hire, WorkerKind::Gatherer},
+                                                                {WorkerAction::Train, WorkerKind::Planter}};
+    EXPECT_EQ(*world.workers, done);
+    world.workersRefuse = true;
+    ASSERT_EQ(Run("wait 1\nhire planter"), 1);
+    EXPECT_EQ(Lines()[0].rfind("t.play:2: wanted to hire a planter; the game did not", 0), 0U) << Lines()[0];
+}
+
 TEST_F(RunnerTest, AutoplayTapsWhatThePlayerWouldAndFailsWhenTimeRunsOut) {
     world.elements = {MakeElement(9, "Hud/Collect", {0, 0, 20, 20}, true, "Collect")};
     world.moves = {Move{9, {}, 0}};

@@ -215,6 +215,13 @@ public:
         const engine::SceneObject* object = Probe(app::PlayFeature::Focus, "focus keys").FocusTarget(key);
         return object ? std::optional(object->InstanceId()) : std::nullopt;
     }
+    bool Workers(WorkerAction action, WorkerKind kind) override {
+        const bool hire = action == WorkerAction::Hire;
+        const app::FieldsAction pressed =
+            kind == WorkerKind::Gatherer ? (hire ? app::FieldsAction::HireGatherer : app::FieldsAction::TrainGatherer)
+                                         : (hire ? app::FieldsAction::HirePlanter : app::FieldsAction::TrainPlanter);
+        return Probe(app::PlayFeature::Fields, "the field workers").Fields(pressed);
+    }
     std::optional<Move> NextMove() override {
         const std::optional<app::PlayerMove> move = Probe(app::PlayFeature::Autoplay, "autoplay").NextMove();
         if (!move) {

@@ -49,6 +49,10 @@ struct Move {
     double hold = 0;        // seconds the finger stays down
 };
 
+/// What `hire` and `train` do to a kind of field worker.
+enum class WorkerAction { Hire, Train };
+enum class WorkerKind { Gatherer, Planter };
+
 /// A command that cannot do what the script asked: what was wanted and what was there. The runner prefixes the
 /// script's name and line.
 class Failure : public std::runtime_error {
@@ -96,6 +100,8 @@ public:
     /// Raises the transport system with this key one level, as a paid purchase does; the new level. Throws
     /// `Failure` when no system has the key.
     virtual int TransportLevelUp(const std::string& key) = 0;
+    /// Hires or trains a field worker, paid as the fields window pays; false when the game did nothing.
+    virtual bool Workers(WorkerAction action, WorkerKind kind) = 0;
 
     virtual void SetAdvertMode(engine::AdvertMode mode) = 0;
     virtual void Screenshot(const std::string& file) = 0;

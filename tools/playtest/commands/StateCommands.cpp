@@ -1,5 +1,6 @@
-// expect, grant, store, adverts, levelup: what the game holds, read and set.
+// expect, grant, store, adverts, hire, train, levelup: what the game holds, read and set.
 #include <array>
+#include <string>
 #include <utility>
 
 #include <fmt/format.h>
@@ -10,6 +11,32 @@
 #include "playtest/Json.h"
 
 namespace playtest {
+
+namespace {
+
+// `hire KIND` and `train KIND`: the fields window's worker buttons, paid from the wallet. Fails when the game did
+// nothing, so a script states a refusal with the wallet or the records instead.
+void AddWorkerCommand(Commands& commands, const std::string& verb, WorkerAction action) {
+    const std::string usage = verb + " gatherer|planter";
+    commands.Add(verb, usage, [verb, usage, action](const ScriptLine& line) -> Action {
+        ExpectWords(line, 2, usage);
+        const std::string& word = line.tokens[1].text;
+        if (word != "gatherer" && word != "planter") {
+            throw ScriptError(line.number, fmt::format("wanted gatherer or planter; there was {}", word));
+        }
+        const WorkerKind kind = word == "gatherer" ? WorkerKind::Gatherer : WorkerKind::Planter;
+        return [verb, word, action, kind](Play& play) {
+            if (!play.Session().Workers(action, kind)) {
+                throw Failure(
+                    fmt::format("wanted to {} a {}; the game did not (the wallet refused, or the {}s are at "
+                                "their most)",
+                                verb, word, word));
+            }
+        };
+    });
+}
+
+}  // namespace
 
 void AddStateCommands(Commands& commands) {
     commands.Add("expect", "expect CONDITION", [](const ScriptLine& line) -> Action {
@@ -62,6 +89,9 @@ void AddStateCommands(Commands& commands) {
         throw ScriptError(line.number,
                           fmt::format("wanted reward, close, fail or unready; there was {}", line.tokens[1].text));
     });
+
+    AddWorkerCommand(commands, "hire", WorkerAction::Hire);
+    AddWorkerCommand(commands, "train", WorkerAction::Train);
 }
 
 }  // namespace playtest
