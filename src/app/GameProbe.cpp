@@ -1,10 +1,14 @@
 #include "app/GameProbe.h"
 
+#include <algorithm>
 #include <string>
 
+#include "game/effects/IVFXService.h"
 #include "game/transport/TransportSystemModel.h"
 #include "game/vineyard/FieldsWorkersService.h"
 #include "game/wallet/PlayerResourcesModel.h"
+#include "game/wallet/ResourceConfigsContainer.h"
+#include "game/warehouses/WarehouseRegistries.h"
 
 namespace app {
 
@@ -41,6 +45,11 @@ bool GameProbe::Offers(PlayFeature feature) const {
             return _project.HasBinding<game::transport::TransportSystemModelsContainer>();
         case PlayFeature::Fields:
             return _project.HasBinding<game::vineyard::FieldsWorkersService>();
+        case PlayFeature::Effects:
+            return _project.HasBinding<game::effects::IVFXService>();
+        case PlayFeature::Stock:
+            return _project.HasBinding<game::warehouses::ContainerWarehouseServices>() &&
+                   _project.HasBinding<game::wallet::ResourceConfigsContainer>();
         default:
             return false;
     }
@@ -90,6 +99,39 @@ bool GameProbe::Fields(FieldsAction action) {
             return service->TrainPlanter();
     }
     return false;
+}
+
+bool GameProbe::Burst(std::string_view id) {
+    auto* effects = _project.TryResolve<game::effects::IVFXService>();
+    if (!effects || !FindSlot(_project, id).resource) {
+        return false;
+    }
+    effects->BoomCoin(std::string(id));
+    return true;
+}
+
+bool GameProbe::Stock(std::string_view warehouseKey, std::string_view id, double amount) {
+    auto* services = _project.TryResolve<game::warehouses::ContainerWarehouseServices>();
+    auto* resources = _project.TryResolve<game::wallet::ResourceConfigsContainer>();
+    if (!services || !resources) {
+        return false;
+    }
+    core::resources::ResourceConfig* const* found = resources->Resources().Find(std::string(id));
+    game::warehouses::IWarehouseService* service = services->GetItem(std::string(warehouseKey));
+    if (!found || !service) {
+        return false;
+    }
+    const core::resources::IResourceConfig* resource = *found;
+    const auto slots = service->GetWarehouse().GetAllResourceConfigsInSlots();
+    if (std::find(slots.begin(), slots.end(), resource) == slots.end()) {
+        return false;
+    }
+    if (amount >= 0) {
+        service->AddToWarehouse(*resource, amount);
+    } else {
+        service->SubstractFromWarehouse(*resource, std::min(-amount, service->GetResourceInMainWarehouse(*resource)));
+    }
+    return true;
 }
 
 }  // namespace app

@@ -20,6 +20,8 @@ public:
     std::optional<PlayerMove> NextMove() override { return std::nullopt; }
     std::optional<int> TransportLevelUp(std::string_view key) override;
     bool Fields(FieldsAction action) override;
+    bool Burst(std::string_view id) override;
+    bool Stock(std::string_view warehouseKey, std::string_view id, double amount) override;
 
 private:
     engine::Container& _project;

@@ -14,7 +14,7 @@ class SceneObject;
 namespace app {
 
 /// What a probe can answer; a game that has not grown a feature yet says so, and a script that needs it fails.
-enum class PlayFeature { Wallet, Analytics, Focus, Autoplay, Fields, Transport };
+enum class PlayFeature { Wallet, Analytics, Focus, Autoplay, Fields, Transport, Effects, Stock };
 
 /// The field workers' hire and training actions, pressed as the fields window's buttons press them.
 enum class FieldsAction { HireGatherer, TrainGatherer, HirePlanter, TrainPlanter };
@@ -55,6 +55,11 @@ public:
     /// Hires or trains, paid from the wallet; false when nothing happened (the wallet refused, or the kind has its
     /// most workers or its top training).
     virtual bool Fields(FieldsAction action) = 0;
+    /// Shows a reward of the resource bursting toward its counter; false when nothing shows such bursts.
+    virtual bool Burst(std::string_view /*id*/) { return false; }
+    /// Puts whole units of a resource into the stock of the warehouse with that key, or takes them out when the
+    /// amount is negative, as production and pickup do; false when no such warehouse or slot is in the world.
+    virtual bool Stock(std::string_view /*warehouseKey*/, std::string_view /*id*/, double /*amount*/) { return false; }
 };
 
 }  // namespace app

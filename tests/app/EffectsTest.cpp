@@ -35,7 +35,13 @@ using game::effects::VFXService;
 
 /// The real game on a first launch, stepped until its interface is up, with the effects it built.
 struct EffectsGame : ::testing::Test {
-    EffectsGame() {
+    EffectsGame() { Launch(); }
+    /// Launches the game on the preferences as they stand, after quitting a running one.
+    void Launch() {
+        if (game) {
+            EXPECT_EQ(game->GetEngine().Services().diagnostics.ErrorCount(), 0);
+            game.reset();
+        }
         engine::PlatformSeams seams;
         seams.wallClock = &clock;
         seams.preferences = &preferences;
@@ -309,6 +315,25 @@ TEST_F(EffectsGame, AgentsReachTheFinalWarehouseThroughTriggersFacingItsDockAndU
     // The building itself is no way through.
     const auto blocked = navigation.FindPath(yardCorner, centre + glm::vec3(-1.5F, 0, -1.5F));
     EXPECT_TRUE(!blocked || glm::distance(blocked->back(), centre + glm::vec3(-1.5F, 0, -1.5F)) > 1.0F);
+}
+
+TEST_F(EffectsGame, StoredFinalStockIsShownAgainAtTheNextLaunch) {
+    using game::warehouses::final::FinalWarehouseService;
+    using game::warehouses::final::ProductionItem;
+    auto finalService = [&] {
+        return dynamic_cast<FinalWarehouseService*>(
+            Project().Resolve<game::warehouses::ContainerWarehouseServices>().FinalWarehouse.Value());
+    };
+    auto& resources = Project().Resolve<game::wallet::ResourceConfigsContainer>();
+    finalService()->AddToWarehouse(resources.Resource("resources/barrel_aged"), 1);
+    finalService()->AddToWarehouse(resources.Resource("resources/bottles"), 3);
+    Launch();
+    ASSERT_NE(finalService(), nullptr);
+    EXPECT_EQ(Estate().Find("Final Warehouse/Grid Origin")->GetTransform().Children().size(), 4U);
+    const auto& grid = finalService()->Matrix().Matrix();
+    // Placed again in slot order: the barrel first, then the boxes.
+    EXPECT_EQ(grid.At(0, 0, 0).Item, ProductionItem::Barrel);
+    EXPECT_EQ(grid.At(0, 2, 1).Item, ProductionItem::Box);
 }
 
 }  // namespace

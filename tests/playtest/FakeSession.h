@@ -97,6 +97,8 @@ public:
         Wallet(id);
         (*_world.wallet)[id] += amount;
     }
+    void Burst(const std::string&) override { throw Failure("no bursts here"); }
+    void Stock(const std::string&, const std::string&, double) override { throw Failure("no warehouses here"); }
     std::vector<std::string> DesignEvents() override { return _world.events; }
     std::optional<std::int32_t> Focus(const std::string& key) override {
         return _world.focus.contains(key) ? std::optional(_world.focus[key]) : std::nullopt;

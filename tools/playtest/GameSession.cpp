@@ -205,6 +205,17 @@ public:
             throw Failure(fmt::format("wanted a resource {} in the wallet; there is none", id));
         }
     }
+    void Burst(const std::string& id) override {
+        if (!Probe(app::PlayFeature::Effects, "effects").Burst(id)) {
+            throw Failure(fmt::format("wanted a counter of a resource {} to burst toward; there is none", id));
+        }
+    }
+    void Stock(const std::string& warehouseKey, const std::string& id, double amount) override {
+        if (!Probe(app::PlayFeature::Stock, "warehouses").Stock(warehouseKey, id, amount)) {
+            throw Failure(
+                fmt::format("wanted a warehouse {} with a slot of {} in the world; there is none", warehouseKey, id));
+        }
+    }
     std::vector<std::string> DesignEvents() override {
         std::vector<std::string> events = _pastEvents;
         const std::vector<std::string> now = Probe(app::PlayFeature::Analytics, "analytics").DesignEvents();

@@ -91,6 +91,10 @@ public:
 
     virtual double Wallet(const std::string& id) = 0;
     virtual void Grant(const std::string& id, double amount) = 0;
+    /// A reward of the resource bursting toward its counter.
+    virtual void Burst(const std::string& id) = 0;
+    /// Units of a resource put into (or, negative, taken out of) a warehouse's stock.
+    virtual void Stock(const std::string& warehouseKey, const std::string& id, double amount) = 0;
     /// Design events analytics received since the first launch, in order.
     virtual std::vector<std::string> DesignEvents() = 0;
     /// The element a focus key names now; empty when it names nothing live.

@@ -71,8 +71,8 @@ std::string Indent(std::string_view compact) {
 std::string InfoDataStorageService::ConvertToString(Data& data) { return Indent(engine::json::Write(data)); }
 
 void InfoDataStorageService::ShowData() {
-    const auto found = std::find_if(storage.begin(), storage.end(),
-                                    [&](const InfoData& entry) { return entry.name == findDataKey; });
+    const auto found =
+        std::find_if(storage.begin(), storage.end(), [&](const InfoData& entry) { return entry.name == findDataKey; });
     if (found == storage.end()) {
         throw std::out_of_range("no record named \"" + findDataKey + "\" to show");
     }

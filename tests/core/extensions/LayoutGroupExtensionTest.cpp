@@ -36,7 +36,8 @@ TEST_F(LayoutGroupExtensionTest, ARowAddedIsPlacedAtOnceNotAtTheNextPass) {
     EXPECT_FALSE(c.LaidOut());
     core::extensions::ForceRebuild(*group);
     ASSERT_TRUE(c.LaidOut());
-    const float step = Drop(*column->Object().GetTransform().Find("B")->Object().GetComponent<engine::ui::RectTransform>());
+    const float step =
+        Drop(*column->Object().GetTransform().Find("B")->Object().GetComponent<engine::ui::RectTransform>());
     EXPECT_GT(step, 0);
     EXPECT_FLOAT_EQ(Drop(c), 2 * step);
 }

@@ -1,4 +1,4 @@
-// expect, grant, store, adverts, hire, train, levelup: what the game holds, read and set.
+// expect, grant, burst, stock, store, adverts, hire, train, levelup: what the game holds, read and set.
 #include <array>
 #include <string>
 #include <utility>
@@ -54,6 +54,20 @@ void AddStateCommands(Commands& commands) {
         const std::string id = line.tokens[1].text;
         const double amount = ReadNumber(line, 2);
         return [id, amount](Play& play) { play.Session().Grant(id, amount); };
+    });
+
+    commands.Add("burst", "burst ID", [](const ScriptLine& line) -> Action {
+        ExpectWords(line, 2, "burst ID");
+        const std::string id = line.tokens[1].text;
+        return [id](Play& play) { play.Session().Burst(id); };
+    });
+
+    commands.Add("stock", "stock WAREHOUSE ID N", [](const ScriptLine& line) -> Action {
+        ExpectWords(line, 4, "stock WAREHOUSE ID N");
+        const std::string warehouse = line.tokens[1].text;
+        const std::string id = line.tokens[2].text;
+        const double amount = ReadNumber(line, 3);
+        return [warehouse, id, amount](Play& play) { play.Session().Stock(warehouse, id, amount); };
     });
 
     commands.Add("store", "store KEY JSON", [](const ScriptLine& line) -> Action {

@@ -58,6 +58,7 @@ void FinalWarehouseInstaller::InstallBindings(engine::Container& container) {
                                                          c.Resolve<ContainerFinalWarehouseModel>());
         })
         .NonLazy();
+    _view->Construct(*_prefabsConfig.Get(), container);
     container.Bind<FinalWarehouseView>().FromInstance(*_view.Get());
     managers::ManagerBinder::Bind(container, _managerConfig.Get(), _idlePoints.Get());
     container.Bind<FinalWarehouseService, IWarehouseService, IFinalWarehouseService>()

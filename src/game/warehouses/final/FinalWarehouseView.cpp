@@ -10,8 +10,14 @@ namespace game::warehouses::final {
 void FinalWarehouseView::Describe(engine::Fields& f) { f("_startPosition", _startPosition); }
 
 void FinalWarehouseView::Inject(engine::Container& container) {
+    if (auto* prefabsConfig = container.TryResolve<WarehousePrefabsConfig>()) {
+        Construct(*prefabsConfig, container);
+    }
+}
+
+void FinalWarehouseView::Construct(const WarehousePrefabsConfig& prefabsConfig, engine::Container& container) {
+    _prefabsConfig = &prefabsConfig;
     _container = &container;
-    _prefabsConfig = container.TryResolve<WarehousePrefabsConfig>();
 }
 
 engine::SceneObject& FinalWarehouseView::PlaceItem(const core::resources::IResourceConfig& item) {

@@ -17,6 +17,9 @@ class FinalWarehouseView : public engine::Component {
 public:
     void Describe(engine::Fields& f) override;
     void Inject(engine::Container& container) override;
+    /// Takes the unit templates and the container that injects the units. The installer calls it before the
+    /// service is built, since stored units are shown during that construction, ahead of the scene's injection.
+    void Construct(const WarehousePrefabsConfig& prefabsConfig, engine::Container& container);
 
     engine::SceneObject* StartPosition() const { return _startPosition.Get(); }
     /// A new object of the resource's unit, standing off the grid until the grid moves it.

@@ -12,7 +12,8 @@ namespace game::warehouses::grid {
 SlotContainerView& WarehouseGrid::Container() {
     if (!_container) {
         for (const engine::Transform* child : Object().GetTransform().Children()) {
-            if (auto* found = child->Object().GetComponent<SlotContainerView>(); found && !child->Object().Destroying()) {
+            if (auto* found = child->Object().GetComponent<SlotContainerView>();
+                found && !child->Object().Destroying()) {
                 _container = found;
                 break;
             }
@@ -60,10 +61,9 @@ void WarehouseGrid::SetPositions() {
         layer.assign(static_cast<std::size_t>(_width), std::vector<glm::vec3>(static_cast<std::size_t>(_lenght)));
         for (int x = 0; x < _width; ++x) {
             for (int z = 0; z < _lenght; ++z) {
-                layer[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)] =
-                    glm::vec3(_sellSize.x * static_cast<float>(x) - halfWidth,
-                              _downPadding + _sellSize.y * static_cast<float>(k),
-                              _sellSize.z * static_cast<float>(z) - halfLength);
+                layer[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)] = glm::vec3(
+                    _sellSize.x * static_cast<float>(x) - halfWidth, _downPadding + _sellSize.y * static_cast<float>(k),
+                    _sellSize.z * static_cast<float>(z) - halfLength);
             }
         }
     }

@@ -70,8 +70,7 @@ TEST_F(WarehouseGridTest, ARowOfThreeIsCentredOnTheGridAndStandsOnThePadding) {
                                        "_lenght": 1})",
                                    glm::vec3(10, 0, 5));
     grid.Build();
-    EXPECT_EQ(LocalPositions(grid),
-              (std::vector<glm::vec3>{{-2, 0.3F, 0}, {0, 0.3F, 0}, {2, 0.3F, 0}}));
+    EXPECT_EQ(LocalPositions(grid), (std::vector<glm::vec3>{{-2, 0.3F, 0}, {0, 0.3F, 0}, {2, 0.3F, 0}}));
     EXPECT_EQ(grid.Container().Object().GetTransform().LocalPosition(), glm::vec3(0.0F));
     EXPECT_EQ(grid.Container()[0].Object().GetTransform().Position(), glm::vec3(8, 0.3F, 5));
 }
