@@ -28,11 +28,12 @@ using game::transport::TransportSystemModelsContainer;
 
 /// The real game, launched and relaunched on one save, with the transport systems of its estate.
 struct TransportGame : ::testing::Test {
-    TransportGame() {
-        std::filesystem::remove_all(saveDir);
-        Launch();
+    TransportGame() { std::filesystem::remove_all(saveDir); }
+    ~TransportGame() override {
+        if (game) {
+            Close();
+        }
     }
-    ~TransportGame() override { Close(); }
 
     void Launch() {
         engine::PlatformSeams seams;
@@ -92,6 +93,7 @@ struct TransportGame : ::testing::Test {
 };
 
 TEST_F(TransportGame, TheFiveSystemsStartWithTheirAgentsBuiltAndTheTrucksParked) {
+    Launch();
     const std::map<std::string, std::string> systems{{"Truck_01", "Trucks"},
                                                      {"Loader_01", "Press Loaders"},
                                                      {"Loader_02", "Cellar Loaders"},
@@ -110,6 +112,14 @@ TEST_F(TransportGame, TheFiveSystemsStartWithTheirAgentsBuiltAndTheTrucksParked)
 }
 
 TEST_F(TransportGame, EveryTransportPointIsOnTheIgnoreRayLayerAndReachedFromEveryIdlePoint) {
+    // Every building stands, so that every warehouse's points are in the world.
+    for (const char* kind : {"press", "cellar", "bottling", "packing"}) {
+        for (int i = 1; i <= 3; ++i) {
+            preferences.SetString(std::string(kind) + "_production_" + std::to_string(i),
+                                  R"({"CurrentLevel":1,"UpgradeRevenueLevel":1,"UpgradeSpeedLevel":1,"IsUnlocked":true})");
+        }
+    }
+    Launch();
     engine::Navigation& navigation = game->GetEngine().Services().navigation;
     std::vector<DestinationTrigger*> idles;
     for (const char* system : {"Trucks", "Press Loaders", "Cellar Loaders", "Bottling Loaders", "Final Loaders"}) {
@@ -119,7 +129,7 @@ TEST_F(TransportGame, EveryTransportPointIsOnTheIgnoreRayLayerAndReachedFromEver
     }
     ASSERT_EQ(idles.size(), 7U);
     const std::vector<DestinationTrigger*> triggers = Triggers();
-    EXPECT_GT(triggers.size(), idles.size());
+    EXPECT_GE(triggers.size(), idles.size() + 4 + 2 * 11 + 2);  // plots, buildings, final warehouse
     for (DestinationTrigger* trigger : triggers) {
         SCOPED_TRACE(trigger->Object().Path());
         EXPECT_EQ(trigger->Object().Layer(), engine::Physics::IgnoreRaycastLayer);
@@ -133,6 +143,7 @@ TEST_F(TransportGame, EveryTransportPointIsOnTheIgnoreRayLayerAndReachedFromEver
 }
 
 TEST_F(TransportGame, EachTruckLevelBoughtAddsATruckAndSurvivesARestart) {
+    Launch();
     System("Truck_01").SetLevel(1);
     EXPECT_EQ(Active("Trucks"), (std::vector<bool>{true, false, false}));
     System("Truck_01").SetLevel(2);
