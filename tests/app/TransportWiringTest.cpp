@@ -87,8 +87,8 @@ struct TransportGame : ::testing::Test {
     testing_support::ManualClock clock;
     engine::MemoryPreferences preferences;
     engine::FakeHttp http;
-    std::filesystem::path saveDir = std::filesystem::path(::testing::TempDir()) /
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::path saveDir =
+        std::filesystem::path(::testing::TempDir()) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::unique_ptr<app::Game> game;
 };
 
@@ -115,8 +115,9 @@ TEST_F(TransportGame, EveryTransportPointIsOnTheIgnoreRayLayerAndReachedFromEver
     // Every building stands, so that every warehouse's points are in the world.
     for (const char* kind : {"press", "cellar", "bottling", "packing"}) {
         for (int i = 1; i <= 3; ++i) {
-            preferences.SetString(std::string(kind) + "_production_" + std::to_string(i),
-                                  R"({"CurrentLevel":1,"UpgradeRevenueLevel":1,"UpgradeSpeedLevel":1,"IsUnlocked":true})");
+            preferences.SetString(
+                std::string(kind) + "_production_" + std::to_string(i),
+                R"({"CurrentLevel":1,"UpgradeRevenueLevel":1,"UpgradeSpeedLevel":1,"IsUnlocked":true})");
         }
     }
     Launch();
