@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/effects/IVFXService.h"
 #include "game/transport/TransportSystemModel.h"
+#include "game/tutorial/FTUEContainer.h"
+#include "game/tutorial/highlight/ContainerHighlighterObjects.h"
 #include "game/vineyard/FieldsWorkersService.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/wallet/ResourceConfigsContainer.h"
@@ -41,15 +46,17 @@ bool GameProbe::Offers(PlayFeature feature) const {
             return _project.HasBinding<game::wallet::PlayerResourcesModel>();
         case PlayFeature::Analytics:
             return _analytics.Offered();
-        case PlayFeature::Transport:
-            return _project.HasBinding<game::transport::TransportSystemModelsContainer>();
-        case PlayFeature::Fields:
-            return _project.HasBinding<game::vineyard::FieldsWorkersService>();
+        case PlayFeature::Focus:
+            return _project.HasBinding<game::tutorial::FTUEContainer>();
         case PlayFeature::Effects:
             return _project.HasBinding<game::effects::IVFXService>();
         case PlayFeature::Stock:
             return _project.HasBinding<game::warehouses::ContainerWarehouseServices>() &&
                    _project.HasBinding<game::wallet::ResourceConfigsContainer>();
+        case PlayFeature::Fields:
+            return _project.HasBinding<game::vineyard::FieldsWorkersService>();
+        case PlayFeature::Transport:
+            return _project.HasBinding<game::transport::TransportSystemModelsContainer>();
         default:
             return false;
     }
@@ -68,21 +75,6 @@ bool GameProbe::Grant(std::string_view id, double amount) {
     return slot.resource && slot.wallet->Add(*slot.resource, amount, "unknown", "unknown");
 }
 
-std::optional<int> GameProbe::TransportLevelUp(std::string_view key) {
-    auto* systems = _project.TryResolve<game::transport::TransportSystemModelsContainer>();
-    if (!systems) {
-        return std::nullopt;
-    }
-    for (game::transport::ITransportSystemModel* system : systems->Models()) {
-        auto* model = dynamic_cast<game::transport::TransportSystemModel*>(system);
-        if (model && model->Key() == key) {
-            model->SetLevel(model->Level() + 1);
-            return model->Level();
-        }
-    }
-    return std::nullopt;
-}
-
 bool GameProbe::Fields(FieldsAction action) {
     auto* service = _project.TryResolve<game::vineyard::FieldsWorkersService>();
     if (!service) {
@@ -99,6 +91,26 @@ bool GameProbe::Fields(FieldsAction action) {
             return service->TrainPlanter();
     }
     return false;
+}
+
+engine::SceneObject* GameProbe::FocusTarget(std::string_view key) const {
+    auto* ftue = _project.TryResolve<game::tutorial::FTUEContainer>();
+    auto* registry = ftue ? ftue->TryResolve<game::tutorial::highlight::ContainerHighlighterObjects>() : nullptr;
+    game::tutorial::highlight::IHighlighter* target = registry ? registry->Find(std::string(key)) : nullptr;
+    return target ? &target->Object() : nullptr;
+}
+
+std::optional<glm::vec2> GameProbe::FocusScreenPoint(std::string_view key) const {
+    engine::SceneObject* object = FocusTarget(key);
+    auto* camera = _project.TryResolve<engine::render::Camera>();
+    if (!object || !camera || object->GetComponent<engine::ui::RectTransform>()) {
+        return std::nullopt;
+    }
+    const glm::vec3 up = camera->WorldToScreenPoint(object->GetTransform().Position());
+    if (up.z <= 0) {
+        return std::nullopt;
+    }
+    return glm::vec2(up.x, camera->Viewport().y - up.y);
 }
 
 bool GameProbe::Burst(std::string_view id) {
@@ -132,6 +144,21 @@ bool GameProbe::Stock(std::string_view warehouseKey, std::string_view id, double
         service->SubstractFromWarehouse(*resource, std::min(-amount, service->GetResourceInMainWarehouse(*resource)));
     }
     return true;
+}
+
+std::optional<int> GameProbe::TransportLevelUp(std::string_view key) {
+    auto* systems = _project.TryResolve<game::transport::TransportSystemModelsContainer>();
+    if (!systems) {
+        return std::nullopt;
+    }
+    for (game::transport::ITransportSystemModel* system : systems->Models()) {
+        auto* model = dynamic_cast<game::transport::TransportSystemModel*>(system);
+        if (model && model->Key() == key) {
+            model->SetLevel(model->Level() + 1);
+            return model->Level();
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace app

@@ -16,10 +16,11 @@ public:
     std::optional<double> WalletAmount(std::string_view id) const override;
     bool Grant(std::string_view id, double amount) override;
     std::vector<std::string> DesignEvents() const override { return _analytics.DesignEvents(); }
-    engine::SceneObject* FocusTarget(std::string_view) const override { return nullptr; }
+    engine::SceneObject* FocusTarget(std::string_view key) const override;
+    std::optional<glm::vec2> FocusScreenPoint(std::string_view key) const override;
     std::optional<PlayerMove> NextMove() override { return std::nullopt; }
-    std::optional<int> TransportLevelUp(std::string_view key) override;
     bool Fields(FieldsAction action) override;
+    std::optional<int> TransportLevelUp(std::string_view key) override;
     bool Burst(std::string_view id) override;
     bool Stock(std::string_view warehouseKey, std::string_view id, double amount) override;
 

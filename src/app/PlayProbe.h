@@ -14,7 +14,7 @@ class SceneObject;
 namespace app {
 
 /// What a probe can answer; a game that has not grown a feature yet says so, and a script that needs it fails.
-enum class PlayFeature { Wallet, Analytics, Focus, Autoplay, Fields, Transport, Effects, Stock };
+enum class PlayFeature { Wallet, Analytics, Focus, Autoplay, Effects, Stock, Fields, Transport };
 
 /// The field workers' hire and training actions, pressed as the fields window's buttons press them.
 enum class FieldsAction { HireGatherer, TrainGatherer, HirePlanter, TrainPlanter };
@@ -46,20 +46,23 @@ public:
     virtual std::vector<std::string> DesignEvents() const = 0;
     /// The live object a focus key names; null when it names none now.
     virtual engine::SceneObject* FocusTarget(std::string_view key) const = 0;
+    /// Where a focus key's world object shows on the screen, in pixels from the top left; empty for an interface
+    /// target, for one behind the camera and when the key names nothing.
+    virtual std::optional<glm::vec2> FocusScreenPoint(std::string_view) const { return std::nullopt; }
     /// Empty when a sensible player would touch nothing now: follows the tutorial's finger and dialogs, buys,
     /// upgrades, takes orders, rewards and prestige, by touches alone.
     virtual std::optional<PlayerMove> NextMove() = 0;
-    /// Raises the transport system with this key one level, as a paid purchase of the level does; the new level, or
-    /// empty when no system of the running scenes has the key.
-    virtual std::optional<int> TransportLevelUp(std::string_view key) = 0;
-    /// Hires or trains, paid from the wallet; false when nothing happened (the wallet refused, or the kind has its
-    /// most workers or its top training).
-    virtual bool Fields(FieldsAction action) = 0;
     /// Shows a reward of the resource bursting toward its counter; false when nothing shows such bursts.
     virtual bool Burst(std::string_view /*id*/) { return false; }
     /// Puts whole units of a resource into the stock of the warehouse with that key, or takes them out when the
     /// amount is negative, as production and pickup do; false when no such warehouse or slot is in the world.
     virtual bool Stock(std::string_view /*warehouseKey*/, std::string_view /*id*/, double /*amount*/) { return false; }
+    /// Hires or trains, paid from the wallet; false when nothing happened (the wallet refused, or the kind has its
+    /// most workers or its top training).
+    virtual bool Fields(FieldsAction /*action*/) { return false; }
+    /// Raises the transport system with this key one level, as a paid purchase of the level does; the new level, or
+    /// empty when no system of the running scenes has the key.
+    virtual std::optional<int> TransportLevelUp(std::string_view /*key*/) { return std::nullopt; }
 };
 
 }  // namespace app

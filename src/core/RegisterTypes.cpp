@@ -23,6 +23,7 @@
 #include "core/widgets/ProgressBars.h"
 #include "core/widgets/ResourceRows.h"
 #include "core/widgets/RootLayouts.h"
+#include "core/widgets/ShopLayout.h"
 #include "core/widgets/SpamBuyButton.h"
 #include "core/widgets/TapLayout.h"
 #include "core/widgets/UISoundManager.h"
@@ -72,6 +73,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<widgets::ButtonPrestigeLayout, engine::Component>("ButtonPrestigeLayout");
     types.Register<widgets::ButtonWithResources, engine::Component>("ButtonWithResources");
     types.Register<widgets::CloseButtonLayout, engine::Component>("CloseButtonLayout");
+    types.Register<widgets::ShopLayout, engine::Component>("ShopLayout");
     types.Register<widgets::CanvasFadeComponent, engine::Component>("CanvasFadeComponent");
     types.Register<widgets::RootLayout, engine::Component>("RootLayout");
     types.Register<widgets::MainRootLayout, engine::Component>("MainRootLayout");

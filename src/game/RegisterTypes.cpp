@@ -42,6 +42,10 @@
 #include "game/transport/agents/TransportAnimationComponent.h"
 #include "game/transport/agents/TransportTeleportService.h"
 #include "game/transport/agents/TransportVfxComponent.h"
+#include "game/tutorial/highlight/FocusUiObject.h"
+#include "game/tutorial/highlight/FocusUiObjectDisabled.h"
+#include "game/tutorial/highlight/FocusWorldObject.h"
+#include "game/tutorial/highlight/HighlightPresenterInstaller.h"
 #include "game/vineyard/EcsStartup.h"
 #include "game/vineyard/FieldPlots.h"
 #include "game/vineyard/FieldsInstaller.h"
@@ -173,6 +177,13 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<vineyard::FieldPlotsInstaller, engine::Component>("FieldPlotsInstaller");
     types.Register<vineyard::FieldProductionInstaller, engine::Component>("FieldProductionInstaller");
     types.Register<vineyard::FieldWarehouseInstaller, engine::Component>("FieldWarehouseInstaller");
+
+    // The tutorial's focus targets.
+    types.Register<tutorial::highlight::FocusUiObject, engine::Component>("FocusUiObject");
+    types.Register<tutorial::highlight::FocusWorldObject, engine::Component>("FocusWorldObject");
+    types.Register<tutorial::highlight::FocusUiObjectDisabled, engine::Component>("FocusUiObjectDisabled");
+    types.Register<tutorial::highlight::HighlightView, engine::Component>("HighlightView");
+    types.Register<tutorial::highlight::HighlightPresenterInstaller, engine::Component>("HighlightPresenterInstaller");
 }
 
 }  // namespace game

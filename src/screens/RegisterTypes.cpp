@@ -1,11 +1,16 @@
 #include "screens/RegisterTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "screens/exchange/NotEnoughLayout.h"
 #include "screens/hud/AppearingAnimLayout.h"
 #include "screens/hud/ButtonJumpAnimation.h"
 #include "screens/hud/MainWindowLayout.h"
 #include "screens/hud/MainWindowService.h"
 #include "screens/loading/LoadingScreen.h"
+#include "screens/vineyard/FieldsGrasslandContent.h"
+#include "screens/vineyard/FieldsUITrigger.h"
+#include "screens/vineyard/FieldsWorkersContent.h"
+#include "screens/vineyard/GrasslandElement.h"
 #include "screens/wallet/PlayerResourceView.h"
 #include "screens/wallet/PlayerResourceViewInstaller.h"
 #include "screens/windows/UIServicesInstaller.h"
@@ -22,6 +27,11 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<hud::AppearingAnimLayout, engine::Component>("AppearingAnimLayout");
     types.Register<hud::ButtonJumpAnimation, engine::Component>("ButtonJumpAnimation");
     types.Register<hud::MainWindowInstaller, engine::Component>("MainWindowInstaller");
+    types.Register<vineyard::FieldsUITrigger, engine::Component>("FieldsUITrigger");
+    types.Register<vineyard::GrasslandElement, engine::Component>("GrasslandElement");
+    types.Register<vineyard::FieldsGrasslandContent, engine::Component>("FieldsGrasslandContent");
+    types.Register<vineyard::FieldsWorkersContent, engine::Component>("FieldsWorkersContent");
+    types.Register<exchange::NotEnoughLayout, engine::Component>("NotEnoughLayout");
 }
 
 }  // namespace screens

@@ -233,6 +233,9 @@ public:
                                          : (hire ? app::FieldsAction::HirePlanter : app::FieldsAction::TrainPlanter);
         return Probe(app::PlayFeature::Fields, "the field workers").Fields(pressed);
     }
+    std::optional<glm::vec2> FocusPoint(const std::string& key) override {
+        return Probe(app::PlayFeature::Focus, "focus keys").FocusScreenPoint(key);
+    }
     std::optional<Move> NextMove() override {
         const std::optional<app::PlayerMove> move = Probe(app::PlayFeature::Autoplay, "autoplay").NextMove();
         if (!move) {

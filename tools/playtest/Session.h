@@ -99,6 +99,8 @@ public:
     virtual std::vector<std::string> DesignEvents() = 0;
     /// The element a focus key names now; empty when it names nothing live.
     virtual std::optional<std::int32_t> Focus(const std::string& key) = 0;
+    /// Where a focus key's world object shows, in pixels from the top left; empty for anything else.
+    virtual std::optional<glm::vec2> FocusPoint(const std::string&) { return std::nullopt; }
     /// Empty when a sensible player would touch nothing now.
     virtual std::optional<Move> NextMove() = 0;
     /// Raises the transport system with this key one level, as a paid purchase does; the new level. Throws

@@ -162,6 +162,16 @@ std::optional<Located> Locate(ISession& session, const Target& target, std::stri
     std::copy_if(elements.begin(), elements.end(), std::back_inserter(shown),
                  [&](const Element& e) { return Overlaps(e.rect, screen); });
     const Element* found = Find(shown, target, session);
+    if (!found && target.kind == Target::Kind::Focus) {
+        // A world object under the key: the finger goes where the camera shows it.
+        if (const std::optional<glm::vec2> point = session.FocusPoint(target.text)) {
+            if (OnScreen(*point, screen)) {
+                return Located{*point, std::nullopt};
+            }
+            seen = fmt::format("its world object off screen at {},{}", point->x, point->y);
+            return std::nullopt;
+        }
+    }
     if (!found) {
         if (const Element* hidden = Find(elements, target, session)) {
             seen = fmt::format("{} off screen at {},{} {}x{}", hidden->path, hidden->rect.x, hidden->rect.y,
@@ -187,6 +197,14 @@ Located Reach(ISession& session, const Target& target) {
                                   located->point.x, located->point.y, screen.x, screen.y));
     }
     if (!located->element) {
+        if (target.kind == Target::Kind::Focus) {
+            if (const std::optional<std::int32_t> hit = session.HitTest(located->point)) {
+                const std::vector<Element> elements = session.Elements();
+                const Element* cover = Frontmost(elements, [&](const Element& e) { return e.id == *hit; });
+                throw Failure(fmt::format("wanted {} uncovered; there was {} over it", target.Describe(),
+                                          cover ? cover->path : fmt::format("object {}", *hit)));
+            }
+        }
         return *located;
     }
     const std::optional<std::int32_t> hit = session.HitTest(located->point);

@@ -2,6 +2,7 @@
 
 #include "core/startup/ICreator.h"
 #include "game/tutorial/ScenarioLibrary.h"
+#include "game/tutorial/highlight/ContainerHighlighterObjects.h"
 
 namespace game::tutorial {
 
@@ -14,6 +15,7 @@ void ForceInserterScenario::InsertToFirst(std::shared_ptr<Scenario> scenario) {
 void FTUEInstaller::InstallBindings(engine::Container& container) {
     container.Bind<core::startup::ICreator, core::startup::CreatorInDiContainer>();
     container.Bind<ForceInserterScenario>();
+    container.Bind<highlight::ContainerHighlighterObjects>();
 }
 
 }  // namespace game::tutorial

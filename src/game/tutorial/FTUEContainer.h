@@ -45,7 +45,8 @@ private:
     FTUEContainer& _ftueContainer;
 };
 
-/// What the tutorial's scope binds when it is made: a creator over itself and the forced inserter.
+/// What the tutorial's scope binds when it is made: a creator over itself, the forced inserter and the registry of
+/// focus targets.
 class FTUEInstaller : public engine::IInstaller {
 public:
     void InstallBindings(engine::Container& container) override;

@@ -11,16 +11,21 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
+#include "game/RegisterTypes.h"
+#include "screens/RegisterTypes.h"
 
 namespace core::layouts {
 namespace {
 
-/// The shipped interface kit: its styles load, and its sample window builds and lays out without an error.
+/// The shipped interface kit: every shipped style loads (with the types of every layer, as the game has them), and
+/// the kit's sample window builds and lays out without an error.
 TEST(InterfaceKit, TheShippedStylesLoadAndTheSampleWindowBuilds) {
     engine::Engine engine(engine::EngineOptions{VENDANGE_TEST_ASSETS}, engine::PlatformSeams{});
     engine::EngineServices& services = engine.Services();
     engine::RegisterEngineTypes(services.types);
     RegisterTypes(services.types);
+    game::RegisterTypes(services.types);
+    screens::RegisterTypes(services.types);
     services.ui.SetScreenSize({540, 960});
     engine::Scene& scene = services.scenes.ProjectScene();
     {

@@ -1,0 +1,185 @@
+#include "game/tutorial/highlight/HighlightView.h"
+
+#include <algorithm>
+
+#include "engine/container/Container.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/RefField.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TransformTweens.h"
+
+namespace game::tutorial::highlight {
+
+namespace {
+
+glm::vec2 CentreUp(const engine::ui::RectTransform& rect) {
+    const engine::ui::PixelRect& r = rect.ScreenRect();
+    return {r.x + r.width / 2, rect.ScreenHeight() - (r.y + r.height / 2)};
+}
+
+void Show(engine::SceneObject& object, bool shown) { object.SetActive(shown); }
+
+}  // namespace
+
+void HighlightView::Describe(engine::Fields& f) {
+    f("_finger", _finger);
+    f("_holde", _holde);
+    f("_holeRaw", _holeRaw);
+    f("_background", _background);
+}
+
+void HighlightView::Inject(engine::Container& container) {
+    _camera = container.TryResolve<engine::render::Camera>();
+    _tweens = container.TryResolve<engine::Tweens>();
+    _time = container.TryResolve<engine::Time>();
+}
+
+void HighlightView::SetParts(engine::ui::RectTransform& finger, engine::ui::Image& hole, engine::ui::Image& marker,
+                             engine::ui::CutOut& background) {
+    _finger = &finger;
+    _holde = &hole;
+    _holeRaw = &marker;
+    _background = &background;
+}
+
+engine::ui::RectTransform& HighlightView::Root() const { return *Object().GetComponent<engine::ui::RectTransform>(); }
+
+void HighlightView::SetActive(bool active) { Object().SetActive(active); }
+
+void HighlightView::StartPulse(engine::TweenHandle& tweener, double duration) {
+    engine::Transform& finger = _finger->GetTransform();
+    finger.SetLocalScale(glm::vec3(1.0F));
+    if (_tweens) {
+        tweener = engine::Scale(*_tweens, finger, 0.8F, duration);
+        tweener.SetEase(engine::Ease::Linear).SetLoops(-1, true);
+    }
+    Show(_finger->Object(), true);
+}
+
+void HighlightView::Bind(engine::ui::RectTransform& target) {
+    Dispose();
+    auto binding = std::make_unique<BindImage>();
+    binding->target = &target;
+    if (engine::ui::CutOut* background = _background.Get()) {
+        glm::vec4 colour = background->Colour();
+        colour.w = InterfaceAlpha;
+        background->SetColour(colour);
+        background->SetTarget(&target);
+        background->SetRaycastTarget(true);
+    }
+    if (_holde) {
+        Show(_holde->Object(), true);
+    }
+    StartPulse(binding->tweener, 1);
+    _bindImage = std::move(binding);
+    SetActive(true);
+    LateUpdate();
+}
+
+void HighlightView::BindWorldObject(IFocusable& focusable) {
+    Dispose();
+    auto binding = std::make_unique<BindWorldTarget>();
+    binding->focusable = dynamic_cast<engine::Component*>(&focusable);
+    binding->target = &focusable;
+    if (engine::ui::CutOut* background = _background.Get()) {
+        glm::vec4 colour = background->Colour();
+        colour.w = 0;
+        background->SetColour(colour);
+        background->SetTarget(nullptr);
+        // A world step's tap must reach the world's ray.
+        background->SetRaycastTarget(false);
+    }
+    if (_holeRaw) {
+        Show(_holeRaw->Object(), true);
+    }
+    StartPulse(binding->tweener, 0.5);
+    _bindWorldTarget = std::move(binding);
+    SetActive(true);
+    LateUpdate();
+}
+
+void HighlightView::Dispose() {
+    if (_bindImage) {
+        _bindImage->tweener.Kill();
+        if (_holde) {
+            Show(_holde->Object(), false);
+        }
+        if (_background) {
+            _background->SetTarget(nullptr);
+        }
+    }
+    if (_bindWorldTarget) {
+        _bindWorldTarget->tweener.Kill();
+        if (_holeRaw) {
+            Show(_holeRaw->Object(), false);
+        }
+    }
+    if ((_bindImage || _bindWorldTarget) && _finger) {
+        Show(_finger->Object(), false);
+    }
+    _bindImage.reset();
+    _bindWorldTarget.reset();
+}
+
+void HighlightView::Place(engine::ui::RectTransform& element, glm::vec2 screenUp, glm::vec2 pixelSize) const {
+    const engine::ui::RectTransform& root = Root();
+    const glm::vec2 scale = root.PixelScale();
+    element.SetAnchors(glm::vec2(0.0F), glm::vec2(0.0F));
+    element.SetPivot(glm::vec2(0.5F));
+    element.SetAnchoredPosition(root.ScreenToLocal(screenUp));
+    if (pixelSize.x > 0 && scale.x > 0 && scale.y > 0) {
+        element.SetSizeDelta(pixelSize / scale);
+    }
+}
+
+void HighlightView::MoveFinger(glm::vec2 screenUp) {
+    engine::ui::RectTransform* finger = _finger.Get();
+    if (!finger || !Root().LaidOut()) {
+        return;
+    }
+    const float delta = _time ? static_cast<float>(_time->Delta()) : 1.0F;
+    const float step = std::clamp(delta * FingerSpeed, 0.0F, 1.0F);
+    const glm::vec2 from = FingerPoint();
+    const glm::vec2 at = from + (screenUp - from) * step;
+    finger->SetAnchors(glm::vec2(0.0F), glm::vec2(0.0F));
+    finger->SetAnchoredPosition(Root().ScreenToLocal(at));
+}
+
+glm::vec2 HighlightView::FingerPoint() const {
+    const engine::ui::RectTransform* finger = _finger.Get();
+    return finger ? Root().Space().ToScreen(finger->AnchoredPosition()) : glm::vec2(0.0F);
+}
+
+void HighlightView::LateUpdate() {
+    if (_bindImage) {
+        engine::ui::RectTransform* target = _bindImage->target.Get();
+        if (!target || !target->LaidOut()) {
+            return;
+        }
+        const engine::ui::PixelRect& r = target->ScreenRect();
+        const glm::vec2 scale = Root().PixelScale();
+        if (engine::ui::Image* hole = _holde.Get()) {
+            if (auto* rect = hole->Object().GetComponent<engine::ui::RectTransform>()) {
+                // Two units inside the target, so that its own edge stays visible around the frame.
+                Place(*rect, CentreUp(*target), glm::vec2(r.width, r.height) - 2.0F * scale);
+            }
+        }
+        MoveFinger(CentreUp(*target));
+    } else if (_bindWorldTarget) {
+        if (!_bindWorldTarget->focusable || !_camera) {
+            return;
+        }
+        const glm::vec3 screen =
+            _camera->WorldToScreenPoint(_bindWorldTarget->target->Object().GetTransform().Position());
+        const glm::vec2 point{screen.x, screen.y};
+        if (engine::ui::Image* marker = _holeRaw.Get()) {
+            if (auto* rect = marker->Object().GetComponent<engine::ui::RectTransform>()) {
+                Place(*rect, point, {});
+            }
+        }
+        MoveFinger(point);
+    }
+}
+
+}  // namespace game::tutorial::highlight
