@@ -1,7 +1,7 @@
 #include "app/GameWindowList.h"
 
+#include "game/production/buildings/BuildingTrigger.h"
 #include "screens/exchange/NotEnoughWindowFactory.h"
-#include "screens/vineyard/FieldsUITrigger.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
 
 namespace app {
@@ -15,7 +15,7 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
     windows.Add<screens::exchange::NotEnoughWindowFactory>();
     windows.Add<screens::vineyard::FieldsWindowFactory>()
         .OpenedBy(MainButton::Fields)
-        .OpenedOnTap<screens::vineyard::FieldsUITrigger>();
+        .OpenedOnTap<game::production::buildings::FieldsUITrigger>();
 }
 
 }  // namespace app

@@ -168,9 +168,7 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Bind<storage::FirstPlayChecker>().NonLazy();
 
     // The fields models, which the vineyard, the interface and the quests share; they write the counters of play.
-    if (!c.HasBinding<game::quests::IAchievementsChannel>()) {
-        c.Bind<game::quests::IAchievementsChannel, game::quests::AchievementsChannel>().NonLazy();
-    }
+    c.Bind<game::quests::IAchievementsChannel, game::quests::AchievementsChannel>().NonLazy();
     c.Install<game::vineyard::FieldsInstaller>();
 
     // The effects and their pools, from their configuration, which nothing else sees.

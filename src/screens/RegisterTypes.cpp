@@ -8,12 +8,15 @@
 #include "screens/hud/MainWindowService.h"
 #include "screens/loading/LoadingScreen.h"
 #include "screens/vineyard/FieldsGrasslandContent.h"
-#include "screens/vineyard/FieldsUITrigger.h"
 #include "screens/vineyard/FieldsWorkersContent.h"
 #include "screens/vineyard/GrasslandElement.h"
 #include "screens/wallet/PlayerResourceView.h"
 #include "screens/wallet/PlayerResourceViewInstaller.h"
 #include "screens/windows/UIServicesInstaller.h"
+#include "screens/world/ButtonsRegionLayout.h"
+#include "screens/world/WorldUi.h"
+#include "screens/world/WorldUiInstaller.h"
+#include "screens/world/WorldUiLayout.h"
 
 namespace screens {
 
@@ -27,11 +30,17 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<hud::AppearingAnimLayout, engine::Component>("AppearingAnimLayout");
     types.Register<hud::ButtonJumpAnimation, engine::Component>("ButtonJumpAnimation");
     types.Register<hud::MainWindowInstaller, engine::Component>("MainWindowInstaller");
-    types.Register<vineyard::FieldsUITrigger, engine::Component>("FieldsUITrigger");
     types.Register<vineyard::GrasslandElement, engine::Component>("GrasslandElement");
     types.Register<vineyard::FieldsGrasslandContent, engine::Component>("FieldsGrasslandContent");
     types.Register<vineyard::FieldsWorkersContent, engine::Component>("FieldsWorkersContent");
     types.Register<exchange::NotEnoughLayout, engine::Component>("NotEnoughLayout");
+
+    // The interface standing in the world over building places.
+    types.Register<world::WorldUi, engine::Component>("WorldUi");
+    types.Register<world::DistanceWorldUi, engine::Component>("DistanceWorldUi");
+    types.Register<world::WorldUiLayout, engine::Component>("WorldUiLayout");
+    types.Register<world::WorldUiInstaller, engine::Component>("WorldUiInstaller");
+    types.Register<world::ButtonsRegionLayout, engine::Component>("ButtonsRegionLayout");
 }
 
 }  // namespace screens

@@ -68,6 +68,8 @@ TEST(BuildingPlaces, ANewGameRaisesTheFirstPressAndUnlocksTheFirstCellar) {
     ASSERT_NE(press, nullptr);
     EXPECT_FLOAT_EQ(press->GetTransform().Position().x, -8.1F);
     EXPECT_FLOAT_EQ(press->GetTransform().Position().z, -1.35F);
+    EXPECT_TRUE(scene->Find("Press 1/Spawn/Press/Look/Level1")->ActiveInHierarchy());
+    EXPECT_FALSE(scene->Find("Press 1/Spawn/Press/Look/Level2")->ActiveInHierarchy());
 }
 
 TEST(BuildingPlaces, StoredBuildingsStandAtStartAndAWipeRemovesThem) {

@@ -4,6 +4,10 @@
 
 #include "engine/scene/Component.h"
 
+namespace engine {
+class Scenes;
+}
+
 namespace engine::render {
 
 /// A half line in world space, as touches and markers cast it.
@@ -73,5 +77,9 @@ private:
 /// The pose of a camera at `target + distance * (direction of yaw and pitch)`, looking at `target`; yaw turns
 /// about y from +z, pitch lifts above the ground, both in degrees.
 glm::mat4 OrbitPose(glm::vec3 target, float yawDegrees, float pitchDegrees, float distance);
+
+/// The camera that draws the world: the first active one in the active scene, then the other loaded scenes, then
+/// the project scene.
+Camera* FindMainCamera(Scenes& scenes);
 
 }  // namespace engine::render

@@ -10,27 +10,7 @@
 
 namespace engine::render {
 
-Camera* GameView::MainCamera() const {
-    Scenes& scenes = _services.scenes;
-    std::vector<Scene*> order;
-    if (Scene* active = scenes.Active()) {
-        order.push_back(active);
-    }
-    for (Scene* scene : scenes.Loaded()) {
-        order.push_back(scene);
-    }
-    order.push_back(&scenes.ProjectScene());
-    for (Scene* scene : order) {
-        for (SceneObject* root : scene->Roots()) {
-            for (Camera* camera : root->GetComponentsInChildren<Camera>()) {
-                if (camera->ActiveAndEnabled()) {
-                    return camera;
-                }
-            }
-        }
-    }
-    return nullptr;
-}
+Camera* GameView::MainCamera() const { return FindMainCamera(_services.scenes); }
 
 void GameView::Draw() {
     Scenes& scenes = _services.scenes;

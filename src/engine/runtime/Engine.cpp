@@ -10,6 +10,7 @@
 #include "engine/platform/IPreferences.h"
 #include "engine/platform/IScreen.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/FontMetrics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiSystem.h"
@@ -100,6 +101,13 @@ void Engine::Step(double realDelta) {
     e.physics.Step();
 
     scenes.RunLateUpdates();
+    // World canvases are laid out through this frame's camera, whether or not the frame is drawn.
+    if (render::Camera* camera = render::FindMainCamera(scenes)) {
+        if (_seams.screen) {
+            camera->SetViewport(glm::vec2(_seams.screen->PixelSize()));
+        }
+        e.ui.SetViewProjection(camera->ViewProjection());
+    }
     e.diagnostics.Guard("interface layout", [&] { e.ui.Layout(); });
 
     scenes.CollectDestroyed();

@@ -8,8 +8,10 @@ namespace game::production {
 ProductionViewService::ProductionViewService(ProcessorView& processorView,
                                              core::storage::IDataStorageService& dataStorageService,
                                              const ProductionConfig& config)
-    : _processorView(processorView), _config(config) {
-    dataStorageService.AddUpdateDataListenerWithUpdateData(*this, config.Key(), &ProductionViewService::OnUpdateData);
+    : _processorView(processorView), _dataStorageService(dataStorageService), _config(config) {}
+
+void ProductionViewService::Initialize() {
+    _dataStorageService.AddUpdateDataListenerWithUpdateData(*this, _config.Key(), &ProductionViewService::OnUpdateData);
 }
 
 void ProductionViewService::OnUpdateData(const std::shared_ptr<ProductionData>& data) {

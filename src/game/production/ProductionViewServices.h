@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/storage/IDataStorageService.h"
+#include "engine/container/Container.h"
 #include "engine/container/Inject.h"
 #include "engine/runtime/Owner.h"
 #include "game/production/ProcessorView.h"
@@ -11,16 +12,20 @@
 namespace game::production {
 
 /// Keeps a building's look on its speed level: the current record at once, then every save of it.
-class ProductionViewService : public engine::Owner {
+class ProductionViewService : public engine::Owner, public engine::IInitializable {
 public:
     ENGINE_INJECT(ProductionViewService(ProcessorView& processorView,
                                         core::storage::IDataStorageService& dataStorageService,
                                         const ProductionConfig& config));
 
+    /// Follows the record once the context has injected its objects, so that the view has hidden its looks first.
+    void Initialize() override;
+
 private:
     void OnUpdateData(const std::shared_ptr<ProductionData>& data);
 
     ProcessorView& _processorView;
+    core::storage::IDataStorageService& _dataStorageService;
     const ProductionConfig& _config;
 };
 

@@ -53,15 +53,20 @@ void CommonUIService::OpenWindowFor(MainButton button) {
     }
 }
 
-void CommonUIService::OnRaycastHit(engine::SceneObject& hit) {
+void CommonUIService::OnRaycastHit(engine::SceneObject& hit) { OpenWindowOnTap(hit); }
+
+bool CommonUIService::OpenWindowOnTap(engine::SceneObject& tapped) {
+    bool opened = false;
     for (const Registered& registered : _registered) {
         if (!registered.entry->tapTrigger) {
             continue;
         }
-        if (core::windows::ShopTrigger* trigger = registered.entry->tapTrigger(hit)) {
+        if (core::windows::ShopTrigger* trigger = registered.entry->tapTrigger(tapped)) {
             OpenWindow(*registered.window, std::make_shared<core::windows::WindowContext>(trigger), 0);
+            opened = true;
         }
     }
+    return opened;
 }
 
 void CommonUIService::OpenBuildingPanel(core::windows::CommonWindow& window) {

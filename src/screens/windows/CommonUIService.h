@@ -42,6 +42,8 @@ public:
     }
     /// Opens the window of `button` with a context without trigger; nothing when it has none.
     void OpenWindowFor(MainButton button);
+    /// Opens the window listed for a trigger that `tapped` carries, as a tap on it would; false when none is listed.
+    bool OpenWindowOnTap(engine::SceneObject& tapped);
 
 protected:
     bool OnCloseWindow(core::windows::CommonWindow& window, int layer) override;
