@@ -134,9 +134,9 @@ TEST(BuildingPlaces, ABuildingTakenAwayAndBoughtAgainLeavesOneServiceWithItsProm
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(&after->GetWarehouse(), &main);
     // The new building's services start from settled records and a figure that matches them.
-    EXPECT_EQ(after->GetAllEmptySpace(grapes),
-              main[grapes].SlotData().Capacity() - main[grapes].SlotData().Value() - reserve[grapes].SlotData().Value() -
-                  booking[grapes].SlotData().Value());
+    EXPECT_EQ(after->GetAllEmptySpace(grapes), main[grapes].SlotData().Capacity() - main[grapes].SlotData().Value() -
+                                                   reserve[grapes].SlotData().Value() -
+                                                   booking[grapes].SlotData().Value());
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include "game/prestige/PrestigeModel.h"
 #include "game/prestige/PrestigeTrigger.h"
 #include "game/production/ProductionConfig.h"
-#include "game/tutorial/BuildingTrigger.h"
 #include "game/transport/TransportSystemModel.h"
+#include "game/tutorial/BuildingTrigger.h"
 #include "game/tutorial/PrestigeLevelOver.h"
 #include "game/vineyard/Toll.h"
 #include "game/vineyard/WorkerModels.h"
@@ -26,9 +26,9 @@
 namespace game::conditions {
 
 /// Where buttons, shops, lessons and features get their conditions over the game's state: the wallet, stock points,
-/// buildings, managers, prestige, field workers and carriers. Each condition comes with its value already computed and belongs to the caller,
-/// who disposes it (usually through the sequence that holds it). Unknown resource ids throw `std::out_of_range`;
-/// a stock point or building that is never registered or built only leaves its condition false.
+/// buildings, managers, prestige, field workers and carriers. Each condition comes with its value already computed and
+/// belongs to the caller, who disposes it (usually through the sequence that holds it). Unknown resource ids throw
+/// `std::out_of_range`; a stock point or building that is never registered or built only leaves its condition false.
 class UnitLogicFactory {
 public:
     ENGINE_INJECT(UnitLogicFactory(wallet::PlayerResourcesModel& playerResourcesModel,

@@ -8,8 +8,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/transport/agents/DestinationTrigger.h"
-#include "game/warehouses/WarehouseConfig.h"
 #include "game/warehouses/RebindableStockPoint.h"
+#include "game/warehouses/WarehouseConfig.h"
 #include "game/warehouses/WarehouseKinds.h"
 
 namespace game::vineyard {

@@ -95,8 +95,8 @@ struct GameState {
             *assets.Load<game::vineyard::FieldWorkersProgression>(game::vineyard::FieldsInstaller::GatherersPath)),
         records.store, parameters};
     game::transport::TransportSystemModelsContainer transportSystems;
-    game::conditions::UnitLogicFactory factory{wallet,   resources, services, records.store, prestige, managers,
-                                               workers, transportSystems};
+    game::conditions::UnitLogicFactory factory{wallet,   resources, services, records.store,
+                                               prestige, managers,  workers,  transportSystems};
 };
 
 }  // namespace game_test
