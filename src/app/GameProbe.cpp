@@ -7,6 +7,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/effects/IVFXService.h"
+#include "game/production/ProductionModelsContainer.h"
+#include "game/production/buildings/UpgradeProductionModelService.h"
 #include "game/tutorial/FTUEContainer.h"
 #include "game/tutorial/highlight/ContainerHighlighterObjects.h"
 #include "game/vineyard/FieldsWorkersService.h"
@@ -54,6 +56,9 @@ bool GameProbe::Offers(PlayFeature feature) const {
                    _project.HasBinding<game::wallet::ResourceConfigsContainer>();
         case PlayFeature::Fields:
             return _project.HasBinding<game::vineyard::FieldsWorkersService>();
+        case PlayFeature::Upgrades:
+            return _project.HasBinding<game::production::buildings::UpgradeProductionModelService>() &&
+                   _project.HasBinding<game::production::ProductionModelsContainer>();
         default:
             return false;
     }
@@ -141,6 +146,29 @@ bool GameProbe::Stock(std::string_view warehouseKey, std::string_view id, double
         service->SubstractFromWarehouse(*resource, std::min(-amount, service->GetResourceInMainWarehouse(*resource)));
     }
     return true;
+}
+
+bool GameProbe::Upgrade(std::string_view productionKey, UpgradeTrack track) {
+    auto* service = _project.TryResolve<game::production::buildings::UpgradeProductionModelService>();
+    auto* models = _project.TryResolve<game::production::ProductionModelsContainer>();
+    if (!service || !models) {
+        return false;
+    }
+    const std::shared_ptr<game::production::ProductionModel>* found = models->Items().Find(std::string(productionKey));
+    if (!found || !*found) {
+        return false;
+    }
+    game::production::ProductionModel& model = **found;
+    const std::shared_ptr<game::production::ProductionData> data = model.GetData();
+    if (!data || data->CurrentLevel <= 0) {
+        return false;
+    }
+    if (track == UpgradeTrack::Revenue) {
+        return data->UpgradeRevenueLevel < model.Upgrades.ProductionAttributes.MaxLevel() &&
+               service->UpgradeProductionRevenue(model);
+    }
+    return data->UpgradeSpeedLevel < model.Upgrades.SpeedAttributes.MaxLevel() &&
+           service->UpgradeProductionSpeed(model);
 }
 
 }  // namespace app

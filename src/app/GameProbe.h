@@ -22,6 +22,7 @@ public:
     bool Fields(FieldsAction action) override;
     bool Burst(std::string_view id) override;
     bool Stock(std::string_view warehouseKey, std::string_view id, double amount) override;
+    bool Upgrade(std::string_view productionKey, UpgradeTrack track) override;
 
 private:
     engine::Container& _project;

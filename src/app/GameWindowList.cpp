@@ -1,7 +1,9 @@
 #include "app/GameWindowList.h"
 
 #include "game/production/buildings/BuildingTrigger.h"
+#include "screens/building/BuildingWindow.h"
 #include "screens/exchange/NotEnoughWindowFactory.h"
+#include "screens/shop/ProductionShopWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
 
 namespace app {
@@ -11,11 +13,15 @@ namespace app {
 // (`.OpenedOnTap<Trigger>()`); the building panel is marked `.AsBuildingPanel()`. A window bound with helpers of
 // its own passes its binding to `Add`.
 void ListGameWindows(screens::windows::GameWindows& windows) {
+    windows.Add<screens::building::BuildingWindow>()
+        .OpenedOnTap<game::production::buildings::BuildingTrigger>()
+        .AsBuildingPanel();
     using screens::windows::MainButton;
     windows.Add<screens::exchange::NotEnoughWindowFactory>();
     windows.Add<screens::vineyard::FieldsWindowFactory>()
         .OpenedBy(MainButton::Fields)
         .OpenedOnTap<game::production::buildings::FieldsUITrigger>();
+    windows.Add<screens::shop::ProductionShopWindowFactory>().OpenedBy(MainButton::ProductionShop);
 }
 
 }  // namespace app

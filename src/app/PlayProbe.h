@@ -14,10 +14,13 @@ class SceneObject;
 namespace app {
 
 /// What a probe can answer; a game that has not grown a feature yet says so, and a script that needs it fails.
-enum class PlayFeature { Wallet, Analytics, Focus, Autoplay, Effects, Stock, Fields };
+enum class PlayFeature { Wallet, Analytics, Focus, Autoplay, Effects, Stock, Fields, Upgrades };
 
 /// The field workers' hire and training actions, pressed as the fields window's buttons press them.
 enum class FieldsAction { HireGatherer, TrainGatherer, HirePlanter, TrainPlanter };
+
+/// A building's two upgrade tracks.
+enum class UpgradeTrack { Revenue, Speed };
 
 /// A sensible player's next touch: an object to tap (or a point, as fractions of the screen from its top left,
 /// when no object stands there), and how long to keep the finger down.
@@ -59,6 +62,9 @@ public:
     /// Hires or trains, paid from the wallet; false when nothing happened (the wallet refused, or the kind has its
     /// most workers or its top training).
     virtual bool Fields(FieldsAction /*action*/) { return false; }
+    /// Raises a standing building's track by one, paid from the wallet as the building panel pays; false when
+    /// nothing happened (no such building standing, the track at its top, or the wallet refused).
+    virtual bool Upgrade(std::string_view /*productionKey*/, UpgradeTrack /*track*/) { return false; }
 };
 
 }  // namespace app

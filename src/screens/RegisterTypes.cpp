@@ -1,12 +1,20 @@
 #include "screens/RegisterTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "screens/building/DownTabContainerInstaller.h"
+#include "screens/building/DownTabContainerLayout.h"
+#include "screens/building/UpgradeRows.h"
 #include "screens/exchange/NotEnoughLayout.h"
 #include "screens/hud/AppearingAnimLayout.h"
 #include "screens/hud/ButtonJumpAnimation.h"
 #include "screens/hud/MainWindowLayout.h"
 #include "screens/hud/MainWindowService.h"
 #include "screens/loading/LoadingScreen.h"
+#include "screens/shop/HeaderLayout.h"
+#include "screens/shop/ProductionItemLayout.h"
+#include "screens/shop/ProductionShopContent.h"
+#include "screens/shop/SceneObjectSwitcher.h"
+#include "screens/shop/TransportShopContent.h"
 #include "screens/vineyard/FieldsGrasslandContent.h"
 #include "screens/vineyard/FieldsWorkersContent.h"
 #include "screens/vineyard/GrasslandElement.h"
@@ -30,6 +38,18 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<hud::AppearingAnimLayout, engine::Component>("AppearingAnimLayout");
     types.Register<hud::ButtonJumpAnimation, engine::Component>("ButtonJumpAnimation");
     types.Register<hud::MainWindowInstaller, engine::Component>("MainWindowInstaller");
+
+    // The building panel and its purchase rows.
+    types.Register<building::UpgradeBaseLayout, engine::Component>("UpgradeBaseLayout");
+    types.Register<building::UpgradeLayout, engine::Component>("UpgradeLayout");
+    types.Register<building::UpgradeWithProgressLayout, engine::Component>("UpgradeWithProgressLayout");
+    types.Register<building::UpgradesContainerLayout, engine::Component>("UpgradesContainerLayout");
+    types.Register<building::RevenueContainerLayout, engine::Component>("RevenueContainerLayout");
+    types.Register<building::ProductionProcessContainerLayout, engine::Component>("ProductionProcessContainerLayout");
+    types.Register<building::ManagerContainerLayout, engine::Component>("ManagerContainerLayout");
+    types.Register<building::BuildingsContainerLayout, engine::Component>("BuildingsContainerLayout");
+    types.Register<building::DownTabContainerLayout, engine::Component>("DownTabContainerLayout");
+    types.Register<building::DownTabContainerInstaller, engine::Component>("DownTabContainerInstaller");
     types.Register<vineyard::GrasslandElement, engine::Component>("GrasslandElement");
     types.Register<vineyard::FieldsGrasslandContent, engine::Component>("FieldsGrasslandContent");
     types.Register<vineyard::FieldsWorkersContent, engine::Component>("FieldsWorkersContent");
@@ -41,6 +61,18 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<world::WorldUiLayout, engine::Component>("WorldUiLayout");
     types.Register<world::WorldUiInstaller, engine::Component>("WorldUiInstaller");
     types.Register<world::ButtonsRegionLayout, engine::Component>("ButtonsRegionLayout");
+
+    // Shops.
+    types.Register<shop::SceneObjectSwitcher, engine::Component>("SceneObjectSwitcher");
+    types.Register<shop::HeaderLayout, engine::Component>("HeaderLayout");
+    types.Register<shop::ProductionItemLayout, engine::Component>("ProductionItemLayout");
+    types.Register<shop::ProductionShopContent, engine::Component>("ProductionShopContent");
+    types.Register<shop::ProductionShopContentInstaller, engine::Component>("ProductionShopContentInstaller");
+    types.Register<shop::TransportShopContent, engine::Component>("TransportShopContent");
+    types.Register<shop::TransportShopContentInstaller, engine::Component>("TransportShopContentInstaller");
+    types.Register<shop::TruckInfoLayout, engine::Component>("TruckInfoLayout");
+    types.Register<shop::TruckUpgradeLayout, engine::Component>("TruckUpgradeLayout");
+    types.Register<shop::LoaderUpgradeLayout, engine::Component>("LoaderUpgradeLayout");
 }
 
 }  // namespace screens

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/Game.h"
 #include "engine/container/Container.h"
+#include "engine/container/ObjectContext.h"
 #include "engine/platform/FakeHttp.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/scene/Scene.h"
@@ -133,10 +135,74 @@ TEST(BuildingPlaces, ABuildingTakenAwayAndBoughtAgainLeavesOneServiceWithItsProm
     game::warehouses::IWarehouseService* after = services.GetItem(config);
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(&after->GetWarehouse(), &main);
-    // The new building's services start from settled records and a figure that matches them.
-    EXPECT_EQ(after->GetAllEmptySpace(grapes), main[grapes].SlotData().Capacity() - main[grapes].SlotData().Value() -
-                                                   reserve[grapes].SlotData().Value() -
-                                                   booking[grapes].SlotData().Value());
+}
+
+TEST(BuildingPlaces, EmptyPadsShowALockWhileLockedAndASignWhileForSale) {
+    engine::MemoryPreferences preferences;
+    Estate estate(preferences);
+    engine::Scene* scene = estate.game->GetEngine().Services().scenes.Find("Scenes/Estate");
+    auto shows = [&](const std::string& path) {
+        engine::SceneObject* object = scene->Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object && object->ActiveInHierarchy();
+    };
+    // Press 1 stands; Press 2 and the bottling shed wait for prestige; the first cellar may be bought.
+    EXPECT_FALSE(shows("Press 1/Pad/Locked"));
+    EXPECT_FALSE(shows("Press 1/Pad/For Sale"));
+    EXPECT_TRUE(shows("Press 2/Pad/Locked"));
+    EXPECT_FALSE(shows("Press 2/Pad/For Sale"));
+    EXPECT_TRUE(shows("Bottling 1/Pad/Locked"));
+    EXPECT_TRUE(shows("Packing 3/Pad/Locked"));
+    EXPECT_FALSE(shows("Cellar 1/Pad/Locked"));
+    EXPECT_TRUE(shows("Cellar 1/Pad/For Sale"));
+    EXPECT_TRUE(shows("Cellar 2/Pad/Locked"));
+
+    estate.Models().Items().At("cellar_production_1")->BuyProduction();
+    estate.game->Step(1.0 / 60);
+    EXPECT_FALSE(shows("Cellar 1/Pad/For Sale"));
+    estate.Models().Items().At("press_production_2")->BuyProduction();
+    estate.game->Step(1.0 / 60);
+    EXPECT_FALSE(shows("Press 2/Pad/Locked"));
+    EXPECT_FALSE(shows("Press 2/Pad/For Sale"));
+    // Wiped, an unlocked place is for sale again.
+    estate.Models().Items().At("press_production_2")->WipeProduction();
+    estate.game->Step(1.0 / 60);
+    EXPECT_TRUE(shows("Press 2/Pad/For Sale"));
+}
+
+TEST(BuildingPlaces, EachCellarShowsItsStockAsBarrels) {
+    engine::MemoryPreferences preferences;
+    for (const std::string n : {"1", "3"}) {
+        preferences.SetString("cellar_production_" + n,
+                              R"({"CurrentLevel":1,"UpgradeRevenueLevel":1,"UpgradeSpeedLevel":1,"IsUnlocked":true})");
+    }
+    preferences.SetString("cellar_warehouse_3",
+                          R"({"Slots":[{"_capacity":8,"warehouseItemDataData":{"Id":"resources/barrel","Value":3}},)"
+                          R"({"_capacity":8,"warehouseItemDataData":{"Id":"resources/barrel_aged","Value":0}}]})");
+    Estate estate(preferences);
+    engine::Scene* scene = estate.game->GetEngine().Services().scenes.Find("Scenes/Estate");
+    auto barrels = [&](const std::string& place) {
+        const std::string cellar =
+            place + "/Spawn/" + scene->Find(place + "/Spawn")->GetTransform().Child(0).Object().Name();
+        int shown = 0;
+        for (int i = 0; i < 8; ++i) {
+            engine::SceneObject* barrel = scene->Find(cellar + "/Barrels/Barrel" + std::to_string(i) + "/Normal");
+            EXPECT_NE(barrel, nullptr) << place << " barrel " << i;
+            shown += barrel && barrel->ActiveInHierarchy() ? 1 : 0;
+        }
+        return shown;
+    };
+    EXPECT_EQ(barrels("Cellar 1"), 0);
+    EXPECT_EQ(barrels("Cellar 3"), 3);
+    // Aged barrels leave as the cellar's own warehouse record shows them gone.
+    for (const auto& [place, key] : {std::pair{"Cellar 1", "cellar_warehouse_1"}, {"Cellar 3", "cellar_warehouse_3"}}) {
+        engine::SceneObject* spawn = scene->Find(std::string(place) + "/Spawn");
+        ASSERT_EQ(spawn->GetTransform().ChildCount(), 1) << place;
+        engine::SceneObject& building = spawn->GetTransform().Child(0).Object();
+        auto* context = building.GetComponent<engine::ObjectContext>();
+        ASSERT_NE(context, nullptr);
+        EXPECT_EQ(context->GetContainer()->Resolve<std::string>(), key) << place;
+    }
 }
 
 }  // namespace

@@ -118,6 +118,9 @@ public:
         _world.workers->emplace_back(action, kind);
         return true;
     }
+    bool Upgrade(const std::string&, UpgradeTrack) override {
+        throw Failure("building upgrades are not available: the game has no buildings here");
+    }
     void SetAdvertMode(engine::AdvertMode) override {}
     void Screenshot(const std::string&) override { throw Failure("a screenshot is not available"); }
 

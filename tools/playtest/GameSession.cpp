@@ -233,6 +233,11 @@ public:
                                          : (hire ? app::FieldsAction::HirePlanter : app::FieldsAction::TrainPlanter);
         return Probe(app::PlayFeature::Fields, "the field workers").Fields(pressed);
     }
+    bool Upgrade(const std::string& productionKey, UpgradeTrack track) override {
+        return Probe(app::PlayFeature::Upgrades, "building upgrades")
+            .Upgrade(productionKey,
+                     track == UpgradeTrack::Revenue ? app::UpgradeTrack::Revenue : app::UpgradeTrack::Speed);
+    }
     std::optional<glm::vec2> FocusPoint(const std::string& key) override {
         return Probe(app::PlayFeature::Focus, "focus keys").FocusScreenPoint(key);
     }

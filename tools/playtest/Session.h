@@ -52,6 +52,8 @@ struct Move {
 /// What `hire` and `train` do to a kind of field worker.
 enum class WorkerAction { Hire, Train };
 enum class WorkerKind { Gatherer, Planter };
+/// What `upgrade` raises on a building.
+enum class UpgradeTrack { Revenue, Speed };
 
 /// A command that cannot do what the script asked: what was wanted and what was there. The runner prefixes the
 /// script's name and line.
@@ -105,6 +107,9 @@ public:
     virtual std::optional<Move> NextMove() = 0;
     /// Hires or trains a field worker, paid as the fields window pays; false when the game did nothing.
     virtual bool Workers(WorkerAction action, WorkerKind kind) = 0;
+    /// Raises a standing building's upgrade track by one, paid as the building panel pays; false when the game did
+    /// nothing.
+    virtual bool Upgrade(const std::string& productionKey, UpgradeTrack track) = 0;
 
     virtual void SetAdvertMode(engine::AdvertMode mode) = 0;
     virtual void Screenshot(const std::string& file) = 0;

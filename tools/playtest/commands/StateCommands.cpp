@@ -1,4 +1,4 @@
-// expect, grant, burst, stock, store, adverts, hire, train: what the game holds, read and set.
+// expect, grant, burst, stock, store, adverts, hire, train, upgrade: what the game holds, read and set.
 #include <array>
 #include <string>
 #include <utility>
@@ -96,6 +96,25 @@ void AddStateCommands(Commands& commands) {
         }
         throw ScriptError(line.number,
                           fmt::format("wanted reward, close, fail or unready; there was {}", line.tokens[1].text));
+    });
+
+    // `upgrade PRODUCTION revenue|speed`: the building panel's upgrade buttons, paid from the wallet.
+    commands.Add("upgrade", "upgrade PRODUCTION revenue|speed", [](const ScriptLine& line) -> Action {
+        ExpectWords(line, 3, "upgrade PRODUCTION revenue|speed");
+        const std::string key = line.tokens[1].text;
+        const std::string word = line.tokens[2].text;
+        if (word != "revenue" && word != "speed") {
+            throw ScriptError(line.number, fmt::format("wanted revenue or speed; there was {}", word));
+        }
+        const UpgradeTrack track = word == "revenue" ? UpgradeTrack::Revenue : UpgradeTrack::Speed;
+        return [key, word, track](Play& play) {
+            if (!play.Session().Upgrade(key, track)) {
+                throw Failure(
+                    fmt::format("wanted to upgrade the {} of {}; the game did not (no such building "
+                                "stands, the track is at its top, or the wallet refused)",
+                                word, key));
+            }
+        };
     });
 
     AddWorkerCommand(commands, "hire", WorkerAction::Hire);

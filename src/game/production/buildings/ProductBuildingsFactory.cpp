@@ -57,6 +57,7 @@ void ProductBuildingsFactory::Initialize() {
 }
 
 void ProductBuildingsFactory::OnUpdateData(const std::shared_ptr<ProductionData>& item) {
+    _buildingPlaceView.ShowPad(item ? *item : ProductionData());
     if (!item || item->CurrentLevel <= 0) {
         Remove();
         return;

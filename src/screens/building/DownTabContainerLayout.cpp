@@ -1,0 +1,182 @@
+#include "screens/building/DownTabContainerLayout.h"
+
+#include "engine/container/Container.h"
+#include "engine/scene/RefField.h"
+#include "engine/scene/SceneObject.h"
+
+namespace screens::building {
+
+namespace {
+
+constexpr const char* Empty = "---";
+
+void Show(core::widgets::ImagePlus* image, bool show) {
+    if (image != nullptr) {
+        image->Object().SetActive(show);
+    }
+}
+
+void Paint(core::widgets::ImagePlus* image, const std::string& sprite) {
+    if (image != nullptr && !sprite.empty()) {
+        image->SetSprite(sprite);
+    }
+}
+
+}  // namespace
+
+void RevenueContainerLayout::SetEmpty() {
+    ShowResourceIcon(false);
+    SetRevenueText(Empty);
+}
+
+void RevenueContainerLayout::ShowResourceIcon(bool show) { Show(_resourseIcon.Get(), show); }
+
+void RevenueContainerLayout::SetRevenueText(std::string text) {
+    if (auto* label = _revenueText.Get()) {
+        label->SetText(std::move(text));
+    }
+}
+
+void RevenueContainerLayout::Describe(engine::Fields& f) {
+    f("_resourseIcon", _resourseIcon);
+    f("_revenueText", _revenueText);
+}
+
+void ProductionProcessContainerLayout::SetEmpty() { SetIncomeText(Empty); }
+
+void ProductionProcessContainerLayout::SetIncomeText(std::string text) {
+    if (auto* label = _speedProcessText.Get()) {
+        label->SetText(std::move(text));
+    }
+}
+
+void ProductionProcessContainerLayout::SetProcessResourceIcons(const std::string& input, const std::string& output) {
+    Paint(_inputResourseIcon.Get(), input);
+    Paint(_outputResourseIcon.Get(), output);
+}
+
+void ProductionProcessContainerLayout::Describe(engine::Fields& f) {
+    f("_inputResourseIcon", _inputResourseIcon);
+    f("_outputResourseIcon", _outputResourseIcon);
+    f("_speedProcessText", _speedProcessText);
+}
+
+void ManagerContainerLayout::SetEmpty() {
+    SetManagerIcon({});
+    SetManagerLvlText({});
+}
+
+void ManagerContainerLayout::SetManagerIcon(const std::string& sprite) {
+    Show(_voprosIcon.Get(), sprite.empty());
+    Show(_managerIcon.Get(), !sprite.empty());
+    Paint(_managerIcon.Get(), sprite);
+}
+
+void ManagerContainerLayout::SetManagerLvlText(std::string text) {
+    if (auto* container = _lvlContainer.Get()) {
+        container->SetSceneObjectActive(!text.empty());
+    }
+    if (auto* label = _managerLvl.Get()) {
+        label->SetText(std::move(text));
+    }
+}
+
+void ManagerContainerLayout::Describe(engine::Fields& f) {
+    f("_voprosIcon", _voprosIcon);
+    f("_managerIcon", _managerIcon);
+    f("_managerLvl", _managerLvl);
+    f("_lvlContainer", _lvlContainer);
+    f("_buttonLayout", _buttonLayout);
+}
+
+void DownTabContainerLayout::InitContainers() {
+    if (auto* revenue = _revenueContainerLayout.Get()) {
+        revenue->SetEmpty();
+    }
+    if (auto* process = _processContainerLayout.Get()) {
+        process->SetEmpty();
+    }
+    if (auto* manager = _managerContainerLayout.Get()) {
+        manager->SetEmpty();
+    }
+    if (auto* buildings = _buildingsContainerLayout.Get()) {
+        buildings->SetActive(false);
+    }
+}
+
+void DownTabContainerLayout::SetIncome(double value) {
+    if (auto* revenue = _revenueContainerLayout.Get()) {
+        revenue->ShowResourceIcon(true);
+        revenue->SetRevenueText(_format->FormatBigNum(value, 1) + "/min");
+    }
+}
+
+void DownTabContainerLayout::SetProductionSpeed(double value) {
+    if (auto* process = _processContainerLayout.Get()) {
+        process->SetIncomeText(_format->FormatBigNum(value, 1) + " sec");
+    }
+}
+
+void DownTabContainerLayout::SetManedgerCard(const std::string& sprite, int lvl, const engine::Owner& owner,
+                                             std::function<void()> onClick) {
+    ManagerContainerLayout* manager = _managerContainerLayout.Get();
+    if (manager == nullptr) {
+        return;
+    }
+    if (auto* button = manager->ButtonLayout()) {
+        button->RemoveAllListeners();
+        if (onClick) {
+            button->AddOnClickListener(owner, std::move(onClick));
+        }
+    }
+    manager->SetManagerIcon(sprite);
+    manager->SetManagerLvlText(std::to_string(lvl));
+}
+
+void DownTabContainerLayout::SetProcessResources(const std::string& input, const std::string& output) {
+    if (auto* process = _processContainerLayout.Get()) {
+        process->SetProcessResourceIcons(input, output);
+    }
+}
+
+void DownTabContainerLayout::SetProductionName(std::string name) {
+    if (auto* label = _buildingName.Get()) {
+        label->SetText(std::move(name));
+    }
+}
+
+void DownTabContainerLayout::SetProductionIcon(const std::string& sprite) { Paint(_buildingIcon.Get(), sprite); }
+
+void DownTabContainerLayout::Inject(engine::Container& container) {
+    if (const auto* format = container.TryResolve<core::formatting::DoubleExtensions>()) {
+        _format = format;
+    }
+}
+
+void DownTabContainerLayout::OnDestroy() {
+    if (auto* manager = _managerContainerLayout.Get()) {
+        if (auto* button = manager->ButtonLayout()) {
+            button->RemoveAllListeners();
+        }
+    }
+    TapLayout::OnDestroy();
+    if (auto* rows = _upgradeContainers.Get()) {
+        rows->ClearContainer();
+    }
+}
+
+void DownTabContainerLayout::Describe(engine::Fields& f) {
+    TapLayout::Describe(f);
+    f("_buildingName", _buildingName);
+    f("_buildingIcon", _buildingIcon);
+    f("_tabContainer", _tabContainer);
+    f("_revenueContainerLayout", _revenueContainerLayout);
+    f("_processContainerLayout", _processContainerLayout);
+    f("_managerContainerLayout", _managerContainerLayout);
+    f("_buildingsContainerLayout", _buildingsContainerLayout);
+    f("_upgradeContainers", _upgradeContainers);
+    f("_leftScroll", _leftScroll);
+    f("_rightScroll", _rightScroll);
+}
+
+}  // namespace screens::building
