@@ -19,6 +19,7 @@
 #include "game/production/ProductionBarViews.h"
 #include "game/production/ProductionConfig.h"
 #include "game/production/ProductionInstaller.h"
+#include "game/production/WarehouseInstallers.h"
 #include "game/production/WarehouseView.h"
 #include "game/production/WorkAnimationViews.h"
 #include "game/production/buildings/BuildButton.h"
@@ -93,6 +94,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<production::ProductionConfig, engine::Asset>("ProductionConfig");
     types.Register<production::ProductionInstaller, engine::Component>("ProductionInstaller");
     types.Register<production::MachineToolInstaller, engine::Component>("MachineToolInstaller");
+    types.Register<production::WarehouseInstaller, engine::Component>("WarehouseInstaller");
+    types.Register<production::WineryWarehouseInstaller, engine::Component>("WineryWarehouseInstaller");
     types.Register<production::ProcessorView, engine::Component>("ProcessorView");
     types.Register<production::WarehouseView, engine::Component>("WarehouseView");
     types.Register<production::PressAnimationView, engine::Component>("PressAnimationView");
