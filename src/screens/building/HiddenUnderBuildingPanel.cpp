@@ -6,9 +6,8 @@
 namespace screens::building {
 
 void HiddenUnderBuildingPanel::Construct(windows::CommonUIServiceContainer& services) {
-    services.OnItemAdded().Subscribe(*this, [this](const engine::Ref<windows::CommonUIService>& service) {
-        Follow(service);
-    });
+    services.OnItemAdded().Subscribe(*this,
+                                     [this](const engine::Ref<windows::CommonUIService>& service) { Follow(service); });
     Follow(services.GetItem());
 }
 
@@ -17,7 +16,8 @@ void HiddenUnderBuildingPanel::Follow(const engine::Ref<windows::CommonUIService
     if (windows == nullptr) {
         return;
     }
-    windows->OnBuildingWindowOpened.Subscribe(*this, [this](core::windows::ShopTrigger&) { Object().SetActive(false); });
+    windows->OnBuildingWindowOpened.Subscribe(*this,
+                                              [this](core::windows::ShopTrigger&) { Object().SetActive(false); });
     windows->OnBuildingWindowClosed.Subscribe(*this, [this] { Object().SetActive(true); });
 }
 

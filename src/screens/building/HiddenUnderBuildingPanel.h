@@ -11,9 +11,7 @@ namespace screens::building {
 /// the panel has its own buttons for the same purchase. The sign shows again as the panel closes.
 class HiddenUnderBuildingPanel : public engine::Component {
 public:
-    void Inject(engine::Container& container) override {
-        container.Call(*this, &HiddenUnderBuildingPanel::Construct);
-    }
+    void Inject(engine::Container& container) override { container.Call(*this, &HiddenUnderBuildingPanel::Construct); }
     void Construct(windows::CommonUIServiceContainer& services);
 
 private:
