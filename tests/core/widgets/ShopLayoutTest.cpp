@@ -4,6 +4,7 @@
 
 #include "core/support/InterfaceFixture.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -26,7 +27,10 @@ protected:
 };
 
 TEST_F(ShopLayoutTest, OpeningATabShowsItsHeadTextsAndNameAndGlidesBackToTheTop) {
-    engine::SceneObject& root = Build("Templates/Tabs");
+    engine::SceneObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::ui::RectTransform>();
+    canvas.AddComponent<engine::ui::Canvas>();
+    engine::SceneObject& root = Build("Templates/Tabs", &canvas.GetTransform());
     Frame();
     auto& shop = *root.GetComponent<core::widgets::ShopLayout>();
     auto& cloud = *Child(root, "Cloud").GetComponent<engine::ui::Text>();
@@ -39,8 +43,10 @@ TEST_F(ShopLayoutTest, OpeningATabShowsItsHeadTextsAndNameAndGlidesBackToTheTop)
 
     auto& second = *Child(root, "Second").GetComponent<engine::ui::ScrollRect>();
     shop.OpenTab(1);
-    Frame();
+    Frames(0.4);
     second.SetVerticalNormalizedPosition(0);  // the player has scrolled down this tab
+    Frame();
+    ASSERT_LT(second.NormalizedPosition().y, 0.01F);
     shop.OpenTab(0);
     shop.OpenTab(1);
     EXPECT_EQ(cloud.Content(), "Trucks here.");
@@ -48,7 +54,6 @@ TEST_F(ShopLayoutTest, OpeningATabShowsItsHeadTextsAndNameAndGlidesBackToTheTop)
     EXPECT_FALSE(Child(root, "Heads/Builder").ActiveSelf());
     EXPECT_TRUE(Child(root, "Heads/Driver").ActiveSelf());
     EXPECT_FALSE(Child(root, "First/List").ActiveSelf());
-    EXPECT_LT(second.NormalizedPosition().y, 0.01F);
     Frames(0.4);
     EXPECT_NEAR(second.NormalizedPosition().y, 1, 1e-3);
 }
