@@ -11,8 +11,8 @@
 
 namespace {
 
-// The window service registers the windows in this order; the building panel leads, the shops come before the
-// windows that other windows open.
+// The window service registers the windows in the order they are listed: the building panel, the production shop,
+// the not-enough window, the fields window.
 TEST(GameWindowList, WindowsAreListedInTheirRegistrationOrder) {
     screens::windows::GameWindows windows;
     app::ListGameWindows(windows);

@@ -39,9 +39,12 @@ TEST(MainWindowKeys, EachKeyNamesItsButton) {
     const struct {
         const char* key;
         const char* button;
-    } keys[] = {{"ftue_facilities", "Bottom Bar/Row/Facilities"}, {"ftue_managers", "Bottom Bar/Row/Managers"},
-                {"ftue_orders", "Bottom Bar/Row/Orders"},         {"ftue_winery", "Bottom Bar/Row/Winery"},
-                {"shop", "Right Side/Column/Store"},              {"ftue_prestige", "Right Side/Column/Prestige"}};
+    } keys[] = {{"ftue_facilities", "Bottom Bar/Row/Facilities"},
+                {"ftue_managers", "Bottom Bar/Row/Managers"},
+                {"ftue_orders", "Bottom Bar/Row/Orders"},
+                {"ftue_winery", "Bottom Bar/Row/Winery"},
+                {"shop", "Right Side/Column/Store"},
+                {"ftue_prestige", "Right Side/Column/Prestige"}};
     for (const auto& entry : keys) {
         game::tutorial::highlight::IHighlighter* held = registry.Find(entry.key);
         ASSERT_NE(held, nullptr) << entry.key;

@@ -47,6 +47,7 @@ protected:
         engine::SceneObject* screen = scene.Find("Main Canvas");
         auto* source = gameAssets.Load<engine::SceneTemplate>("Templates/Kit/Buttons/GreenButton");
         EXPECT_NE(source, nullptr);
+        source->Prepare(gameAssets);  // the kit's own templates come from the game's content too
         return scene.Instantiate(*source, &screen->GetTransform(), container);
     }
 
