@@ -50,7 +50,8 @@ protected:
         engine::json::Read(R"({"name": "Barn", "components": [{"type": "Injected"}], "children": [{"name": "Door"}]})",
                            barn, engine::json::ReadOptions{.strict = true, .types = &types, .assets = &assets});
         barn.Prepare(assets);
-        factory.OnObjectCreated.Subscribe(listener, [this](engine::SceneObject& object) { created.push_back(&object); });
+        factory.OnObjectCreated.Subscribe(listener,
+                                          [this](engine::SceneObject& object) { created.push_back(&object); });
     }
 
     ObjectMarker& MakeMarker(const std::string& name, const std::string& key = "") {
@@ -174,7 +175,8 @@ TEST_F(WorldMarkers, TheFactoryAnnouncesWhatItBuildsFromTemplatesAndReferencesBu
     EXPECT_ANY_THROW(factory.Create("Templates/Nothing", nullptr));
 
     engine::SceneObject* handed = nullptr;
-    factory.Create("Templates/Shed", [&](engine::SceneObject* object) { handed = object; }, farm);
+    factory.Create(
+        "Templates/Shed", [&](engine::SceneObject* object) { handed = object; }, farm);
     ASSERT_NE(handed, nullptr);
     EXPECT_EQ(handed->Name(), "Shed");
     EXPECT_EQ(created.back(), handed);
@@ -187,8 +189,8 @@ TEST_F(WorldMarkers, AFailedReferenceNamesTheMarkerAndHandsBackNothing) {
     ObjectMarker& gate = MakeMarker("Gate", "Main/Farm/Gate");
     bool called = false;
     engine::SceneObject* handed = &farm;
-    factory.Create("Templates/Nothing", [&](engine::SceneObject* object) { called = true, handed = object; },
-                   gate.Object());
+    factory.Create(
+        "Templates/Nothing", [&](engine::SceneObject* object) { called = true, handed = object; }, gate.Object());
     EXPECT_TRUE(called);
     EXPECT_EQ(handed, nullptr);
     EXPECT_TRUE(created.empty());
@@ -209,7 +211,8 @@ TEST_F(WorldMarkers, AProductIsRaisedOnItsMarkerThroughTheFactory) {
     engine::Transform& pad = *built.GetTransform().Find("Pad");
     created.clear();
 
-    engine::SceneObject& product = built.GetComponent<game::production::buildings::ProductSpawnPoint>()->CreateProduct();
+    engine::SceneObject& product =
+        built.GetComponent<game::production::buildings::ProductSpawnPoint>()->CreateProduct();
     EXPECT_EQ(product.Name(), "Shed");
     EXPECT_EQ(product.GetTransform().Parent(), &pad);
     EXPECT_LT(glm::distance(product.GetTransform().Position(), glm::vec3(4, 0, -2)), 1e-5F);
