@@ -9,6 +9,7 @@
 #include "game/effects/IVFXService.h"
 #include "game/production/ProductionModelsContainer.h"
 #include "game/production/buildings/UpgradeProductionModelService.h"
+#include "game/transport/TransportSystemModel.h"
 #include "game/tutorial/FTUEContainer.h"
 #include "game/tutorial/highlight/ContainerHighlighterObjects.h"
 #include "game/vineyard/FieldsWorkersService.h"
@@ -59,6 +60,8 @@ bool GameProbe::Offers(PlayFeature feature) const {
         case PlayFeature::Upgrades:
             return _project.HasBinding<game::production::buildings::UpgradeProductionModelService>() &&
                    _project.HasBinding<game::production::ProductionModelsContainer>();
+        case PlayFeature::Transport:
+            return _project.HasBinding<game::transport::TransportSystemModelsContainer>();
         default:
             return false;
     }
@@ -169,6 +172,21 @@ bool GameProbe::Upgrade(std::string_view productionKey, UpgradeTrack track) {
     }
     return data->UpgradeSpeedLevel < model.Upgrades.SpeedAttributes.MaxLevel() &&
            service->UpgradeProductionSpeed(model);
+}
+
+std::optional<int> GameProbe::TransportLevelUp(std::string_view key) {
+    auto* systems = _project.TryResolve<game::transport::TransportSystemModelsContainer>();
+    if (!systems) {
+        return std::nullopt;
+    }
+    for (game::transport::ITransportSystemModel* system : systems->Models()) {
+        auto* model = dynamic_cast<game::transport::TransportSystemModel*>(system);
+        if (model && model->Key() == key) {
+            model->SetLevel(model->Level() + 1);
+            return model->Level();
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace app

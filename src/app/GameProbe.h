@@ -20,6 +20,7 @@ public:
     std::optional<glm::vec2> FocusScreenPoint(std::string_view key) const override;
     std::optional<PlayerMove> NextMove() override { return std::nullopt; }
     bool Fields(FieldsAction action) override;
+    std::optional<int> TransportLevelUp(std::string_view key) override;
     bool Burst(std::string_view id) override;
     bool Stock(std::string_view warehouseKey, std::string_view id, double amount) override;
     bool Upgrade(std::string_view productionKey, UpgradeTrack track) override;

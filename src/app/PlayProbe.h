@@ -14,7 +14,7 @@ class SceneObject;
 namespace app {
 
 /// What a probe can answer; a game that has not grown a feature yet says so, and a script that needs it fails.
-enum class PlayFeature { Wallet, Analytics, Focus, Autoplay, Effects, Stock, Fields, Upgrades };
+enum class PlayFeature { Wallet, Analytics, Focus, Autoplay, Effects, Stock, Fields, Upgrades, Transport };
 
 /// The field workers' hire and training actions, pressed as the fields window's buttons press them.
 enum class FieldsAction { HireGatherer, TrainGatherer, HirePlanter, TrainPlanter };
@@ -32,8 +32,9 @@ struct PlayerMove {
 
 /// What play scripts read from the game beyond the screen and the store, and the one thing they give it directly:
 /// wallet amounts and grants, the analytics design events sent, the objects focus keys name (the tutorial's finger,
-/// a highlighted button), a sensible player's next touch for `autoplay`, and the field workers' hire and training. The
-/// app layer implements it over the game's features; nothing in the game calls it.
+/// a highlighted button), a sensible player's next touch for `autoplay`, the field workers' hire and training, and a
+/// transport system's next level. The app layer implements it over the game's features; nothing in the game calls
+/// it.
 class IPlayProbe {
 public:
     virtual ~IPlayProbe() = default;
@@ -65,6 +66,9 @@ public:
     /// Raises a standing building's track by one, paid from the wallet as the building panel pays; false when
     /// nothing happened (no such building standing, the track at its top, or the wallet refused).
     virtual bool Upgrade(std::string_view /*productionKey*/, UpgradeTrack /*track*/) { return false; }
+    /// Raises the transport system with this key one level, as a paid purchase of the level does; the new level, or
+    /// empty when no system of the running scenes has the key.
+    virtual std::optional<int> TransportLevelUp(std::string_view /*key*/) { return std::nullopt; }
 };
 
 }  // namespace app

@@ -40,8 +40,11 @@
 #include "game/production/ProductionModelsContainer.h"
 #include "game/production/buildings/UpgradeProductionModelService.h"
 #include "game/production/buildings/UpgradeService.h"
+#include "game/quests/AchievementTrackerFactory.h"
 #include "game/quests/AchievementsChannel.h"
 #include "game/quests/AchievementsContainer.h"
+#include "game/quests/TrackerProvider.h"
+#include "game/quests/WarehouseTrackerFactory.h"
 #include "game/statistics/Statistics.h"
 #include "game/store/HourlyIncomeCalculator.h"
 #include "game/trading/TradingRateService.h"
@@ -174,6 +177,25 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Install<game::parameters::GlobalParameterIncrementersInstaller>();
 
     c.Bind<storage::FirstPlayChecker>().NonLazy();
+
+    // The one tracker provider over the quests' tracker factories, which quests and tutorial share (the tutorial's
+    // scope gets the same provider, so both ask one cache).
+    c.Bind<game::quests::ITrackerProvider>()
+        .FromSubContainer([](engine::Container& sub) {
+            sub.Bind<game::quests::AchievementTrackerFactory>().NonLazy();
+            sub.Bind<game::quests::WarehouseTrackerFactory>().NonLazy();
+            sub.Bind<game::quests::ITrackerProvider>()
+                .FromMethod([](engine::Container& s) {
+                    return std::make_unique<game::quests::TrackerProvider>(
+                        std::vector<game::quests::TrackerFactoryBase*>{
+                            &s.Resolve<game::quests::AchievementTrackerFactory>(),
+                            &s.Resolve<game::quests::WarehouseTrackerFactory>()});
+                })
+                .NonLazy();
+            auto& provider = sub.Resolve<game::quests::ITrackerProvider>();
+            sub.Resolve<game::tutorial::FTUEContainer>().Bind<game::quests::ITrackerProvider>().FromInstance(provider);
+        })
+        .NonLazy();
 
     // The fields models, which the vineyard, the interface and the quests share; they write the counters of play.
     c.Bind<game::quests::IAchievementsChannel, game::quests::AchievementsChannel>().NonLazy();

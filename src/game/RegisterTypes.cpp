@@ -19,6 +19,7 @@
 #include "game/production/ProductionBarViews.h"
 #include "game/production/ProductionConfig.h"
 #include "game/production/ProductionInstaller.h"
+#include "game/production/WarehouseInstallers.h"
 #include "game/production/WarehouseView.h"
 #include "game/production/WorkAnimationViews.h"
 #include "game/production/buildings/BuildButton.h"
@@ -30,11 +31,11 @@
 #include "game/store/Products.h"
 #include "game/store/StoreConfig.h"
 #include "game/trading/TradingRateConfig.h"
-#include "game/transport/DestinationTrigger.h"
 #include "game/transport/TransferOrderContainer.h"
 #include "game/transport/TransportNode.h"
 #include "game/transport/TransportSystemConfig.h"
 #include "game/transport/TransportSystemInstaller.h"
+#include "game/transport/agents/DestinationTrigger.h"
 #include "game/transport/agents/MovementComponent.h"
 #include "game/transport/agents/ResourceCharacterSelector.h"
 #include "game/transport/agents/SleepServices.h"
@@ -96,6 +97,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<production::ProductionConfig, engine::Asset>("ProductionConfig");
     types.Register<production::ProductionInstaller, engine::Component>("ProductionInstaller");
     types.Register<production::MachineToolInstaller, engine::Component>("MachineToolInstaller");
+    types.Register<production::WarehouseInstaller, engine::Component>("WarehouseInstaller");
+    types.Register<production::WineryWarehouseInstaller, engine::Component>("WineryWarehouseInstaller");
     types.Register<production::ProcessorView, engine::Component>("ProcessorView");
     types.Register<production::WarehouseView, engine::Component>("WarehouseView");
     types.Register<production::PressAnimationView, engine::Component>("PressAnimationView");

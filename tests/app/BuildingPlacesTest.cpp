@@ -14,6 +14,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "game/production/ProductionModelsContainer.h"
+#include "game/warehouses/WarehouseRegistries.h"
+#include "game/warehouses/WarehouseService.h"
 #include "support/ManualClock.h"
 
 namespace {
@@ -94,6 +96,45 @@ TEST(BuildingPlaces, StoredBuildingsStandAtStartAndAWipeRemovesThem) {
     estate.Models().Items().At("cellar_production_1")->BuyProduction();
     estate.game->Step(1.0 / 60);
     EXPECT_EQ(estate.Built("Cellar 1"), 1);
+}
+
+TEST(BuildingPlaces, ABuildingTakenAwayAndBoughtAgainLeavesOneServiceWithItsPromisesSettled) {
+    engine::MemoryPreferences preferences;
+    Estate estate(preferences);
+    auto& services = estate.game->ProjectContainer().Resolve<game::warehouses::ContainerWarehouseServices>();
+    game::production::ProductionModel& press = *estate.Models().Items().At("press_production_1");
+    const game::warehouses::WarehouseConfig& config = press.Config().WarehouseInternalConfig();
+    auto* before = dynamic_cast<game::warehouses::WarehouseServiceBase*>(services.GetItem(config));
+    ASSERT_NE(before, nullptr);
+    const core::resources::IResourceConfig& grapes = *press.InputResource;
+    // The place's own stock and its companions outlive the building.
+    game::warehouses::Warehouse& main = before->GetWarehouse();
+    game::warehouses::Warehouse& reserve = before->GetReserveWarehouse();
+    game::warehouses::Warehouse& booking = before->GetBookingWarehouse();
+    // Promises of routes that the building's going leaves unfinished.
+    before->AddToWarehouse(grapes, 2);
+    before->MoveToReserve(grapes, 1);
+    before->ReserveSpaceForDelivery(grapes, 3);
+    const double promisedBack = main[grapes].SlotData().Value() + reserve[grapes].SlotData().Value();
+
+    press.WipeProduction();
+    EXPECT_EQ(services.GetItem(config), nullptr) << "the place without its building has no stock point";
+    EXPECT_EQ(reserve[grapes].SlotData().Value(), 0);
+    EXPECT_EQ(booking[grapes].SlotData().Value(), 0);
+    EXPECT_EQ(main[grapes].SlotData().Value(), promisedBack);
+    estate.game->Step(1.0 / 60);
+    press.BuyProduction();
+    estate.game->Step(1.0 / 60);
+    ASSERT_EQ(estate.Built("Press 1"), 1);
+
+    int registered = 0;
+    for (const auto& [key, holder] : services.Container()) {
+        registered += key->GetKey() == config.GetKey() ? 1 : 0;
+    }
+    EXPECT_EQ(registered, 1);
+    game::warehouses::IWarehouseService* after = services.GetItem(config);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(&after->GetWarehouse(), &main);
 }
 
 TEST(BuildingPlaces, EmptyPadsShowALockWhileLockedAndASignWhileForSale) {

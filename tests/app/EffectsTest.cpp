@@ -21,7 +21,7 @@
 #include "game/effects/AutoPoolObject.h"
 #include "game/effects/ResourceVFXLayout.h"
 #include "game/effects/VFXService.h"
-#include "game/transport/DestinationTrigger.h"
+#include "game/transport/agents/DestinationTrigger.h"
 #include "game/wallet/ResourceConfigsContainer.h"
 #include "game/warehouses/WarehouseRegistries.h"
 #include "game/warehouses/final/FinalWarehouseService.h"

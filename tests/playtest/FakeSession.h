@@ -20,6 +20,7 @@ struct FakeWorld {
     std::optional<std::map<std::string, double>> wallet;
     std::vector<std::string> events;
     std::map<std::string, std::int32_t> focus;
+    std::map<std::string, int> transportLevels;
     std::vector<Move> moves;
     std::optional<std::vector<std::pair<WorkerAction, WorkerKind>>> workers;  // what hires and trainings reached
     bool workersRefuse = false;
@@ -107,6 +108,13 @@ public:
             return std::nullopt;
         }
         return _world.moves.front();
+    }
+    int TransportLevelUp(const std::string& key) override {
+        const auto found = _world.transportLevels.find(key);
+        if (found == _world.transportLevels.end()) {
+            throw Failure("wanted a transport system " + key + "; there is none");
+        }
+        return ++found->second;
     }
     bool Workers(WorkerAction action, WorkerKind kind) override {
         if (!_world.workers) {

@@ -144,6 +144,15 @@ TEST_F(RunnerTest, GameFeaturesThatAreMissingFailClearly) {
     ASSERT_EQ(Run("grant soft 100\nexpect wallet soft == 105"), 0) << output.str();
 }
 
+TEST_F(RunnerTest, LevelUpRaisesANamedTransportSystemAndFailsOnAnUnknownOne) {
+    world.transportLevels = {{"Truck_01", 0}};
+    ASSERT_EQ(Run("levelup Truck_01\nlevelup Truck_01"), 0) << output.str();
+    EXPECT_EQ(world.transportLevels.at("Truck_01"), 2);
+    ASSERT_EQ(Run("levelup Truck_09"), 1);
+    EXPECT_EQ(Lines()[0], "t.play:1: wanted a transport system Truck_09; there is none");
+    EXPECT_EQ(Run("levelup"), 1);
+}
+
 TEST_F(RunnerTest, HireAndTrainReachTheFieldWorkersAndFailWhenTheGameDoesNothing) {
     ASSERT_EQ(Run("hire gatherer"), 1);
     EXPECT_EQ(Lines()[0], "t.play:1: the field workers are not available: the game has no fields yet");

@@ -255,6 +255,14 @@ public:
         return next;
     }
 
+    int TransportLevelUp(const std::string& key) override {
+        const std::optional<int> level = Probe(app::PlayFeature::Transport, "transport").TransportLevelUp(key);
+        if (!level) {
+            throw Failure(fmt::format("wanted a transport system {}; there is none", key));
+        }
+        return *level;
+    }
+
     void SetAdvertMode(engine::AdvertMode mode) override { _adverts.Set(mode); }
     void Screenshot(const std::string& file) override {
         if (!_renderer) {
@@ -312,6 +320,8 @@ private:
         _probe = nullptr;
         const engine::Diagnostics& diagnostics = _game->GetEngine().Services().diagnostics;
         _pastErrors += diagnostics.ErrorCount();
+        // The renderer looks models up in this launch's assets: the next launch makes its own.
+        _renderer.reset();
         _closing = true;
         _game.reset();
         _closing = false;
@@ -343,7 +353,7 @@ private:
     std::optional<VirtualClock> _clock;
     std::unique_ptr<engine::IPreferences> _store;
     std::unique_ptr<app::Game> _game;
-    std::unique_ptr<engine::render::Renderer> _renderer;  // made at the first screenshot, kept across launches
+    std::unique_ptr<engine::render::Renderer> _renderer;  // made at a launch's first screenshot
     app::IPlayProbe* _probe = nullptr;
     std::vector<std::pair<std::string, std::string>> _pendingStores;
     std::vector<std::pair<std::string, std::string>> _entriesAtClose;

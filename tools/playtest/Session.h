@@ -105,6 +105,9 @@ public:
     virtual std::optional<glm::vec2> FocusPoint(const std::string&) { return std::nullopt; }
     /// Empty when a sensible player would touch nothing now.
     virtual std::optional<Move> NextMove() = 0;
+    /// Raises the transport system with this key one level, as a paid purchase does; the new level. Throws
+    /// `Failure` when no system has the key.
+    virtual int TransportLevelUp(const std::string& key) = 0;
     /// Hires or trains a field worker, paid as the fields window pays; false when the game did nothing.
     virtual bool Workers(WorkerAction action, WorkerKind kind) = 0;
     /// Raises a standing building's upgrade track by one, paid as the building panel pays; false when the game did

@@ -6,13 +6,17 @@ UnitLogicFactory::UnitLogicFactory(wallet::PlayerResourcesModel& playerResources
                                    wallet::ResourceConfigsContainer& resourceConfigsContainer,
                                    warehouses::ContainerWarehouseServices& containerWarehouseServices,
                                    core::storage::IDataStorageService& dataStorageService,
-                                   prestige::PrestigeModel& prestigeModel, managers::ManagersContainer& managers)
+                                   prestige::PrestigeModel& prestigeModel, managers::ManagersContainer& managers,
+                                   vineyard::FieldsWorkersModel& fieldsWorkersModel,
+                                   transport::TransportSystemModelsContainer& transportSystemModelsContainer)
     : _playerResourcesModel(playerResourcesModel),
       _resourceConfigsContainer(resourceConfigsContainer),
       _containerWarehouseServices(containerWarehouseServices),
       _dataStorageService(dataStorageService),
       _prestigeModel(prestigeModel),
-      _managers(managers) {}
+      _managers(managers),
+      _fieldsWorkersModel(fieldsWorkersModel),
+      _transportSystemModelsContainer(transportSystemModelsContainer) {}
 
 std::shared_ptr<CheckingForResource> UnitLogicFactory::CreateCheckerResource(const std::string& resourceId,
                                                                              double value) {
@@ -22,6 +26,10 @@ std::shared_ptr<CheckingForResource> UnitLogicFactory::CreateCheckerResource(con
 std::shared_ptr<CheckingForResource> UnitLogicFactory::CreateCheckerResource(
     const core::resources::IResourceConfig& resource, double value) {
     return std::make_shared<CheckingForResource>(_playerResourcesModel.GetObservable(resource), value);
+}
+
+std::shared_ptr<CheckingForResource> UnitLogicFactory::CreateCheckerResource(const vineyard::Toll& toll) {
+    return CreateCheckerResource(*toll.Resource, toll.Value);
 }
 
 std::shared_ptr<CheckingResourceInFinalWarehouse> UnitLogicFactory::CreateCheckerForFinalWarehouse(
@@ -59,6 +67,20 @@ std::shared_ptr<prestige::PrestigeTrigger> UnitLogicFactory::CreatePrestigeTrigg
 
 std::shared_ptr<tutorial::PrestigeLevelOver> UnitLogicFactory::CreatePrestigeLevelOver(int level) {
     return std::make_shared<tutorial::PrestigeLevelOver>(_prestigeModel, level);
+}
+
+std::shared_ptr<CheckingNumFieldWorker> UnitLogicFactory::CreateCheckingLevelPlanter(int level) {
+    return std::make_shared<CheckingNumFieldWorker>(_fieldsWorkersModel.Planters, level);
+}
+
+std::shared_ptr<CheckingSleepingTransportSystem> UnitLogicFactory::CreateCheckingSleepingTransportSystem(
+    transport::ISleepable& transportAgentService) {
+    return std::make_shared<CheckingSleepingTransportSystem>(transportAgentService);
+}
+
+std::shared_ptr<CheckingTransportSystemLevel> UnitLogicFactory::CreateCheckingSleepingTransportSystem(
+    const std::string& key, int targetLevel) {
+    return std::make_shared<CheckingTransportSystemLevel>(_transportSystemModelsContainer, key, targetLevel);
 }
 
 }  // namespace game::conditions

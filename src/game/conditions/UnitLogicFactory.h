@@ -9,12 +9,16 @@
 #include "game/conditions/HasManagerChecker.h"
 #include "game/conditions/LevelConditions.h"
 #include "game/conditions/WarehouseConditions.h"
+#include "game/conditions/WorkerAndTransportConditions.h"
 #include "game/managers/ManagersContainer.h"
 #include "game/prestige/PrestigeModel.h"
 #include "game/prestige/PrestigeTrigger.h"
 #include "game/production/ProductionConfig.h"
+#include "game/transport/TransportSystemModel.h"
 #include "game/tutorial/BuildingTrigger.h"
 #include "game/tutorial/PrestigeLevelOver.h"
+#include "game/vineyard/Toll.h"
+#include "game/vineyard/WorkerModels.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/wallet/ResourceConfigsContainer.h"
 #include "game/warehouses/WarehouseRegistries.h"
@@ -22,21 +26,25 @@
 namespace game::conditions {
 
 /// Where buttons, shops, lessons and features get their conditions over the game's state: the wallet, stock points,
-/// buildings, managers and prestige. Each condition comes with its value already computed and belongs to the caller,
-/// who disposes it (usually through the sequence that holds it). Unknown resource ids throw `std::out_of_range`;
-/// a stock point or building that is never registered or built only leaves its condition false.
+/// buildings, managers, prestige, field workers and carriers. Each condition comes with its value already computed and
+/// belongs to the caller, who disposes it (usually through the sequence that holds it). Unknown resource ids throw
+/// `std::out_of_range`; a stock point or building that is never registered or built only leaves its condition false.
 class UnitLogicFactory {
 public:
     ENGINE_INJECT(UnitLogicFactory(wallet::PlayerResourcesModel& playerResourcesModel,
                                    wallet::ResourceConfigsContainer& resourceConfigsContainer,
                                    warehouses::ContainerWarehouseServices& containerWarehouseServices,
                                    core::storage::IDataStorageService& dataStorageService,
-                                   prestige::PrestigeModel& prestigeModel, managers::ManagersContainer& managers));
+                                   prestige::PrestigeModel& prestigeModel, managers::ManagersContainer& managers,
+                                   vineyard::FieldsWorkersModel& fieldsWorkersModel,
+                                   transport::TransportSystemModelsContainer& transportSystemModelsContainer));
 
     /// The wallet holds at least `value` of the resource.
     std::shared_ptr<CheckingForResource> CreateCheckerResource(const std::string& resourceId, double value);
     std::shared_ptr<CheckingForResource> CreateCheckerResource(const core::resources::IResourceConfig& resource,
                                                                double value);
+    /// The wallet holds at least the toll's amount of its resource.
+    std::shared_ptr<CheckingForResource> CreateCheckerResource(const vineyard::Toll& toll);
     /// The final warehouse holds at least `value` of the resource; false until there is one.
     std::shared_ptr<CheckingResourceInFinalWarehouse> CreateCheckerForFinalWarehouse(const std::string& resourceId,
                                                                                      double value);
@@ -58,6 +66,15 @@ public:
     std::shared_ptr<prestige::PrestigeTrigger> CreatePrestigeTrigger(int level);
     /// The prestige level is above `level`.
     std::shared_ptr<tutorial::PrestigeLevelOver> CreatePrestigeLevelOver(int level);
+    /// At least `level` planters are hired.
+    std::shared_ptr<CheckingNumFieldWorker> CreateCheckingLevelPlanter(int level);
+    /// The carrier sleeps.
+    std::shared_ptr<CheckingSleepingTransportSystem> CreateCheckingSleepingTransportSystem(
+        transport::ISleepable& transportAgentService);
+    /// Not a sleep condition, whatever its name: the transport system under `key` stands at `targetLevel` or above;
+    /// false until it is registered.
+    std::shared_ptr<CheckingTransportSystemLevel> CreateCheckingSleepingTransportSystem(const std::string& key,
+                                                                                        int targetLevel);
 
 private:
     wallet::PlayerResourcesModel& _playerResourcesModel;
@@ -66,6 +83,8 @@ private:
     core::storage::IDataStorageService& _dataStorageService;
     prestige::PrestigeModel& _prestigeModel;
     managers::ManagersContainer& _managers;
+    vineyard::FieldsWorkersModel& _fieldsWorkersModel;
+    transport::TransportSystemModelsContainer& _transportSystemModelsContainer;
 };
 
 }  // namespace game::conditions

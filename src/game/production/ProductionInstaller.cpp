@@ -51,6 +51,7 @@ void MachineToolInstaller::InstallBindings(engine::Container& container) {
         throw engine::InjectionError("MachineToolInstaller on " + Object().Path() +
                                      " needs its warehouse view and its processor view");
     }
+    RememberScope(container);
     Bind(container, *_warehouseView, *_processorView);
 }
 

@@ -9,6 +9,7 @@
 #include "game/production/ProcessorView.h"
 #include "game/production/ProductionConfig.h"
 #include "game/production/WarehouseView.h"
+#include "game/warehouses/RebindableStockPoint.h"
 
 namespace game::production {
 
@@ -32,8 +33,11 @@ private:
 
 /// Puts a building's machine into the building's own context, so that every building made gets fresh ones: the
 /// warehouse service over the place's stock (one per asker), the cycle's completion and its waiting, the stock row
-/// with the delivery and pickup places, the look, and the services that keep row and look on the records.
-class MachineToolInstaller : public engine::Component, public engine::IInstaller {
+/// with the delivery and pickup places, the look, and the services that keep row and look on the records. When the
+/// building is taken away, `Wipe` settles the stock point's promises before its services go.
+class MachineToolInstaller : public engine::Component,
+                             public engine::IInstaller,
+                             public warehouses::RebindableStockPoint {
 public:
     void Describe(engine::Fields& f) override;
     void InstallBindings(engine::Container& container) override;

@@ -8,7 +8,7 @@
 #include "engine/runtime/Tweens.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/transport/DestinationTrigger.h"
+#include "game/transport/agents/DestinationTrigger.h"
 #include "game/warehouses/WarehouseKinds.h"
 
 namespace game::production {

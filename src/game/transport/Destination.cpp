@@ -1,8 +1,8 @@
 #include <string_view>
 
 #include "engine/scene/Transform.h"
-#include "game/transport/DestinationTrigger.h"
 #include "game/transport/IDestination.h"
+#include "game/transport/agents/DestinationTrigger.h"
 
 namespace game::transport {
 

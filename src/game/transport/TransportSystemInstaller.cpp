@@ -1,25 +1,24 @@
 #include "game/transport/TransportSystemInstaller.h"
 
 #include "core/startup/ICreator.h"
-#include "engine/container/ObjectContext.h"
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
 #include "game/managers/ManagerBinder.h"
+#include "game/transport/TransportAgentsInContext.h"
 #include "game/transport/TransportService.h"
 #include "game/transport/TransportSystemController.h"
+#include "game/transport/agents/TransportAgentInstaller.h"
 
 namespace game::transport {
 
 namespace {
 
-/// The scene objects of the carriers below `root`, inactive ones included, in hierarchy order. A carrier is an
-/// object with a context of its own.
+/// The scene objects of the carriers below `root`, inactive ones included, in hierarchy order: those that carry an
+/// agent installer.
 TransportAgentFactory::Agents AgentObjects(engine::SceneObject& root) {
     TransportAgentFactory::Agents agents;
-    for (auto* context : root.GetComponentsInChildren<engine::ObjectContext>(true)) {
-        if (&context->Object() != &root) {
-            agents.push_back(&context->Object());
-        }
+    for (auto* installer : root.GetComponentsInChildren<TransportAgentInstaller>(true)) {
+        agents.push_back(&installer->Object());
     }
     return agents;
 }
@@ -67,6 +66,8 @@ void TransportToFinalWarehouseInstaller::BindRoutes(engine::Container& container
 void TransportSystemInstaller::InstallBindings(engine::Container& container) {
     container.Bind<core::startup::ICreator, core::startup::CreatorInDiContainer>().NonLazy();
     BindRoutes(container);
+    container.Bind<ContainerOfTransportAgentInContext>().NonLazy();
+    container.Bind<ITransportAgents, TransportAgentsInContext>().NonLazy();
     if (!_config) {
         throw engine::InjectionError("TransportSystemInstaller on " + Object().Path() + " needs its configuration");
     }

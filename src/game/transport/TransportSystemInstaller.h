@@ -14,8 +14,8 @@ namespace game::transport {
 /// Sets up one transport system in the context of its scene object: the routes and their order generator, the
 /// configuration, the level model with its caretaker and controller (built at once, so the saved level and the
 /// carriers are in place when the context starts), the carrier objects below it, inactive ones included, and its
-/// manager or explicitly none. The order queue comes from a queue installer on this object or above; the carriers'
-/// list in the context (`ITransportAgents`) from the carriers' side.
+/// manager or explicitly none, and the context's list of carriers, which each carrier joins, with the system's hold
+/// on it (`ITransportAgents`). The order queue comes from a queue installer on this object or above.
 class TransportSystemInstaller : public engine::Component, public engine::IInstaller {
 public:
     void Describe(engine::Fields& f) override;

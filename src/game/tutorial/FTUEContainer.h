@@ -13,6 +13,7 @@ namespace game::tutorial {
 
 class ForceInserterScenario;
 class Scenario;
+class ScenarioFactory;
 
 /// The tutorial's own scope, a child of the project-wide container that lives for the whole game. Scenarios, focus
 /// targets, the rating prompt and the sleep tutorials reach the tutorial's services through it. It holds the one
@@ -27,7 +28,8 @@ public:
     /// The order loader's agent, which the sleep tutorial puts to sleep; set by that agent's installer.
     transport::TransportAgentService* OrderTransportAgentService = nullptr;
 
-    /// Resolved anew on every call.
+    /// Both resolved anew on every call.
+    ScenarioFactory& GetScenarioFactory();
     ForceInserterScenario& GetForceInserterScenario();
 
 private:
@@ -45,8 +47,8 @@ private:
     FTUEContainer& _ftueContainer;
 };
 
-/// What the tutorial's scope binds when it is made: a creator over itself, the forced inserter and the registry of
-/// focus targets.
+/// What the tutorial's scope binds when it is made: a creator over itself, the forced inserter, the main queue of
+/// scenarios with the factory they are made by, and the registry of focus targets.
 class FTUEInstaller : public engine::IInstaller {
 public:
     void InstallBindings(engine::Container& container) override;

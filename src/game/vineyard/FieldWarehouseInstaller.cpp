@@ -23,6 +23,7 @@ void FieldWarehouseInstaller::InstallBindings(engine::Container& container) {
     if (!_warehouseConfig) {
         throw engine::InjectionError("FieldWarehouseInstaller on " + Object().Path() + " names no configuration");
     }
+    RememberScope(container);
     // The asset's own configuration object: registries and routes compare configurations by identity.
     auto& config = const_cast<WarehouseConfig&>(_warehouseConfig->Config());
     container.Bind<WarehouseConfig>().FromInstance(config).NonLazy();

@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/transport/agents/DestinationTrigger.h"
+#include "game/warehouses/RebindableStockPoint.h"
 #include "game/warehouses/WarehouseConfig.h"
 #include "game/warehouses/WarehouseKinds.h"
 
@@ -16,10 +17,12 @@ namespace game::vineyard {
 /// The stock point of a plot: its configuration, the main, reserve and booking warehouses, and a service made at
 /// start and for each request. It sits on an object whose context runs only when the plot opens, so a plot never
 /// opened has no warehouse. Its transport points are a pickup where trucks load beside the road, and no delivery
-/// place: nothing carries goods into a field. Gatherers hand their packs in at the drop point.
+/// place: nothing carries goods into a field. Gatherers hand their packs in at the drop point. It can be rebound and
+/// wiped like every stock point.
 class FieldWarehouseInstaller : public engine::Component,
                                 public engine::IInstaller,
-                                public warehouses::IWarehouseTriggers {
+                                public warehouses::IWarehouseTriggers,
+                                public warehouses::RebindableStockPoint {
 public:
     void Describe(engine::Fields& f) override;
     void InstallBindings(engine::Container& container) override;

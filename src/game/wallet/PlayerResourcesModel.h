@@ -11,6 +11,7 @@
 #include "engine/container/Inject.h"
 #include "game/analytics/ResourceObservables.h"
 #include "game/quests/IRewardReceiver.h"
+#include "game/vineyard/Toll.h"
 #include "game/wallet/ResourceConfigsContainer.h"
 #include "game/warehouses/Warehouse.h"
 
@@ -49,6 +50,13 @@ public:
     bool Substract(const core::resources::IResourceConfig& resourceConfig, double value, const std::string& itemType,
                    const std::string& placeId);
     bool Substract(const std::string& id, double value, const std::string& itemType, const std::string& placeId);
+    /// A toll as one amount of its resource.
+    bool Add(const vineyard::Toll& toll, const std::string& itemType, const std::string& placeId) {
+        return Add(*toll.Resource, toll.Value, itemType, placeId);
+    }
+    bool Substract(const vineyard::Toll& toll, const std::string& itemType, const std::string& placeId) {
+        return Substract(*toll.Resource, toll.Value, itemType, placeId);
+    }
 
     const warehouses::IReadOnlySlotData& GetSlotData(const core::resources::IResourceConfig& resourceConfig) const;
     const warehouses::IReadOnlySlotData& GetSlotData(const std::string& id) const;

@@ -10,6 +10,7 @@
 #include "game/RegisterTypes.h"
 #include "game/conditions/UnitLogicFactory.h"
 #include "game/managers/ManagerModel.h"
+#include "game/vineyard/FieldsInstaller.h"
 #include "support/StoreWithCreator.h"
 
 namespace game_test {
@@ -85,7 +86,17 @@ struct GameState {
     game::managers::ManagersContainer managers;
     game::prestige::PrestigeModel prestige{
         *assets.Load<game::prestige::PrestigeMainConfig>("Configs/Prestige/PrestigeMainConfig"), records.store};
-    game::conditions::UnitLogicFactory factory{wallet, resources, services, records.store, prestige, managers};
+    game::parameters::GlobalParameterList parameterList;
+    game::parameters::GlobalParameters parameters{parameterList};
+    game::vineyard::FieldsWorkersModel workers{
+        engine::Named<"planter", const game::vineyard::FieldWorkersProgression&>(
+            *assets.Load<game::vineyard::FieldWorkersProgression>(game::vineyard::FieldsInstaller::PlantersPath)),
+        engine::Named<"gatherer", const game::vineyard::FieldWorkersProgression&>(
+            *assets.Load<game::vineyard::FieldWorkersProgression>(game::vineyard::FieldsInstaller::GatherersPath)),
+        records.store, parameters};
+    game::transport::TransportSystemModelsContainer transportSystems;
+    game::conditions::UnitLogicFactory factory{wallet,   resources, services, records.store,
+                                               prestige, managers,  workers,  transportSystems};
 };
 
 }  // namespace game_test

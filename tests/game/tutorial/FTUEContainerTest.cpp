@@ -2,6 +2,7 @@
 
 #include "core/startup/ICreator.h"
 #include "game/tutorial/FTUEContainer.h"
+#include "game/tutorial/ScenarioFactory.h"
 #include "game/tutorial/ScenarioLibrary.h"
 
 namespace {
@@ -19,6 +20,7 @@ bool SameOwner(const std::shared_ptr<Scenario>& a, const std::shared_ptr<int>& b
 }
 
 struct TutorialScope : ::testing::Test {
+    game::quests::TrackerProvider trackers{{}};
     engine::Container project;
     FTUEContainer* ftue = nullptr;
 
@@ -27,9 +29,9 @@ struct TutorialScope : ::testing::Test {
             &project.CreateChild<FTUEContainer>(engine::ContainerOptions{.name = "FTUEContainer", .ignoreEager = true});
         game::tutorial::FTUEInstaller installer;
         ftue->Install(installer);
-        ftue->Bind<ScenarioLibrary>();
         ftue->Start();
         project.Bind<FTUEContainer>().FromInstance(*ftue);
+        project.Bind<game::quests::ITrackerProvider>().FromInstance(trackers);
         project.Start();
     }
 };
@@ -57,6 +59,10 @@ TEST_F(TutorialScope, HoldsOneEventsObjectAndACreatorOverItself) {
     EXPECT_EQ(fields, 1);
     EXPECT_EQ(&ftue->Resolve<core::startup::ICreator>().GetContainer(), ftue);
     EXPECT_FALSE(project.HasBinding<core::startup::ICreator>());
+    // Scenarios are made over the tutorial's own creator and the shared trackers.
+    game::tutorial::ScenarioFactory& scenarios = ftue->GetScenarioFactory();
+    EXPECT_EQ(&scenarios.Creator().GetContainer(), ftue);
+    EXPECT_EQ(&scenarios.TrackerProvider(), &trackers);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// expect, grant, burst, stock, store, adverts, hire, train, upgrade: what the game holds, read and set.
+// expect, grant, burst, stock, store, adverts, hire, train, upgrade, levelup: what the game holds, read and set.
 #include <array>
 #include <string>
 #include <utility>
@@ -80,6 +80,12 @@ void AddStateCommands(Commands& commands) {
             throw ScriptError(line.number, fmt::format("wanted JSON; there was {} ({})", json, *problem));
         }
         return [key, json](Play& play) { play.Session().StoreForNextLaunch(key, json); };
+    });
+
+    commands.Add("levelup", "levelup KEY", [](const ScriptLine& line) -> Action {
+        ExpectWords(line, 2, "levelup KEY");
+        const std::string key = line.tokens[1].text;
+        return [key](Play& play) { play.Session().TransportLevelUp(key); };
     });
 
     commands.Add("adverts", "adverts reward|close|fail|unready", [](const ScriptLine& line) -> Action {

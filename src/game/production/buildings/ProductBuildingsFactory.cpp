@@ -10,8 +10,8 @@ namespace game::production::buildings {
 
 namespace {
 
-warehouses::IRebindable* RebindableOn(engine::ObjectContext& context) {
-    for (engine::Component* component : context.Object().GetComponents<engine::Component>()) {
+warehouses::IRebindable* RebindableOn(engine::SceneObject& object) {
+    for (engine::Component* component : object.GetComponents<engine::Component>()) {
         if (auto* rebindable = dynamic_cast<warehouses::IRebindable*>(component)) {
             return rebindable;
         }
@@ -84,7 +84,7 @@ void ProductBuildingsFactory::Build() {
             context->Object().SetActive(true);
             if (!context->HasRun()) {
                 context->Run();
-            } else if (warehouses::IRebindable* rebindable = RebindableOn(*context)) {
+            } else if (warehouses::IRebindable* rebindable = RebindableOn(context->Object())) {
                 rebindable->Rebind();
             }
         } catch (...) {
@@ -98,6 +98,10 @@ void ProductBuildingsFactory::Remove() {
     if (!_productionSceneObject) {
         return;
     }
+    // The building's own stock point settles its promises while its services still stand.
+    if (warehouses::IRebindable* rebindable = RebindableOn(*_productionSceneObject)) {
+        rebindable->Wipe();
+    }
     _productionSceneObject->Destroy();
     _productionSceneObject = nullptr;
     for (const engine::Ref<engine::ObjectContext>& context : _listDependentObjects.contexts) {
@@ -105,7 +109,7 @@ void ProductBuildingsFactory::Remove() {
             continue;
         }
         context->Object().SetActive(false);
-        if (warehouses::IRebindable* rebindable = RebindableOn(*context)) {
+        if (warehouses::IRebindable* rebindable = RebindableOn(context->Object())) {
             rebindable->Wipe();
         }
     }

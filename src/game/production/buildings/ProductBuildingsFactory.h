@@ -22,8 +22,8 @@ struct DependentContexts {
 
 /// Shows the building on its place whenever the building's record says it is built, and removes it when the record
 /// goes back to not built (the prestige wipe). Each showing builds the template afresh, so a building bought again
-/// gets new services; the place's dependent contexts wake with it and sleep without it. At the first start of a
-/// place the building is raised to its configured start level.
+/// gets new services, and a building that goes settles its stock point first; the place's dependent contexts wake
+/// with it and sleep without it. At the first start of a place the building is raised to its configured start level.
 class ProductBuildingsFactory : public engine::IInitializable, public engine::Owner {
 public:
     ENGINE_INJECT(ProductBuildingsFactory(core::startup::ICreator& creator,

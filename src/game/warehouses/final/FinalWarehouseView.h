@@ -4,7 +4,7 @@
 #include "engine/container/Container.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/transport/DestinationTrigger.h"
+#include "game/transport/agents/DestinationTrigger.h"
 #include "game/warehouses/WarehouseKinds.h"
 #include "game/warehouses/final/FinalWarehouseConfigs.h"
 #include "game/warehouses/final/WarehouseMatrixModel.h"

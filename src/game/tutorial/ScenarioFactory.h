@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/startup/ICreator.h"
+#include "engine/container/Inject.h"
+#include "game/quests/TrackerProvider.h"
+
+namespace game::tutorial {
+
+/// Where the tutorial's scenarios get what they are made with: the tutorial scope's creator and the tracker
+/// provider that the quests share, so that a lesson waiting on a counter asks the same tracker cache as a quest.
+class ScenarioFactory {
+public:
+    ENGINE_INJECT(ScenarioFactory(core::startup::ICreator& creator, quests::ITrackerProvider& trackerProvider))
+        : _creator(creator), _trackerProvider(trackerProvider) {}
+
+    core::startup::ICreator& Creator() const { return _creator; }
+    quests::ITrackerProvider& TrackerProvider() const { return _trackerProvider; }
+
+private:
+    core::startup::ICreator& _creator;
+    quests::ITrackerProvider& _trackerProvider;
+};
+
+}  // namespace game::tutorial
