@@ -17,11 +17,11 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
         .OpenedOnTap<game::production::buildings::BuildingTrigger>()
         .AsBuildingPanel();
     using screens::windows::MainButton;
+    windows.Add<screens::shop::ProductionShopWindowFactory>().OpenedBy(MainButton::ProductionShop);
     windows.Add<screens::exchange::NotEnoughWindowFactory>();
     windows.Add<screens::vineyard::FieldsWindowFactory>()
         .OpenedBy(MainButton::Fields)
         .OpenedOnTap<game::production::buildings::FieldsUITrigger>();
-    windows.Add<screens::shop::ProductionShopWindowFactory>().OpenedBy(MainButton::ProductionShop);
 }
 
 }  // namespace app

@@ -57,6 +57,8 @@
 #include "game/wallet/ResourcesService.h"
 #include "game/warehouses/WarehouseRegistries.h"
 #include "game/warehouses/final/FinalWarehouseModel.h"
+#include "game/world/GameObjectFactory.h"
+#include "game/world/URL.h"
 #include "screens/windows/CommonUIServiceContainer.h"
 
 namespace app {
@@ -97,6 +99,12 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Bind<startup::AssetProvider>().NonLazy();
     c.Bind<layouts::ICreatorPoolObject, layouts::CreatorPoolObject>().NonLazy();
     c.Bind<layouts::IPoolService, layouts::PoolService>().NonLazy();
+    // The world's object factory, whose objects see the project's services, and the store page's address.
+    c.Bind<game::world::GameObjectFactory, game::world::IGameObjectFactory>()
+        .To<game::world::GameObjectFactory>()
+        .NonLazy();
+    c.Bind<game::world::StorePageConfig>().FromAsset(game::world::StorePageConfig::Path);
+    c.Bind<game::world::URL>().NonLazy();
 
     c.Bind<clock::TimeSettings>().FromValue(_timeSettings);
     c.Bind<game::analytics::sdk::SinkSettings>().FromValue(

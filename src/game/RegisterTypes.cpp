@@ -25,6 +25,7 @@
 #include "game/production/buildings/BuildButton.h"
 #include "game/production/buildings/BuildingTrigger.h"
 #include "game/production/buildings/BuyTrigger.h"
+#include "game/production/buildings/ProductSpawnPoint.h"
 #include "game/production/buildings/ProductionSpawnInstaller.h"
 #include "game/store/IAPInstaller.h"
 #include "game/store/Products.h"
@@ -55,6 +56,8 @@
 #include "game/warehouses/WarehouseConfig.h"
 #include "game/warehouses/final/FinalWarehouseInstaller.h"
 #include "game/warehouses/grid/WarehouseGrid.h"
+#include "game/world/ObjectMarker.h"
+#include "game/world/URL.h"
 
 namespace game {
 
@@ -187,6 +190,11 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<tutorial::highlight::FocusUiObjectDisabled, engine::Component>("FocusUiObjectDisabled");
     types.Register<tutorial::highlight::HighlightView, engine::Component>("HighlightView");
     types.Register<tutorial::highlight::HighlightPresenterInstaller, engine::Component>("HighlightPresenterInstaller");
+
+    // Places in the world, and the store page.
+    types.Register<world::ObjectMarker, engine::Component>("ObjectMarker");
+    types.Register<production::buildings::ProductSpawnPoint, engine::Component>("ProductSpawnPoint");
+    types.Register<world::StorePageConfig, engine::Asset>("StorePageConfig");
 }
 
 }  // namespace game

@@ -26,6 +26,7 @@
 #include "screens/world/WorldUi.h"
 #include "screens/world/WorldUiInstaller.h"
 #include "screens/world/WorldUiLayout.h"
+#include "screens/world/WorldUiMarker.h"
 
 namespace screens {
 
@@ -63,6 +64,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<world::WorldUiLayout, engine::Component>("WorldUiLayout");
     types.Register<world::WorldUiInstaller, engine::Component>("WorldUiInstaller");
     types.Register<world::ButtonsRegionLayout, engine::Component>("ButtonsRegionLayout");
+    types.Register<world::WorldUiMarker, engine::Component>("WorldUiMarker");
 
     // Shops.
     types.Register<shop::SceneObjectSwitcher, engine::Component>("SceneObjectSwitcher");

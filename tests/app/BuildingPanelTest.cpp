@@ -8,6 +8,7 @@
 
 #include "app/Game.h"
 #include "core/formatting/DoubleExtensions.h"
+#include "core/widgets/ButtonLayout.h"
 #include "engine/platform/FakeHttp.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +21,7 @@
 #include "game/wallet/PlayerResourcesModel.h"
 #include "screens/building/BuildingWindow.h"
 #include "screens/windows/CommonUIService.h"
+#include "screens/windows/CommonUIServiceContainer.h"
 #include "support/ManualClock.h"
 
 namespace {
@@ -151,6 +153,35 @@ TEST_F(BuildingPanel, BuyingFromAPanelAboveAnotherBuysTheShownBuildingAndLeavesT
     EXPECT_TRUE(Window().IsOpen());
     EXPECT_TRUE(Shows("Family press"));
     EXPECT_EQ(Ui().OnBuildingWindowOpened.Count(), listeners + 1);
+}
+
+// The build button over a place only opens the building's panel; only the panel's build row buys. Without a
+// window service to open the panel (the interface gone), a tap changes nothing.
+TEST_F(BuildingPanel, TheWorldsBuildButtonOpensThePanelAndBuysNothingItself) {
+    auto& wallet = game->ProjectContainer().Resolve<game::wallet::PlayerResourcesModel>();
+    wallet.Add("resources/soft", 1000, "test", "test");
+    Step(10);
+    engine::SceneObject* place = game->GetEngine().Services().scenes.Find("Scenes/Estate")->Find("Cellar 1");
+    ASSERT_NE(place, nullptr);
+    auto* build = place->GetComponentInChildren<core::widgets::ButtonLayout>();
+    ASSERT_NE(build, nullptr);
+    ASSERT_TRUE(build->Object().ActiveInHierarchy()) << "the cellar is affordable";
+    const double soft = wallet.GetSlotData("resources/soft").Value();
+
+    auto& holder = game->ProjectContainer().Resolve<screens::windows::CommonUIServiceContainer>();
+    holder.SetItem(nullptr);
+    build->TryInvoke();
+    Step(10);
+    EXPECT_EQ(Model("cellar_production_1").GetData()->CurrentLevel, 0);
+    EXPECT_DOUBLE_EQ(wallet.GetSlotData("resources/soft").Value(), soft);
+
+    holder.SetItem(Ui());
+    build->TryInvoke();
+    Step(10);
+    EXPECT_TRUE(Window().IsOpen());
+    EXPECT_TRUE(Shows("BUILD"));
+    EXPECT_EQ(Model("cellar_production_1").GetData()->CurrentLevel, 0);
+    EXPECT_DOUBLE_EQ(wallet.GetSlotData("resources/soft").Value(), soft);
 }
 
 }  // namespace

@@ -59,6 +59,10 @@ void BottlingAnimationView::OnDestroy() {
     }
 }
 
+float BottlingAnimationView::WorkSpeed(float duration, float process) {
+    return process / std::max(duration, PressAnimationView::MinimumWorkSeconds);
+}
+
 void BottlingAnimationView::Run(float duration) {
     for (BottlingAnimation& level : _levels) {
         engine::Animator* animator = level._animatorPress.Get();
@@ -66,7 +70,7 @@ void BottlingAnimationView::Run(float duration) {
             continue;
         }
         level._durationProcess = animator->ClipLength("An_Work");
-        animator->SetFloat("Speed", level._durationProcess / duration);
+        animator->SetFloat("Speed", WorkSpeed(duration, level._durationProcess));
         animator->Play("An_Work");
     }
 }

@@ -52,6 +52,9 @@ public:
     void Inject(engine::Container& container) override { container.Call(*this, &BottlingAnimationView::Construct); }
     void Construct(ProductionModel& productionModel);
     void OnDestroy() override;
+
+    /// The clip's speed for a cycle of `duration` seconds; a cycle of no length plays it fast, never infinitely so.
+    static float WorkSpeed(float duration, float process);
     void Run(float duration);
 
     void Describe(engine::Fields& f) override { f("levels", _levels); }

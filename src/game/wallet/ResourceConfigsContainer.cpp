@@ -2,12 +2,14 @@
 
 #include <stdexcept>
 
+#include "game/world/AssetPath.h"
+
 namespace game::wallet {
 
 ResourceConfigsContainer::ResourceConfigsContainer(core::startup::AssetProvider& assetProvider)
     : _assetProvider(assetProvider) {
     for (core::resources::ResourceConfig* config :
-         _assetProvider.GetAssets<core::resources::ResourceConfig>(core::resources::ResourceConfig::Folder)) {
+         _assetProvider.GetAssets<core::resources::ResourceConfig>(world::AssetPath::PathResources)) {
         AddItem(config);
     }
 }

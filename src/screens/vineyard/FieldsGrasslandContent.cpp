@@ -28,6 +28,7 @@ void FieldsGrasslandContent::Inject(engine::Container& container) {
     _playerResources = &container.Resolve<game::wallet::PlayerResourcesModel>();
     const auto* format = container.TryResolve<core::formatting::DoubleExtensions>();
     _format = format ? format : &_ownFormat;
+    _diagnostics = container.TryResolve<engine::Diagnostics>();
 }
 
 void FieldsGrasslandContent::Awake() {
@@ -145,6 +146,9 @@ bool FieldsGrasslandContent::OnBought() {
     if (opened >= static_cast<int>(_elements.size()) ||
         !_playerResources->Substract(Soft, _model->GetCostFor(opened), "fields", "buy-field")) {
         return false;
+    }
+    if (_diagnostics) {
+        _diagnostics->Log(Object().Name() + "  bought");
     }
     _grasslandService->OpenNewField();
     UpdateGrasslandElement();

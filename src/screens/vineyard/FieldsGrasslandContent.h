@@ -7,6 +7,7 @@
 #include "core/formatting/DoubleExtensions.h"
 #include "core/layouts/Layout.h"
 #include "core/widgets/ShopLayout.h"
+#include "engine/runtime/Diagnostics.h"
 #include "game/conditions/UnitLogicFactory.h"
 #include "game/vineyard/FieldGrassland.h"
 #include "game/wallet/PlayerResourcesModel.h"
@@ -26,7 +27,8 @@ public:
 
     void InitGrasslandElements();
     void UpdateGrasslandElement();
-    /// Pays the next plot's price and opens it; false, with nothing changed, when the wallet cannot pay.
+    /// Pays the next plot's price and opens it, noting the purchase in the log; false, with nothing changed, when
+    /// the wallet cannot pay.
     bool OnBought();
 
     const std::vector<engine::Ref<GrasslandElement>>& Elements() const { return _elements; }
@@ -46,6 +48,7 @@ private:
     game::conditions::UnitLogicFactory* _logicFactory = nullptr;
     game::wallet::PlayerResourcesModel* _playerResources = nullptr;
     const core::formatting::DoubleExtensions* _format = nullptr;
+    engine::Diagnostics* _diagnostics = nullptr;
     core::formatting::DoubleExtensions _ownFormat;
     std::vector<std::shared_ptr<core::conditions::SequenceLogic>> _conditions;
 };

@@ -15,15 +15,13 @@ WorldUiService::WorldUiService(WorldUiLayout& worldUiLayout, WorldUi& worldUi,
                                game::production::ProductionModel& productionModel,
                                core::storage::IDataStorageService& dataStorageService,
                                game::conditions::UnitLogicFactory& unitLogicFactory,
-                               windows::CommonUIServiceContainer& commonUIServiceContainer,
-                               game::production::buildings::UpgradeProductionModelService& upgradeService)
+                               windows::CommonUIServiceContainer& commonUIServiceContainer)
     : _worldUiLayout(worldUiLayout),
       _worldUi(worldUi),
       _productionModel(productionModel),
       _dataStorageService(dataStorageService),
       _unitLogicFactory(unitLogicFactory),
-      _commonUIServiceContainer(commonUIServiceContainer),
-      _upgradeService(upgradeService) {
+      _commonUIServiceContainer(commonUIServiceContainer) {
     ShowWorldUi(false);
 }
 
@@ -80,10 +78,9 @@ void WorldUiService::OpenWindow() {
         return;
     }
     windows::CommonUIService* windowService = _commonUIServiceContainer.GetItem().Get();
-    if (windowService != nullptr && windowService->OpenWindowOnTap(trigger->Object())) {
-        return;
+    if (windowService != nullptr) {
+        windowService->OpenWindowOnTap(trigger->Object());
     }
-    _upgradeService.BuyProduction(_productionModel);
 }
 
 }  // namespace screens::world

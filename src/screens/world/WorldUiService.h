@@ -7,7 +7,6 @@
 #include "engine/container/Container.h"
 #include "game/conditions/UnitLogicFactory.h"
 #include "game/production/ProductionModel.h"
-#include "game/production/buildings/UpgradeProductionModelService.h"
 #include "screens/windows/CommonUIServiceContainer.h"
 #include "screens/world/WorldUi.h"
 #include "screens/world/WorldUiLayout.h"
@@ -15,8 +14,8 @@
 namespace screens::world {
 
 /// Shows the build button over a building place exactly while the building is unlocked, not yet bought and
-/// affordable, and hides it when any of the three stops. A tap on it opens the building's panel; where the game
-/// lists no panel for a tapped building, the tap buys the building at once.
+/// affordable, and hides it when any of the three stops. A tap on it opens the building's panel, whose build row
+/// buys it; the tap itself buys nothing.
 class WorldUiService : public engine::IInitializable, public engine::Owner {
 public:
     static constexpr const char* SoftId = "resources/soft";
@@ -25,8 +24,7 @@ public:
                                  game::production::ProductionModel& productionModel,
                                  core::storage::IDataStorageService& dataStorageService,
                                  game::conditions::UnitLogicFactory& unitLogicFactory,
-                                 windows::CommonUIServiceContainer& commonUIServiceContainer,
-                                 game::production::buildings::UpgradeProductionModelService& upgradeService));
+                                 windows::CommonUIServiceContainer& commonUIServiceContainer));
     ~WorldUiService() override;
 
     void Initialize() override;
@@ -45,7 +43,6 @@ private:
     core::storage::IDataStorageService& _dataStorageService;
     game::conditions::UnitLogicFactory& _unitLogicFactory;
     windows::CommonUIServiceContainer& _commonUIServiceContainer;
-    game::production::buildings::UpgradeProductionModelService& _upgradeService;
     std::shared_ptr<core::conditions::SequenceLogic> _sequenceLogicUpgrade;
     bool _shown = false;
 };

@@ -263,4 +263,13 @@ TEST(PressAnimation, TheWorkClipFillsTheCycleAndNeverStopsOrRunsBackwards) {
     }
 }
 
+TEST(BottlingAnimation, TheClipFillsTheCycleAndACycleOfNoLengthStaysFinite) {
+    struct Case {
+        float duration, speed;
+    };
+    for (Case c : {Case{4, 0.5F}, Case{1, 2}, Case{0, 20}}) {
+        EXPECT_FLOAT_EQ(BottlingAnimationView::WorkSpeed(c.duration, 2), c.speed) << c.duration << " s";
+    }
+}
+
 }  // namespace

@@ -10,7 +10,8 @@ namespace game::tutorial::highlight {
 void HighlightPresenter::FocusTo(IFocusable& focusable) {
     engine::SceneObject& object = focusable.Object();
     auto* rect = object.GetComponent<engine::ui::RectTransform>();
-    if (rect && object.GetComponent<engine::ui::Image>()) {
+    // Any picture counts: an image, or the drawn panel the game's buttons are made of.
+    if (rect && object.GetComponent<engine::ui::Graphic>()) {
         _view.Bind(*rect);
     } else {
         _view.BindWorldObject(focusable);

@@ -9,8 +9,8 @@
 
 namespace game::tutorial::highlight {
 
-/// Chooses how the overlay points at a target: an interface element with a picture on it gets the dark layer with
-/// a hole, anything else counts as a world object.
+/// Chooses how the overlay points at a target: an interface element that draws something itself (an image, a
+/// panel) gets the dark layer with a hole, anything else counts as a world object.
 class HighlightPresenter {
 public:
     ENGINE_INJECT(HighlightPresenter(HighlightView& view)) : _view(view) {}

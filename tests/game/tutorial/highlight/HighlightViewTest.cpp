@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/support/InterfaceFixture.h"
+#include "engine/scene/SceneTemplate.h"
 #include "engine/ui/Canvas.h"
+#include "game/tutorial/highlight/FocusUiObject.h"
 #include "game/tutorial/highlight/FocusUiObjectDisabled.h"
 #include "game/tutorial/highlight/HighlightPresenter.h"
 
@@ -40,6 +42,16 @@ protected:
         Frame();
     }
 
+    /// A button of the game's own interface kit, beside the plain target.
+    engine::SceneObject& KitButton() {
+        engine::SceneObject* screen = scene.Find("Main Canvas");
+        auto* source = gameAssets.Load<engine::SceneTemplate>("Templates/Kit/Buttons/GreenButton");
+        EXPECT_NE(source, nullptr);
+        source->Prepare(gameAssets);  // the kit's own templates come from the game's content too
+        return scene.Instantiate(*source, &screen->GetTransform(), container);
+    }
+
+    engine::Assets gameAssets{VENDANGE_TEST_ASSETS, engine.Services().types};
     HighlightView* view = nullptr;
     engine::ui::CutOut* background = nullptr;
     engine::SceneObject* target = nullptr;
@@ -69,6 +81,29 @@ TEST_F(Overlay, AnInterfaceTargetIsDarkenedAroundAndTheFingerGlidesToIt) {
     presenter.Unfocus();
     EXPECT_FALSE(view->Object().ActiveSelf());
     EXPECT_FALSE(view->Bound());
+}
+
+// The game's buttons draw themselves with a panel rather than an image: that is their picture, and they are
+// pointed at as interface targets.
+TEST_F(Overlay, AKitButtonIsAnInterfaceTarget) {
+    HighlightPresenter presenter(*view);
+    engine::SceneObject& button = KitButton();
+    ASSERT_EQ(button.GetComponent<engine::ui::Image>(), nullptr);
+    FocusUiObject& focus = button.AddComponent<FocusUiObject>();
+    Frame();
+    scene.Find("Highlight/Frame")->SetActive(false);
+    scene.Find("Highlight/Marker")->SetActive(false);
+    presenter.FocusTo(focus);
+    EXPECT_NEAR(background->Colour().w, 163.0F / 255.0F, 1e-6);
+    EXPECT_EQ(background->Target(), button.GetComponent<engine::ui::RectTransform>());
+    EXPECT_TRUE(scene.Find("Highlight/Frame")->ActiveSelf()) << "the hole around it";
+    EXPECT_FALSE(scene.Find("Highlight/Marker")->ActiveSelf());
+
+    const engine::ui::PixelRect& r = button.GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    const glm::vec2 centre{r.x + r.width / 2, 960 - (r.y + r.height / 2)};
+    Frame(0.25);
+    Frame(0.25);
+    EXPECT_LT(glm::distance(view->FingerPoint(), centre), 1.0F) << "the finger points at the button";
 }
 
 TEST_F(Overlay, AWorldTargetIsNotDarkenedAndTakesNoTouch) {
