@@ -159,7 +159,8 @@ void QuestWindowInstaller::InstallBindings(engine::Container& container) {
     if (!questLayoutTemplate || !prestigeQuestLayoutTemplate) {
         throw engine::InjectionError("QuestWindowInstaller on " + Object().Path() + " needs its two row templates");
     }
-    container.Bind<QuestRowTemplates>().FromValue(QuestRowTemplates{*questLayoutTemplate, *prestigeQuestLayoutTemplate});
+    container.Bind<QuestRowTemplates>().FromValue(
+        QuestRowTemplates{*questLayoutTemplate, *prestigeQuestLayoutTemplate});
     container.Bind<IQuestLayoutFactory, QuestLayoutFactory>().NonLazy();
 }
 

@@ -60,7 +60,8 @@ class PrestigeQuestLayout : public QuestLayout {};
 class IQuestLayoutFactory {
 public:
     virtual ~IQuestLayoutFactory() = default;
-    virtual QuestLayout& Create(core::layouts::ILayout& parent, std::shared_ptr<game::quests::IQuestController> controller,
+    virtual QuestLayout& Create(core::layouts::ILayout& parent,
+                                std::shared_ptr<game::quests::IQuestController> controller,
                                 const game::quests::QuestConfig& config) = 0;
 };
 

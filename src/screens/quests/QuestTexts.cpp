@@ -53,8 +53,7 @@ std::string ProgressText(const ReadOnlyQuestProgress& progress) {
 }
 
 float ProgressValue(const ReadOnlyQuestProgress& progress) {
-    return progress.TargetValue() == 0 ? 0.0F
-                                       : static_cast<float>(progress.CurrentValue() / progress.TargetValue());
+    return progress.TargetValue() == 0 ? 0.0F : static_cast<float>(progress.CurrentValue() / progress.TargetValue());
 }
 
 }  // namespace screens::quests
