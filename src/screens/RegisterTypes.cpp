@@ -5,12 +5,16 @@
 #include "screens/building/DownTabContainerLayout.h"
 #include "screens/building/HiddenUnderBuildingPanel.h"
 #include "screens/building/UpgradeRows.h"
+#include "screens/dialog/DialogView.h"
+#include "screens/dialog/FtueInterfaceInstaller.h"
 #include "screens/exchange/NotEnoughLayout.h"
 #include "screens/hud/AppearingAnimLayout.h"
 #include "screens/hud/ButtonJumpAnimation.h"
 #include "screens/hud/MainWindowLayout.h"
 #include "screens/hud/MainWindowService.h"
 #include "screens/loading/LoadingScreen.h"
+#include "screens/rating/RateUsLayout.h"
+#include "screens/rating/StarLayouts.h"
 #include "screens/shop/HeaderLayout.h"
 #include "screens/shop/ProductionItemLayout.h"
 #include "screens/shop/ProductionShopContent.h"
@@ -77,6 +81,13 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<shop::TruckInfoLayout, engine::Component>("TruckInfoLayout");
     types.Register<shop::TruckUpgradeLayout, engine::Component>("TruckUpgradeLayout");
     types.Register<shop::LoaderUpgradeLayout, engine::Component>("LoaderUpgradeLayout");
+
+    // The tutorial's dialogs and the rating popup.
+    types.Register<dialog::DialogView, engine::Component>("DialogView");
+    types.Register<dialog::FtueInterfaceInstaller, engine::Component>("FtueInterfaceInstaller");
+    types.Register<rating::RateUsLayout, engine::Component>("RateUsLayout");
+    types.Register<rating::RateUsPointerLayout, engine::Component>("RateUsPointerLayout");
+    types.Register<rating::StarLayout, engine::Component>("StarLayout");
 }
 
 }  // namespace screens

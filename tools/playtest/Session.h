@@ -99,6 +99,8 @@ public:
     virtual void Stock(const std::string& warehouseKey, const std::string& id, double amount) = 0;
     /// Design events analytics received since the first launch, in order.
     virtual std::vector<std::string> DesignEvents() = 0;
+    /// The addresses the game asked the platform to open since the script began, in order.
+    virtual std::vector<std::string> OpenedAddresses() { return {}; }
     /// The element a focus key names now; empty when it names nothing live.
     virtual std::optional<std::int32_t> Focus(const std::string& key) = 0;
     /// Where a focus key's world object shows, in pixels from the top left; empty for anything else.
