@@ -265,6 +265,12 @@ public:
         return *level;
     }
 
+    void Point(const std::string& key) override {
+        if (!Probe(app::PlayFeature::Focus, "the tutorial").Point(key)) {
+            throw Failure("wanted the tutorial to point; it cannot");
+        }
+    }
+
     void SetAdvertMode(engine::AdvertMode mode) override { _adverts.Set(mode); }
     void Screenshot(const std::string& file) override {
         if (!_renderer) {

@@ -110,6 +110,8 @@ public:
     /// Raises the transport system with this key one level, as a paid purchase does; the new level. Throws
     /// `Failure` when no system has the key.
     virtual int TransportLevelUp(const std::string& key) = 0;
+    /// The tutorial points its finger at the focus key, as a lesson does, until the key's object is tapped.
+    virtual void Point(const std::string&) {}
     /// Hires or trains a field worker, paid as the fields window pays; false when the game did nothing.
     virtual bool Workers(WorkerAction action, WorkerKind kind) = 0;
     /// Raises a standing building's upgrade track by one, paid as the building panel pays; false when the game did
