@@ -3,6 +3,7 @@
 #include "game/production/buildings/BuildingTrigger.h"
 #include "screens/building/BuildingWindow.h"
 #include "screens/exchange/NotEnoughWindowFactory.h"
+#include "screens/quests/QuestWindowFactory.h"
 #include "screens/rating/RateUsPopupFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
@@ -24,6 +25,7 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
         .OpenedBy(MainButton::Fields)
         .OpenedOnTap<game::production::buildings::FieldsUITrigger>();
     windows.Add<screens::rating::RateUsPopupFactory>();
+    windows.Add<screens::quests::QuestWindowFactory>().OpenedBy(MainButton::Quest);
 }
 
 }  // namespace app

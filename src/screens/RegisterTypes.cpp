@@ -13,6 +13,8 @@
 #include "screens/hud/MainWindowLayout.h"
 #include "screens/hud/MainWindowService.h"
 #include "screens/loading/LoadingScreen.h"
+#include "screens/quests/MainWindowQuestLayout.h"
+#include "screens/quests/QuestLayouts.h"
 #include "screens/rating/RateUsLayout.h"
 #include "screens/rating/StarLayouts.h"
 #include "screens/shop/HeaderLayout.h"
@@ -88,6 +90,13 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<rating::RateUsLayout, engine::Component>("RateUsLayout");
     types.Register<rating::RateUsPointerLayout, engine::Component>("RateUsPointerLayout");
     types.Register<rating::StarLayout, engine::Component>("StarLayout");
+    // The quests window and the main interface's quest.
+    types.Register<quests::QuestWindowLayout, engine::Component>("QuestWindowLayout");
+    types.Register<quests::QuestLayout, engine::Component>("QuestLayout");
+    types.Register<quests::PrestigeQuestLayout, engine::Component>("PrestigeQuestLayout");
+    types.Register<quests::ActiveQuestsContainer, engine::Component>("ActiveQuestsContainer");
+    types.Register<quests::QuestWindowInstaller, engine::Component>("QuestWindowInstaller");
+    types.Register<quests::MainWindowQuestLayout, engine::Component>("MainWindowQuestLayout");
 }
 
 }  // namespace screens
