@@ -196,6 +196,20 @@ TEST_F(TutorialGame, AFingerWhoseTargetGoesUnfocusesFreesTheCameraAndWaitsForThe
     Frames(2);
 }
 
+TEST_F(TutorialGame, AWaitForFocusStepMovesOnOnceSomeObjectHoldsTheKey) {
+    auto scenario = Ftue().GetScenarioFactory().Create("scenario/wait");
+    scenario->Add().WaitForFocusAppear("late_key").ActionAnalytic("late_seen");
+    Ftue().GetForceInserterScenario().InsertToFirst(scenario);
+    Frames(5);
+    EXPECT_FALSE(scenario->IsCompleted);
+    core::widgets::ButtonLayout& late = FocusButton("late_key");
+    EXPECT_TRUE(scenario->IsCompleted);
+    const std::vector<std::string> events = Events();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "late_seen"), 1);
+    late.Object().Destroy();
+    Frames(1);
+}
+
 /// A small lesson of our own, written as configuration: it waits for money, talks, points at a button and reports.
 constexpr const char* Lesson = R"({
   "scenarios": [
