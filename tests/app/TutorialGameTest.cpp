@@ -26,6 +26,7 @@
 #include "game/tutorial/dialog/IDialogFactory.h"
 #include "game/tutorial/highlight/FocusUiObject.h"
 #include "game/tutorial/highlight/HighlightView.h"
+#include "game/tutorial/sleep/FtueSleepTransportService.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "screens/dialog/DialogFactory.h"
 #include "screens/dialog/DialogView.h"
@@ -208,6 +209,54 @@ TEST_F(TutorialGame, AWaitForFocusStepMovesOnOnceSomeObjectHoldsTheKey) {
     EXPECT_EQ(std::count(events.begin(), events.end(), "late_seen"), 1);
     late.Object().Destroy();
     Frames(1);
+}
+
+/// An agent that sleeps when told.
+class Sleeper : public game::transport::ISleepable {
+public:
+    game::transport::SleepingComponent& GetSleepingComponent() override { return sleeping; }
+    game::transport::SleepingComponent sleeping{true, nullptr, 1.0F};
+};
+
+TEST_F(TutorialGame, ASleepLessonIsBuiltOnceWhileItWaitsAndAgentsOfOneKeyShareItsCount) {
+    auto& registry = Ftue().Resolve<game::tutorial::highlight::ContainerHighlighterObjects>();
+    auto* truck = dynamic_cast<game::tutorial::highlight::FocusObject*>(registry.Find("ftue_sleeping_truck"));
+    ASSERT_NE(truck, nullptr);
+    auto lessonOf = [&](Sleeper& agent) {
+        return std::make_unique<game::tutorial::sleep::FtueSleepTransportService>(
+            Ftue(), agent, "test_sleep", 1, Project().Resolve<core::storage::IDataStorageService>(), *truck,
+            Project().Resolve<game::conditions::UnitLogicFactory>());
+    };
+    Sleeper first;
+    Sleeper second;
+    auto firstLessons = lessonOf(first);
+    auto secondLessons = lessonOf(second);
+    first.sleeping.PutToSleep();
+    std::shared_ptr<game::tutorial::Scenario> lesson = firstLessons->CurrentScenario;
+    ASSERT_NE(lesson, nullptr);
+    first.sleeping.UpdateTime(1);  // asleep on the next tick too, while the lesson waits
+    EXPECT_EQ(firstLessons->CurrentScenario, lesson);
+    EXPECT_EQ(Ftue().Resolve<game::tutorial::ScenarioLibrary>().GetScenarios().Count(), 1U);
+
+    for (const char* words : {"has fallen", "to wake him up"}) {
+        Frames(2);
+        DialogView* dialog = ShownDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_NE(dialog->Phrase().find(words), std::string::npos);
+        dialog->OnButtonClick();
+        dialog->OnButtonClick();
+    }
+    Frames(1);
+    ASSERT_TRUE(Ftue().Resolve<game::tutorial::highlight::HighlightView>().Bound());
+    truck->Click();
+    EXPECT_TRUE(lesson->IsCompleted);
+    EXPECT_EQ(firstLessons->CurrentScenario, nullptr);
+    EXPECT_EQ(firstLessons->CountShowedScenario(), 1);
+    EXPECT_TRUE(preferences.HasKey("scenario/test_sleep/0"));
+
+    second.sleeping.PutToSleep();  // the shared count is at its target
+    EXPECT_EQ(secondLessons->CurrentScenario, nullptr);
+    Frames(2);
 }
 
 /// A small lesson of our own, written as configuration: it waits for money, talks, points at a button and reports.
