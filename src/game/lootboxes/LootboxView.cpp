@@ -30,6 +30,11 @@ void LootboxView::SkipOpenAnimation() {
 }
 
 void LootboxView::CompleteOpenChest() {
+    // Jumping the opening to its end restarts its state, which the animator reports as one more exit: the opening
+    // ends once.
+    if (_isOpenChest) {
+        return;
+    }
     if (_lootboxViewService) {
         _lootboxViewService->CompleteOpenChest();
     }

@@ -41,6 +41,7 @@ public:
     /// Whether the chest was announced to this window, so that it holds rewards.
     bool HasRewards() const { return _hasRewards; }
     int CurrentRound() const { return _currentRound; }
+    const game::lootboxes::LootboxRewards& Rewards() const { return _lootboxReward; }
 
     void OnShowChest(game::lootboxes::TypeLootbox type);
     void OnCompleteOpenChest();
