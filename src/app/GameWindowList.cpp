@@ -5,6 +5,7 @@
 #include "screens/exchange/NotEnoughWindowFactory.h"
 #include "screens/lootbox/LootboxWindowFactory.h"
 #include "screens/prestige/PrestigeWindowFactory.h"
+#include "screens/quests/QuestWindowFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
 
@@ -26,6 +27,7 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
         .OpenedOnTap<game::production::buildings::FieldsUITrigger>();
     windows.Add<screens::prestige::PrestigeWindowFactory>().OpenedBy(MainButton::Prestige);
     windows.Add<screens::lootbox::LootboxWindowFactory>();
+    windows.Add<screens::quests::QuestWindowFactory>().OpenedBy(MainButton::Quest);
 }
 
 }  // namespace app

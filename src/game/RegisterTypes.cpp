@@ -32,6 +32,9 @@
 #include "game/production/buildings/BuyTrigger.h"
 #include "game/production/buildings/ProductSpawnPoint.h"
 #include "game/production/buildings/ProductionSpawnInstaller.h"
+#include "game/quests/ActiveQuestsPool.h"
+#include "game/quests/GameQuestTrackers.h"
+#include "game/quests/QuestSystemInstaller.h"
 #include "game/store/IAPInstaller.h"
 #include "game/store/Products.h"
 #include "game/store/StoreConfig.h"
@@ -217,6 +220,15 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<lootboxes::LootboxView, engine::Component>("LootboxView");
     types.Register<lootboxes::LootboxCamera, engine::Component>("LootboxCamera");
     types.Register<lootboxes::LootboxSceneInstaller, engine::Component>("LootboxSceneInstaller");
+    // Quests: their configurations by kind, the library, and the pool's wiring.
+    types.Register<quests::AchievementTrackingQuestConfig, engine::Asset>("AchievementTrackingQuestConfig");
+    types.Register<quests::WarehouseTrackingQuestConfig, engine::Asset>("WarehouseTrackingQuestConfig");
+    types.Register<quests::ProductionLevelQuestConfig, engine::Asset>("ProductionLevelQuestConfig");
+    types.Register<quests::TransportQuestConfig, engine::Asset>("TransportQuestConfig");
+    types.Register<quests::ManagerLevelQuestConfig, engine::Asset>("ManagerLevelQuestConfig");
+    types.Register<quests::QuestLibraryConfig, engine::Asset>("QuestLibraryConfig");
+    types.Register<quests::QuestSystemInstaller, engine::Component>("QuestSystemInstaller");
+    types.Register<quests::ActiveQuestsPoolInitializer, engine::Component>("ActiveQuestsPoolInitializer");
 }
 
 }  // namespace game
