@@ -3,6 +3,8 @@
 #include "game/production/buildings/BuildingTrigger.h"
 #include "screens/building/BuildingWindow.h"
 #include "screens/exchange/NotEnoughWindowFactory.h"
+#include "screens/lootbox/LootboxWindowFactory.h"
+#include "screens/prestige/PrestigeWindowFactory.h"
 #include "screens/quests/QuestWindowFactory.h"
 #include "screens/rating/RateUsPopupFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
@@ -25,6 +27,8 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
         .OpenedBy(MainButton::Fields)
         .OpenedOnTap<game::production::buildings::FieldsUITrigger>();
     windows.Add<screens::rating::RateUsPopupFactory>();
+    windows.Add<screens::prestige::PrestigeWindowFactory>().OpenedBy(MainButton::Prestige);
+    windows.Add<screens::lootbox::LootboxWindowFactory>();
     windows.Add<screens::quests::QuestWindowFactory>().OpenedBy(MainButton::Quest);
 }
 

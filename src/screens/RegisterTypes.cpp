@@ -13,6 +13,12 @@
 #include "screens/hud/MainWindowLayout.h"
 #include "screens/hud/MainWindowService.h"
 #include "screens/loading/LoadingScreen.h"
+#include "screens/lootbox/HiddenUnderChest.h"
+#include "screens/lootbox/LootboxLayout.h"
+#include "screens/lootbox/LootboxRoundLayouts.h"
+#include "screens/lootbox/LootboxUiService.h"
+#include "screens/prestige/PrestigeLayout.h"
+#include "screens/prestige/PrestigeLevelLayouts.h"
 #include "screens/quests/MainWindowQuestLayout.h"
 #include "screens/quests/QuestLayouts.h"
 #include "screens/rating/RateUsLayout.h"
@@ -90,6 +96,18 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<rating::RateUsLayout, engine::Component>("RateUsLayout");
     types.Register<rating::RateUsPointerLayout, engine::Component>("RateUsPointerLayout");
     types.Register<rating::StarLayout, engine::Component>("StarLayout");
+    // The prestige window and the chest window.
+    types.Register<prestige::PrestigeLayout, engine::Component>("PrestigeLayout");
+    types.Register<prestige::PrestigeLayoutInstaller, engine::Component>("PrestigeLayoutInstaller");
+    types.Register<prestige::PrestigeBaseLevelLayout, engine::Component>("PrestigeBaseLevelLayout");
+    types.Register<prestige::PrestigeLevelLayout, engine::Component>("PrestigeLevelLayout");
+    types.Register<lootbox::LootboxLayout, engine::Component>("LootboxLayout");
+    types.Register<lootbox::HiddenUnderChest, engine::Component>("HiddenUnderChest");
+    types.Register<lootbox::LootboxUiInstaller, engine::Component>("LootboxUiInstaller");
+    types.Register<lootbox::LootboxCardLayout, engine::Component>("LootboxCardLayout");
+    types.Register<lootbox::LootboxManagerRewardLayout, engine::Component>("LootboxManagerRewardLayout");
+    types.Register<lootbox::LootboxSimpleRewardLayout, engine::Component>("LootboxSimpleRewardLayout");
+    types.Register<lootbox::LootboxSummaryRewardLayout, engine::Component>("LootboxSummaryRewardLayout");
     // The quests window and the main interface's quest.
     types.Register<quests::QuestWindowLayout, engine::Component>("QuestWindowLayout");
     types.Register<quests::QuestLayout, engine::Component>("QuestLayout");
