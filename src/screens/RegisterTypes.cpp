@@ -11,6 +11,7 @@
 #include "screens/hud/MainWindowLayout.h"
 #include "screens/hud/MainWindowService.h"
 #include "screens/loading/LoadingScreen.h"
+#include "screens/orders/RegisterOrderViewTypes.h"
 #include "screens/shop/HeaderLayout.h"
 #include "screens/shop/ProductionItemLayout.h"
 #include "screens/shop/ProductionShopContent.h"
@@ -77,6 +78,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<shop::TruckInfoLayout, engine::Component>("TruckInfoLayout");
     types.Register<shop::TruckUpgradeLayout, engine::Component>("TruckUpgradeLayout");
     types.Register<shop::LoaderUpgradeLayout, engine::Component>("LoaderUpgradeLayout");
+
+    // The orders window.
+    orders::RegisterOrderViewTypes(types);
 }
 
 }  // namespace screens
