@@ -56,6 +56,9 @@
 #include "game/warehouses/WarehouseConfig.h"
 #include "game/warehouses/final/FinalWarehouseInstaller.h"
 #include "game/warehouses/grid/WarehouseGrid.h"
+#include "game/winery/WineryConfigs.h"
+#include "game/winery/WineryGuestsConfig.h"
+#include "game/winery/WineryInstaller.h"
 #include "game/world/ObjectMarker.h"
 #include "game/world/URL.h"
 
@@ -195,6 +198,13 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<world::ObjectMarker, engine::Component>("ObjectMarker");
     types.Register<production::buildings::ProductSpawnPoint, engine::Component>("ProductSpawnPoint");
     types.Register<world::StorePageConfig, engine::Asset>("StorePageConfig");
+
+    // The wine bar.
+    types.Register<winery::WineryOrdersConfig, engine::Asset>("WineryOrdersConfig");
+    types.Register<winery::WineryPrestigeResourceConfig, engine::Asset>("WineryPrestigeResourceConfig");
+    types.Register<winery::WineryBuildingConfig, engine::Asset>("WineryBuildingConfig");
+    types.Register<winery::WineryGuestsConfig, engine::Asset>("WineryGuestsConfig");
+    types.Register<winery::WineryInstaller, engine::Component>("WineryInstaller");
 }
 
 }  // namespace game
