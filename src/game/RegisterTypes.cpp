@@ -59,6 +59,8 @@
 #include "game/winery/WineryConfigs.h"
 #include "game/winery/WineryGuestsConfig.h"
 #include "game/winery/WineryInstaller.h"
+#include "game/winery/world/WineryAnimationController.h"
+#include "game/winery/world/WineryViewService.h"
 #include "game/world/ObjectMarker.h"
 #include "game/world/URL.h"
 
@@ -205,6 +207,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<winery::WineryBuildingConfig, engine::Asset>("WineryBuildingConfig");
     types.Register<winery::WineryGuestsConfig, engine::Asset>("WineryGuestsConfig");
     types.Register<winery::WineryInstaller, engine::Component>("WineryInstaller");
+    types.Register<winery::world::WineryView, engine::Component>("WineryView");
+    types.Register<winery::world::WineryViewInstaller, engine::Component>("WineryViewInstaller");
+    types.Register<winery::world::WineryAnimationController, engine::Component>("WineryAnimationController");
 }
 
 }  // namespace game
