@@ -12,6 +12,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "game/prestige/PrestigeWipeService.h"
+#include "game/winery/WineryAvailableService.h"
 #include "game/winery/WineryModel.h"
 #include "game/winery/world/WineryAnimationController.h"
 #include "support/ManualClock.h"
@@ -152,6 +154,25 @@ TEST_F(WineryWorld, GuestsWalkTheirRoundsAndPlayAnAnimationAtEachStop) {
     const int start = walker->CurrentIndex();
     Run(12);
     EXPECT_NE(walker->CurrentIndex(), start) << "the first stop's animation ended and the guest moved on";
+}
+
+TEST_F(WineryWorld, APrestigeLevelUpLocksTheBarButKeepsItsStockInTheNewBarrelKind) {
+    OpenBar();
+    Launch();
+    auto& bar = *Model().WarehouseService().Warehouse();
+    auto& resources = game->ProjectContainer().Resolve<game::wallet::ResourceConfigsContainer>();
+    bar.Do().Add(resources.Resource("resources/barrel_aged"), 5);
+    bar.Do().Add(resources.Resource("resources/cheese"), 2);
+    auto data = std::make_shared<game::prestige::PrestigeData>();
+    data->CurrentLevel = 3;
+    game->ProjectContainer().Resolve<core::storage::IDataStorageService>().SetData<game::prestige::PrestigeData>(
+        "prestige", data);
+    game->ProjectContainer().Resolve<game::prestige::PrestigeWipeService>().WipeProgress();
+    Run(0.1);
+    EXPECT_EQ(Model().WarehouseService().GetActualResource().second, 20);
+    EXPECT_EQ(Model().WarehouseService().GetCheeseResource().second, 2);
+    EXPECT_FALSE(game->ProjectContainer().Resolve<game::winery::WineryAvailableService>().IsAvailable());
+    EXPECT_EQ(Buildings(), "0001") << "the finished bar stays for the rest of the run";
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ WineryModel::WineryModel(core::storage::IDataStorageService& storage, core::cloc
                          const WineryBuildingConfig& buildingConfig, wallet::PlayerResourcesModel& wallet,
                          WineryWarehouseService& warehouseService,
                          warehouses::final::ContainerFinalWarehouseModel& finalWarehouses,
-                         WineryPartyGenerator& generator, ActualPrestige& actualPrestige)
+                         WineryPartyGenerator& generator, prestige::PrestigeWipeService& wipe,
+                         ActualPrestige& actualPrestige)
     : _storage(storage),
       _timers(timers),
       _builder(timers, buildingConfig, storage),
@@ -24,6 +25,7 @@ WineryModel::WineryModel(core::storage::IDataStorageService& storage, core::cloc
             *this, [this](warehouses::final::FinalWarehouseModel* const& model) { _finalWarehouse = model; });
     }
     CreatePartyOrders();
+    wipe.Wiped.Subscribe(*this, &WineryModel::Wipe);
     _warehouseService.OnWarehouseInited.Subscribe(*this, &WineryModel::Wipe);
 }
 

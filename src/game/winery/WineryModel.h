@@ -6,6 +6,7 @@
 #include "core/clock/TimeTweener.h"
 #include "core/storage/IDataStorageService.h"
 #include "engine/container/Inject.h"
+#include "game/prestige/PrestigeWipeService.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/warehouses/final/FinalWarehouseModel.h"
 #include "game/winery/PartyProgress.h"
@@ -38,7 +39,8 @@ public:
                               const WineryBuildingConfig& buildingConfig, wallet::PlayerResourcesModel& wallet,
                               WineryWarehouseService& warehouseService,
                               warehouses::final::ContainerFinalWarehouseModel& finalWarehouses,
-                              WineryPartyGenerator& generator, ActualPrestige& actualPrestige));
+                              WineryPartyGenerator& generator, prestige::PrestigeWipeService& wipe,
+                              ActualPrestige& actualPrestige));
 
     /// After the offers and the progress were (re)built: at construction and at every new cycle.
     engine::Event<> ProgressRefreshed;

@@ -103,9 +103,16 @@ struct WineryLaunch {
         _content.Load<game::winery::WineryOrdersConfig>("Configs/Winery/WineryOrders"), wallet,
         _content.Load<game::winery::WineryGuestsConfig>("Configs/Winery/WineryGuests"), price, random};
     std::shared_ptr<game::warehouses::Warehouse> barWarehouse;
+    game::production::ProductionModelsContainer productions;
+    game::warehouses::ContainerWarehouseServices warehouseServices;
+    game::transport::ContainerOfTransferOrderContainer transferOrders;
+    game::transport::ContainerOfContainerTransportAgentInContext transportAgents;
+    game::transport::TransportSystemModelsContainer transportSystems;
+    game::prestige::PrestigeWipeService wipe{wallet,         productions,     warehouseServices,
+                                             transferOrders, transportAgents, transportSystems};
     std::unique_ptr<game::winery::WineryModel> model = std::make_unique<game::winery::WineryModel>(
         launch.store, launch.timers, _content.Load<game::winery::WineryBuildingConfig>("Configs/Winery/WineryBuilding"),
-        wallet, warehouseService, finals, generator, actualPrestige);
+        wallet, warehouseService, finals, generator, wipe, actualPrestige);
 };
 
 }  // namespace winery_test

@@ -81,7 +81,7 @@ TEST_F(WineryWarehouseFixture, APrestigeLevelChangeTurnsOlderBarrelsIntoTheNewKi
     bar->SetBar(Packs, 2);
     bar->SetBar(Bottles, 1);
     bar->SetPrestige(3);
-    bar->model->Wipe();
+    bar->wipe.WipeProgress();
     EXPECT_EQ(bar->Bar(Bottles), 1 + 5 * 4 + 2) << "aged barrels count four";
     EXPECT_EQ(bar->Bar(Aged), 0);
     EXPECT_EQ(bar->Bar(Packs), 0);
