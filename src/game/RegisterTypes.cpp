@@ -255,9 +255,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<orders::OrdersGeneratorInstaller, engine::Component>("OrdersGeneratorInstaller");
     types.Register<orders::OrdersBootstrapInstaller, engine::Component>("OrdersBootstrapInstaller");
     types.Register<orders::CharacterConfigSO, engine::Asset>("CharacterConfigSO");
-    types.Register<orders::WineCharacterConfigSo, orders::CharacterConfigSO, engine::Asset>("WineCharacterConfigSo");
     types.Register<orders::OrderSkipConfig, engine::Asset>("OrderSkipConfig");
-    types.Register<orders::WineryOrderSkipConfig, orders::OrderSkipConfig, engine::Asset>("WineryOrderSkipConfig");
     types.Register<orders::TruckView, engine::Component>("TruckView");
     types.Register<orders::TruckInstaller, engine::Component>("TruckInstaller");
     types.Register<orders::ExecutorTransportInstaller, engine::Component>("ExecutorTransportInstaller");
