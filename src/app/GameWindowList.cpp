@@ -3,6 +3,7 @@
 #include "game/production/buildings/BuildingTrigger.h"
 #include "screens/building/BuildingWindow.h"
 #include "screens/exchange/NotEnoughWindowFactory.h"
+#include "screens/orders/TaskWindowFactory.h"
 #include "screens/lootbox/LootboxWindowFactory.h"
 #include "screens/prestige/PrestigeWindowFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
@@ -24,6 +25,7 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
     windows.Add<screens::vineyard::FieldsWindowFactory>()
         .OpenedBy(MainButton::Fields)
         .OpenedOnTap<game::production::buildings::FieldsUITrigger>();
+    windows.Add<screens::orders::TaskWindowFactory>().OpenedBy(MainButton::Task);
     windows.Add<screens::prestige::PrestigeWindowFactory>().OpenedBy(MainButton::Prestige);
     windows.Add<screens::lootbox::LootboxWindowFactory>();
 }

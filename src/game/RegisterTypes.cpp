@@ -15,6 +15,7 @@
 #include "game/lootboxes/LootboxView.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/managers/ManagerView.h"
+#include "game/orders/OrderCustomers.h"
 #include "game/prestige/PrestigeConfig.h"
 #include "game/prestige/PrestigeElementLayouts.h"
 #include "game/prestige/PrestigeModelInstaller.h"
@@ -32,6 +33,9 @@
 #include "game/production/buildings/BuyTrigger.h"
 #include "game/production/buildings/ProductSpawnPoint.h"
 #include "game/production/buildings/ProductionSpawnInstaller.h"
+#include "game/quests/ActiveQuestsPool.h"
+#include "game/quests/GameQuestTrackers.h"
+#include "game/quests/QuestSystemInstaller.h"
 #include "game/store/IAPInstaller.h"
 #include "game/store/Products.h"
 #include "game/store/StoreConfig.h"
@@ -62,7 +66,6 @@
 #include "game/warehouses/final/FinalWarehouseInstaller.h"
 #include "game/warehouses/grid/WarehouseGrid.h"
 #include "game/winery/WineryConfigs.h"
-#include "game/winery/WineryGuestsConfig.h"
 #include "game/winery/WineryInstaller.h"
 #include "game/winery/world/WineryAnimationController.h"
 #include "game/winery/world/WineryViewService.h"
@@ -206,6 +209,16 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<production::buildings::ProductSpawnPoint, engine::Component>("ProductSpawnPoint");
     types.Register<world::StorePageConfig, engine::Asset>("StorePageConfig");
 
+    // Quests: their configurations by kind, the library, and the pool's wiring.
+    types.Register<quests::AchievementTrackingQuestConfig, engine::Asset>("AchievementTrackingQuestConfig");
+    types.Register<quests::WarehouseTrackingQuestConfig, engine::Asset>("WarehouseTrackingQuestConfig");
+    types.Register<quests::ProductionLevelQuestConfig, engine::Asset>("ProductionLevelQuestConfig");
+    types.Register<quests::TransportQuestConfig, engine::Asset>("TransportQuestConfig");
+    types.Register<quests::ManagerLevelQuestConfig, engine::Asset>("ManagerLevelQuestConfig");
+    types.Register<quests::QuestLibraryConfig, engine::Asset>("QuestLibraryConfig");
+    types.Register<quests::QuestSystemInstaller, engine::Component>("QuestSystemInstaller");
+    types.Register<quests::ActiveQuestsPoolInitializer, engine::Component>("ActiveQuestsPoolInitializer");
+
     // The estate's looks by prestige level, and chests.
     types.Register<prestige::PrestigePreset, engine::Component>("PrestigePreset");
     types.Register<prestige::SmallPrestigePreset, prestige::PrestigePreset, engine::Component>("SmallPrestigePreset");
@@ -227,7 +240,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<winery::WineryOrdersConfig, engine::Asset>("WineryOrdersConfig");
     types.Register<winery::WineryPrestigeResourceConfig, engine::Asset>("WineryPrestigeResourceConfig");
     types.Register<winery::WineryBuildingConfig, engine::Asset>("WineryBuildingConfig");
-    types.Register<winery::WineryGuestsConfig, engine::Asset>("WineryGuestsConfig");
+    types.Register<orders::WineCharacterConfigSo, engine::Asset, orders::CharacterConfigSO>("WineCharacterConfigSo");
+    types.Register<orders::WineryOrderSkipConfig, engine::Asset, orders::OrderSkipConfig>("WineryOrderSkipConfig");
     types.Register<winery::WineryInstaller, engine::Component>("WineryInstaller");
     types.Register<winery::world::WineryView, engine::Component>("WineryView");
     types.Register<winery::world::WineryViewInstaller, engine::Component>("WineryViewInstaller");

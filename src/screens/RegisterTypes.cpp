@@ -11,6 +11,7 @@
 #include "screens/hud/MainWindowLayout.h"
 #include "screens/hud/MainWindowService.h"
 #include "screens/loading/LoadingScreen.h"
+#include "screens/orders/RegisterOrderViewTypes.h"
 #include "screens/lootbox/LootboxLayout.h"
 #include "screens/lootbox/LootboxRoundLayouts.h"
 #include "screens/lootbox/LootboxUiService.h"
@@ -82,6 +83,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<shop::TruckInfoLayout, engine::Component>("TruckInfoLayout");
     types.Register<shop::TruckUpgradeLayout, engine::Component>("TruckUpgradeLayout");
     types.Register<shop::LoaderUpgradeLayout, engine::Component>("LoaderUpgradeLayout");
+
+    // The orders window.
+    orders::RegisterOrderViewTypes(types);
 
     // The prestige window and the chest window.
     types.Register<prestige::PrestigeLayout, engine::Component>("PrestigeLayout");
