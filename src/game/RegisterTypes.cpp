@@ -69,7 +69,6 @@
 #include "game/warehouses/final/FinalWarehouseInstaller.h"
 #include "game/warehouses/grid/WarehouseGrid.h"
 #include "game/winery/WineryConfigs.h"
-#include "game/winery/WineryGuestsConfig.h"
 #include "game/winery/WineryInstaller.h"
 #include "game/winery/world/WineryAnimationController.h"
 #include "game/winery/world/WineryViewService.h"
@@ -244,7 +243,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<winery::WineryOrdersConfig, engine::Asset>("WineryOrdersConfig");
     types.Register<winery::WineryPrestigeResourceConfig, engine::Asset>("WineryPrestigeResourceConfig");
     types.Register<winery::WineryBuildingConfig, engine::Asset>("WineryBuildingConfig");
-    types.Register<winery::WineryGuestsConfig, engine::Asset>("WineryGuestsConfig");
+    types.Register<orders::WineCharacterConfigSo, engine::Asset, orders::CharacterConfigSO>("WineCharacterConfigSo");
+    types.Register<orders::WineryOrderSkipConfig, engine::Asset, orders::OrderSkipConfig>("WineryOrderSkipConfig");
     types.Register<winery::WineryInstaller, engine::Component>("WineryInstaller");
     types.Register<winery::world::WineryView, engine::Component>("WineryView");
     types.Register<winery::world::WineryViewInstaller, engine::Component>("WineryViewInstaller");
