@@ -3,8 +3,8 @@
 #include <map>
 
 #include "game/orders/DeliveryExecutors.h"
-#include "game/transport/agents/DestinationTrigger.h"
 #include "game/orders/OrderWorld.h"
+#include "game/transport/agents/DestinationTrigger.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ struct WineryExecutors : Executors {
     game::production::ProductionModelsContainer productions;
     std::unique_ptr<game::prestige::PrestigeWipeService> wipeService =
         std::make_unique<game::prestige::PrestigeWipeService>(state.wallet, productions, state.services, registry,
-                                                               allAgents, state.transportSystems);
+                                                              allAgents, state.transportSystems);
 };
 
 TEST_F(WineryExecutors, BarrelsGoOneASecondBookedAtBothEndsAndAWipeGivesTheBookingsBack) {

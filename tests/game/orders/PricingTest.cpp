@@ -46,8 +46,7 @@ TEST_F(Pricing, RewardCurvesFollowTheOrderSize) {
     for (Case c : {Case{1, 5, 4}, Case{2, 6, 5}, Case{100, 18, 15}}) {
         TransportationData order("resources/barrel_aged", c.amount);
         EXPECT_EQ(static_cast<int>(RewardDataFactory::GetManagerCoins(order)), c.coins) << c.amount;
-        EXPECT_EQ(engine::RoundHalfEven(RewardDataFactory::GetChessOrWinegrassResource(order)), c.barGoods)
-            << c.amount;
+        EXPECT_EQ(engine::RoundHalfEven(RewardDataFactory::GetChessOrWinegrassResource(order)), c.barGoods) << c.amount;
     }
 }
 
