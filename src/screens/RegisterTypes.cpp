@@ -17,6 +17,7 @@
 #include "screens/lootbox/LootboxLayout.h"
 #include "screens/lootbox/LootboxRoundLayouts.h"
 #include "screens/lootbox/LootboxUiService.h"
+#include "screens/orders/RegisterOrderViewTypes.h"
 #include "screens/prestige/PrestigeLayout.h"
 #include "screens/prestige/PrestigeLevelLayouts.h"
 #include "screens/quests/MainWindowQuestLayout.h"
@@ -96,6 +97,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<rating::RateUsLayout, engine::Component>("RateUsLayout");
     types.Register<rating::RateUsPointerLayout, engine::Component>("RateUsPointerLayout");
     types.Register<rating::StarLayout, engine::Component>("StarLayout");
+    // The orders window.
+    orders::RegisterOrderViewTypes(types);
+
     // The prestige window and the chest window.
     types.Register<prestige::PrestigeLayout, engine::Component>("PrestigeLayout");
     types.Register<prestige::PrestigeLayoutInstaller, engine::Component>("PrestigeLayoutInstaller");
@@ -108,6 +112,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<lootbox::LootboxManagerRewardLayout, engine::Component>("LootboxManagerRewardLayout");
     types.Register<lootbox::LootboxSimpleRewardLayout, engine::Component>("LootboxSimpleRewardLayout");
     types.Register<lootbox::LootboxSummaryRewardLayout, engine::Component>("LootboxSummaryRewardLayout");
+
     // The quests window and the main interface's quest.
     types.Register<quests::QuestWindowLayout, engine::Component>("QuestWindowLayout");
     types.Register<quests::QuestLayout, engine::Component>("QuestLayout");
