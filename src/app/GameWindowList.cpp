@@ -3,11 +3,12 @@
 #include "game/production/buildings/BuildingTrigger.h"
 #include "screens/building/BuildingWindow.h"
 #include "screens/exchange/NotEnoughWindowFactory.h"
-#include "screens/orders/TaskWindowFactory.h"
 #include "screens/lootbox/LootboxWindowFactory.h"
+#include "screens/orders/TaskWindowFactory.h"
 #include "screens/prestige/PrestigeWindowFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
+#include "screens/winery/WineryWindows.h"
 
 namespace app {
 
@@ -28,6 +29,8 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
     windows.Add<screens::orders::TaskWindowFactory>().OpenedBy(MainButton::Task);
     windows.Add<screens::prestige::PrestigeWindowFactory>().OpenedBy(MainButton::Prestige);
     windows.Add<screens::lootbox::LootboxWindowFactory>();
+    windows.Add<screens::winery::WineryGroupWindowFactory>(&screens::winery::WineryGroupWindowFactory::Bind)
+        .OpenedBy(MainButton::Winery);
 }
 
 }  // namespace app

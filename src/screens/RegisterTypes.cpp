@@ -11,10 +11,10 @@
 #include "screens/hud/MainWindowLayout.h"
 #include "screens/hud/MainWindowService.h"
 #include "screens/loading/LoadingScreen.h"
-#include "screens/orders/RegisterOrderViewTypes.h"
 #include "screens/lootbox/LootboxLayout.h"
 #include "screens/lootbox/LootboxRoundLayouts.h"
 #include "screens/lootbox/LootboxUiService.h"
+#include "screens/orders/RegisterOrderViewTypes.h"
 #include "screens/prestige/PrestigeLayout.h"
 #include "screens/prestige/PrestigeLevelLayouts.h"
 #include "screens/shop/HeaderLayout.h"
@@ -28,6 +28,7 @@
 #include "screens/wallet/PlayerResourceView.h"
 #include "screens/wallet/PlayerResourceViewInstaller.h"
 #include "screens/windows/UIServicesInstaller.h"
+#include "screens/winery/RegisterWineryViewTypes.h"
 #include "screens/world/ButtonsRegionLayout.h"
 #include "screens/world/WorldUi.h"
 #include "screens/world/WorldUiInstaller.h"
@@ -86,6 +87,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
 
     // The orders window.
     orders::RegisterOrderViewTypes(types);
+    winery::RegisterWineryViewTypes(types);
 
     // The prestige window and the chest window.
     types.Register<prestige::PrestigeLayout, engine::Component>("PrestigeLayout");
