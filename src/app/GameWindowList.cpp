@@ -6,6 +6,7 @@
 #include "screens/lootbox/LootboxWindowFactory.h"
 #include "screens/orders/TaskWindowFactory.h"
 #include "screens/prestige/PrestigeWindowFactory.h"
+#include "screens/quests/QuestWindowFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
 #include "screens/winery/WineryWindows.h"
@@ -31,6 +32,7 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
     windows.Add<screens::lootbox::LootboxWindowFactory>();
     windows.Add<screens::winery::WineryGroupWindowFactory>(&screens::winery::WineryGroupWindowFactory::Bind)
         .OpenedBy(MainButton::Winery);
+    windows.Add<screens::quests::QuestWindowFactory>().OpenedBy(MainButton::Quest);
 }
 
 }  // namespace app
