@@ -4,9 +4,13 @@
 
 #include "core/startup/ICreator.h"
 #include "game/analytics/IEventsService.h"
+#include "game/effects/IVFXService.h"
 #include "game/orders/DeliveryServices.h"
 #include "game/orders/OrderCommands.h"
 #include "game/orders/OrderMachines.h"
+#include "game/quests/IAchievementsChannel.h"
+#include "game/wallet/PlayerResourcesModel.h"
+#include "game/wallet/ResourceConfigsContainer.h"
 
 namespace game::orders {
 
@@ -196,7 +200,9 @@ public:
     ENGINE_INJECT(AutoOrder(core::startup::ICreator& creator, std::shared_ptr<AutoOrderData> data,
                             IOrderDeliveryService& delivery, ExecutionTransportDeliveryService& loading,
                             analytics::IEventsService& events))
-        : SingeOrder(creator, std::move(data), events), _orderDeliveryService(delivery), _transportDeliveryService(loading) {}
+        : SingeOrder(creator, std::move(data), events),
+          _orderDeliveryService(delivery),
+          _transportDeliveryService(loading) {}
 
     ExecutionTransportDeliveryService& TransportDeliveryService() const { return _transportDeliveryService; }
     void Reject() { RemoveOrder(); }

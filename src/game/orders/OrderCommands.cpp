@@ -40,18 +40,13 @@ void TakeRewardCommand::Execute(IOrderData& order) {
         }
     }
     if (reward.IsLootbox()) {
-        ILootboxOpener* opener = _lootboxes.GetItem();
-        if (!opener) {
-            throw std::runtime_error("No lootbox window to open a chest of an order");
-        }
-        opener->ShowChestOfType(reward.LootboxType);
+        _lootboxes.ShowChestOfType(reward.LootboxType);
     }
     reward.TakeReward();
     _onTakeReward.Raise();
 }
 
-StandardCommands::StandardCommands(ITakeRewardCommand& takeReward, IBootstrapCommand& bootstrap,
-                                   IStrategyOrderFSM& fsm)
+StandardCommands::StandardCommands(ITakeRewardCommand& takeReward, IBootstrapCommand& bootstrap, IStrategyOrderFSM& fsm)
     : _fsm(fsm), _bootstrapCommand(bootstrap), _takeRewardCommand(takeReward) {
     fsm.OnTakeReward().Subscribe(*this, &StandardCommands::TakeReward);
     fsm.SetTransactionTakeReward(&takeReward);

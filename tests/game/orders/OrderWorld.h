@@ -118,20 +118,18 @@ struct OrderWorld {
         c.Bind<game::quests::IAchievementsChannel>().FromInstance(counters);
         c.Bind<game::analytics::IEventsService>().FromInstance(events);
         c.Bind<IOrderDeliveryService>().FromInstance(truck);
-        c.Bind<LootboxOpenerSlot>().FromInstance(lootboxSlot);
+        c.Bind<ILootboxOpener>().FromInstance(chests);
         c.Bind<IWineryStock>().FromInstance(bar);
         c.Bind<ExecutionTransportDeliveryService>().FromInstance(truckLoading);
         c.Bind<ExecutionWineryDeliveryService>().FromInstance(barLoading);
         truckLoading.Add(loaders);
         barLoading.Add(barLoaders);
-        lootboxSlot.SetItem(&chests);
     }
 
     static std::shared_ptr<OrderData> Offer(const std::string& key, double amount, double soft, double coins) {
-        return std::make_shared<OrderData>(
-            std::make_shared<RewardData>(std::vector<ResourceData>{{"resources/soft", soft},
-                                                                   {"resources/manager_coin", coins}}),
-            std::make_shared<TransportationData>(key, amount));
+        return std::make_shared<OrderData>(std::make_shared<RewardData>(std::vector<ResourceData>{
+                                               {"resources/soft", soft}, {"resources/manager_coin", coins}}),
+                                           std::make_shared<TransportationData>(key, amount));
     }
     std::shared_ptr<ManualOrder> Manual(double amount = 2) {
         return CreateOrder<ManualOrder>(
@@ -147,9 +145,9 @@ struct OrderWorld {
     }
     std::shared_ptr<WineryOrder> Winery(double amount = 2) {
         return CreateOrder<WineryOrder>(
-            creator, std::make_shared<WineryOrderData>(std::make_shared<RewardData>(std::vector<ResourceData>{}),
-                                                       std::make_shared<TransportationData>("resources/barrel_aged",
-                                                                                            amount)));
+            creator,
+            std::make_shared<WineryOrderData>(std::make_shared<RewardData>(std::vector<ResourceData>{}),
+                                              std::make_shared<TransportationData>("resources/barrel_aged", amount)));
     }
     double Wallet(const std::string& id) { return state.wallet.GetSlotData(id).Value(); }
 
@@ -166,7 +164,6 @@ struct OrderWorld {
     HandLoaders loaders;
     HandLoaders barLoaders;
     Chests chests;
-    LootboxOpenerSlot lootboxSlot;
     BarStock bar;
     ExecutionTransportDeliveryService truckLoading{state.resources};
     ExecutionWineryDeliveryService barLoading{state.resources};
