@@ -6,15 +6,19 @@
 
 #include "app/Game.h"
 #include "core/layouts/Layout.h"
+#include "engine/assets/Assets.h"
 #include "engine/platform/FakeHttp.h"
 #include "engine/platform/IAdvertsDriver.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneTemplate.h"
 #include "engine/scene/Scenes.h"
+#include "game/orders/OrderQueue.h"
 #include "game/winery/WineryModel.h"
 #include "screens/windows/CommonUIService.h"
 #include "screens/winery/WineryLayouts.h"
+#include "screens/winery/WineryOrderLayout.h"
 #include "support/ManualClock.h"
 
 namespace {
@@ -193,6 +197,38 @@ TEST_F(WineryWindowGame, GemsFinishTheStageAtTheTimersPriceAndTakeStartsANewCycl
         EXPECT_EQ(Status(), PartyStatus::SelectNew);
         EXPECT_TRUE(Shown(window->TakeLayout));
     }
+}
+
+TEST_F(WineryWindowGame, AcceptingAPartyPostsAWineBarOrderForItsBarrels) {
+    auto& slot = game->ProjectContainer().Resolve<game::orders::OrderContainer>().WineryOrderSlot();
+    EXPECT_EQ(slot.CurrentOrder(), nullptr);
+    Press(window->OrderInfoLayout->AcceptButton.Get());
+    Run(1);
+    const game::orders::OrderPtr order = slot.CurrentOrder();
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->OrderData().TransportationsData().Key, "resources/barrel_aged");
+
+    auto* interface = game->GetEngine().Services().scenes.Find("Scenes/Interface");
+    const auto* source = game->GetEngine().Services().assets.Load<engine::SceneTemplate>("Templates/Winery/OrderCard");
+    ASSERT_NE(source, nullptr);
+    engine::SceneObject& card =
+        interface->Instantiate(*source, &interface->Find("Common Canvas")->GetTransform(), *interface->GetContainer());
+    auto* layout = card.GetComponent<screens::winery::WineryOrderLayout>();
+    ASSERT_NE(layout, nullptr);
+    layout->SetAvailable(*order);
+    Run(0.1);
+    auto text = [&](const char* path) {
+        return card.GetTransform().Find(path)->Object().GetComponent<engine::ui::Text>()->Content();
+    };
+    EXPECT_EQ(text("Caption/Text"), "WINE BAR ORDER");
+    EXPECT_EQ(text("Required/Amount"), "1") << "nothing in the final warehouse yet: one barrel";
+    EXPECT_EQ(text("Name"), "Aged barrels");
+    EXPECT_TRUE(layout->ButtonAccept()->Object().ActiveSelf());
+    EXPECT_FALSE(layout->OrderProgress()->Object().ActiveSelf());
+    layout->SetAccepted(*order);
+    EXPECT_EQ(text("Caption/Text"), "ORDER QUEUE");
+    EXPECT_FALSE(layout->ButtonAccept()->Object().ActiveSelf());
+    EXPECT_TRUE(layout->OrderProgress()->Object().ActiveSelf());
 }
 
 }  // namespace

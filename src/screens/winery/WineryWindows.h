@@ -21,7 +21,9 @@ public:
         : AnimationWindowFactory(Style, layoutBuilderService, rootLayout) {}
 };
 
-/// What the winery button opens: the party window while the bar's building level is below the build window's.
+/// What the winery button opens: the party window. The bar's building level, which nothing writes, would choose a
+/// construction window from `WineryBuilder::BuildWindowLevel` on; there is none, so the party window serves every
+/// level.
 class WinerySelectionWindow : public windows::ISelectionWindow {
 public:
     ENGINE_INJECT(WinerySelectionWindow(game::winery::WineryModel& model, WineryOrderWindowFactory& partyWindow))
