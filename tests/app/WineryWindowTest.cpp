@@ -15,6 +15,7 @@
 #include "engine/scene/SceneTemplate.h"
 #include "engine/scene/Scenes.h"
 #include "game/orders/OrderQueue.h"
+#include "game/warehouses/WarehouseRegistries.h"
 #include "game/winery/WineryModel.h"
 #include "screens/windows/CommonUIService.h"
 #include "screens/winery/WineryLayouts.h"
@@ -38,6 +39,9 @@ struct WineryWindowGame : ::testing::Test {
     WineryWindowGame() {
         std::filesystem::remove_all(saveDir);
         preferences.SetString("prestige", R"({"CurrentLevel":2})");
+        preferences.SetString("GlobalParameters",
+                              R"({"serializableParams":{"m_keys":["Boolean"],"m_values":[{"m_keys":)"
+                              R"(["FtueOrdersStageStarted/Boolean"],"m_values":["True"]}]}})");
         preferences.SetString("cellar_production_3",
                               R"({"CurrentLevel":1,"UpgradeRevenueLevel":1,"UpgradeSpeedLevel":1,"IsUnlocked":true})");
         engine::PlatformSeams seams;
@@ -229,6 +233,24 @@ TEST_F(WineryWindowGame, AcceptingAPartyPostsAWineBarOrderForItsBarrels) {
     EXPECT_EQ(text("Caption/Text"), "ORDER QUEUE");
     EXPECT_FALSE(layout->ButtonAccept()->Object().ActiveSelf());
     EXPECT_TRUE(layout->OrderProgress()->Object().ActiveSelf());
+}
+
+TEST_F(WineryWindowGame, AnAcceptedWineBarOrderIsCarriedFromTheFinalWarehouseToTheBar) {
+    auto& resources = game->ProjectContainer().Resolve<game::wallet::ResourceConfigsContainer>();
+    auto& services = game->ProjectContainer().Resolve<game::warehouses::ContainerWarehouseServices>();
+    auto* final = services.GetItem(std::string("final_warehouse"));
+    ASSERT_NE(final, nullptr);
+    final->AddToWarehouse(resources.Resource("resources/barrel_aged"), 3);
+    Press(window->OrderInfoLayout->AcceptButton.Get());
+    Run(1);
+    auto& slot = game->ProjectContainer().Resolve<game::orders::OrderContainer>().WineryOrderSlot();
+    const game::orders::OrderPtr order = slot.CurrentOrder();
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->OrderData().TransportationsData().TargetValue, 3) << "what the final warehouse holds";
+    order->Accept();
+    Run(420);  // one barrel a trip, and a long way from the final warehouse to the bar
+    EXPECT_EQ(Model().WarehouseService().GetActualResource().second, 3) << "carried into the bar";
+    EXPECT_EQ(final->GetResourceInMainWarehouse(resources.Resource("resources/barrel_aged")), 0);
 }
 
 }  // namespace
