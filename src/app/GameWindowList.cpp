@@ -10,6 +10,7 @@
 #include "screens/rating/RateUsPopupFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
+#include "screens/winery/WineryWindows.h"
 
 namespace app {
 
@@ -31,6 +32,8 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
     windows.Add<screens::prestige::PrestigeWindowFactory>().OpenedBy(MainButton::Prestige);
     windows.Add<screens::lootbox::LootboxWindowFactory>();
     windows.Add<screens::orders::TaskWindowFactory>().OpenedBy(MainButton::Task);
+    windows.Add<screens::winery::WineryGroupWindowFactory>(&screens::winery::WineryGroupWindowFactory::Bind)
+        .OpenedBy(MainButton::Winery);
     windows.Add<screens::quests::QuestWindowFactory>().OpenedBy(MainButton::Quest);
 }
 
