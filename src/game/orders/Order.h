@@ -196,7 +196,9 @@ public:
     ENGINE_INJECT(AutoOrder(core::startup::ICreator& creator, std::shared_ptr<AutoOrderData> data,
                             IOrderDeliveryService& delivery, ExecutionTransportDeliveryService& loading,
                             analytics::IEventsService& events))
-        : SingeOrder(creator, std::move(data), events), _orderDeliveryService(delivery), _transportDeliveryService(loading) {}
+        : SingeOrder(creator, std::move(data), events),
+          _orderDeliveryService(delivery),
+          _transportDeliveryService(loading) {}
 
     ExecutionTransportDeliveryService& TransportDeliveryService() const { return _transportDeliveryService; }
     void Reject() { RemoveOrder(); }

@@ -50,8 +50,7 @@ void TakeRewardCommand::Execute(IOrderData& order) {
     _onTakeReward.Raise();
 }
 
-StandardCommands::StandardCommands(ITakeRewardCommand& takeReward, IBootstrapCommand& bootstrap,
-                                   IStrategyOrderFSM& fsm)
+StandardCommands::StandardCommands(ITakeRewardCommand& takeReward, IBootstrapCommand& bootstrap, IStrategyOrderFSM& fsm)
     : _fsm(fsm), _bootstrapCommand(bootstrap), _takeRewardCommand(takeReward) {
     fsm.OnTakeReward().Subscribe(*this, &StandardCommands::TakeReward);
     fsm.SetTransactionTakeReward(&takeReward);

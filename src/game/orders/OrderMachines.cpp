@@ -62,8 +62,7 @@ void ManualOrderFSM::Abandon() {
     _onTakeReward.Clear();
 }
 
-AutoOrderFSM::AutoOrderFSM(IOrderDeliveryService& delivery, IExecutionTransportDeliveryService& loading,
-                           IOrder& order)
+AutoOrderFSM::AutoOrderFSM(IOrderDeliveryService& delivery, IExecutionTransportDeliveryService& loading, IOrder& order)
     : _execution(loading, order), _delivery(delivery) {
     _execution.Init(&_delivery, nullptr);
     _delivery.Init(&_takeReward, nullptr);
@@ -96,7 +95,8 @@ void AutoOrderFSM::Abandon() {
     _onTakeReward.Clear();
 }
 
-WineryOrderFSM::WineryOrderFSM(IExecutionTransportDeliveryService& loading, IOrder& order) : _execution(loading, order) {
+WineryOrderFSM::WineryOrderFSM(IExecutionTransportDeliveryService& loading, IOrder& order)
+    : _execution(loading, order) {
     _execution.Init(nullptr, nullptr);
     _execution.OnExit().Subscribe(*this, [this] {
         _onCompleteDelivery.Raise();

@@ -58,9 +58,8 @@ void OrderSlot::CooldownFromNow() {
 
 void OrderSlot::SubscribeOnTweener() {
     core::clock::TimeTweener& tweener = *_tweener;
-    tweener.OnUpdate.Subscribe(*this, [this](const core::clock::TimeTweener::TimeTweenerData& data) {
-        OnCooldownUpdate.Raise(data);
-    });
+    tweener.OnUpdate.Subscribe(
+        *this, [this](const core::clock::TimeTweener::TimeTweenerData& data) { OnCooldownUpdate.Raise(data); });
     tweener.OnComplete.Subscribe(*this, &OrderSlot::OnTweenerComplete);
     tweener.Run();
 }

@@ -87,7 +87,9 @@ public:
     ENGINE_INJECT(OrderSlotCaretaker(OrderSlot& slot, core::storage::IDataStorageService& storage))
         : _orderSlot(slot), _slotData(*this, storage, slot.Key()) {}
 
-    void Restore() { _orderSlot.Restore(_slotData.Value() ? _slotData.Value() : std::make_shared<core::clock::Wait>()); }
+    void Restore() {
+        _orderSlot.Restore(_slotData.Value() ? _slotData.Value() : std::make_shared<core::clock::Wait>());
+    }
     void Backup() {}
 
 private:

@@ -129,9 +129,9 @@ TEST_F(OrderModel, PayoutsGoWhereTheRewardBelongs) {
     EXPECT_EQ(Wallet("resources/soft"), 0);
 
     auto chest = CreateOrder<ManualOrder>(
-        creator, std::make_shared<ManualOrderData>(std::vector<std::shared_ptr<OrderData>>{std::make_shared<OrderData>(
-                     std::make_shared<RewardData>(TypeLootbox::Free),
-                     std::make_shared<TransportationData>("resources/barrel", 1))}));
+        creator, std::make_shared<ManualOrderData>(std::vector<std::shared_ptr<OrderData>>{
+                     std::make_shared<OrderData>(std::make_shared<RewardData>(TypeLootbox::Free),
+                                                 std::make_shared<TransportationData>("resources/barrel", 1))}));
     chest->Accept();
     chest->Execute();
     loaders.Unload();

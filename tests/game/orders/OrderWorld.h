@@ -128,10 +128,9 @@ struct OrderWorld {
     }
 
     static std::shared_ptr<OrderData> Offer(const std::string& key, double amount, double soft, double coins) {
-        return std::make_shared<OrderData>(
-            std::make_shared<RewardData>(std::vector<ResourceData>{{"resources/soft", soft},
-                                                                   {"resources/manager_coin", coins}}),
-            std::make_shared<TransportationData>(key, amount));
+        return std::make_shared<OrderData>(std::make_shared<RewardData>(std::vector<ResourceData>{
+                                               {"resources/soft", soft}, {"resources/manager_coin", coins}}),
+                                           std::make_shared<TransportationData>(key, amount));
     }
     std::shared_ptr<ManualOrder> Manual(double amount = 2) {
         return CreateOrder<ManualOrder>(
@@ -147,9 +146,9 @@ struct OrderWorld {
     }
     std::shared_ptr<WineryOrder> Winery(double amount = 2) {
         return CreateOrder<WineryOrder>(
-            creator, std::make_shared<WineryOrderData>(std::make_shared<RewardData>(std::vector<ResourceData>{}),
-                                                       std::make_shared<TransportationData>("resources/barrel_aged",
-                                                                                            amount)));
+            creator,
+            std::make_shared<WineryOrderData>(std::make_shared<RewardData>(std::vector<ResourceData>{}),
+                                              std::make_shared<TransportationData>("resources/barrel_aged", amount)));
     }
     double Wallet(const std::string& id) { return state.wallet.GetSlotData(id).Value(); }
 

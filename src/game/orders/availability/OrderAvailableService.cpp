@@ -54,8 +54,6 @@ void OrderAvailableService::Watch(const std::shared_ptr<production::ProductionMo
     Evaluate();
 }
 
-void OrderAvailableService::Evaluate() {
-    OnChangeAvailable.Raise(IsAvailable());
-}
+void OrderAvailableService::Evaluate() { OnChangeAvailable.Raise(IsAvailable()); }
 
 }  // namespace game::orders::availability

@@ -178,9 +178,9 @@ private:
         if (!blocked) {
             Position += step;
         } else {
-            const int found = step > 0
-                                  ? core::collections::ListExtension::FindIndexElementRightAt(*blocked, Position, IsOpen)
-                                  : core::collections::ListExtension::FindIndexElementLeftAt(*blocked, Position, IsOpen);
+            const int found =
+                step > 0 ? core::collections::ListExtension::FindIndexElementRightAt(*blocked, Position, IsOpen)
+                         : core::collections::ListExtension::FindIndexElementLeftAt(*blocked, Position, IsOpen);
             if (found >= 0) {
                 Position = found;
             }

@@ -17,9 +17,7 @@ core::widgets::ButtonWithImage& CharacterSwitcherLayout::IconAt(int index) const
     return *_buttonsIcon[static_cast<std::size_t>(index)];
 }
 
-void CharacterSwitcherLayout::SetSprite(std::string sprite, int index) {
-    IconAt(index).SetIcon(std::move(sprite));
-}
+void CharacterSwitcherLayout::SetSprite(std::string sprite, int index) { IconAt(index).SetIcon(std::move(sprite)); }
 
 void CharacterSwitcherLayout::SetSprites(const std::vector<std::string>& sprites) {
     const std::size_t count = std::min(sprites.size(), _buttonsIcon.size());

@@ -39,9 +39,7 @@ void AutoOrderLayout::NotUnlockedView() {
     }
 }
 
-void AutoOrderLayout::SetDeliveryBanner() {
-    SetCaption();
-}
+void AutoOrderLayout::SetDeliveryBanner() { SetCaption(); }
 
 void AutoOrderLayout::SetTime(double leftTime, double /*passTime*/) {
     if (_timeLayout) {

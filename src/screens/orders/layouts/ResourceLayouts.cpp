@@ -44,9 +44,7 @@ void OrderResourceRootLayout::SetLootboxSprite(std::string sprite) {
     }
 }
 
-void OrderResourceRootLayout::Describe(engine::Fields& f) {
-    f("_resourceLayout", _resourceLayout);
-}
+void OrderResourceRootLayout::Describe(engine::Fields& f) { f("_resourceLayout", _resourceLayout); }
 
 void OrderResourceRootLayout::Inject(engine::Container& container) {
     if (const auto* format = container.TryResolve<core::formatting::DoubleExtensions>()) {

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/RegisterTypes.h"
+#include "engine/EngineTypes.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneTemplate.h"
+#include "engine/scene/Scenes.h"
+#include "game/ads/AdsService.h"
+#include "game/orders/OrderWorld.h"
+#include "game/parameters/Parameters.h"
+#include "screens/RegisterTypes.h"
+#include "screens/orders/AutoOrderViewModel.h"
+#include "screens/orders/manual/ManualOrderViewModel.h"
+
+namespace screens::orders {
+namespace {
+
+using namespace orders_test;
+
+struct Faces : manual::ICustomerLooks {
+    std::string Icon(int character) const override { return "Icons/Customer" + std::to_string(character); }
+    std::string Phrase(int phrase) const override { return "line " + std::to_string(phrase); }
+};
+
+struct FlatPrice : manual::ISkipPrice {
+    double GetValue(int /*seconds*/) const override { return 11; }
+};
+
+/// Adverts that succeed or fail as told, and report at once.
+struct Adverts : game::ads::IAdsService, game::ads::IMediationNetworkInitializer {
+    void Run() override {}
+    void ShowAd(game::ads::AdType, const game::ads::IAdUnitPlace& place, game::ads::AdShowCallback callback) override {
+        shown.push_back(place.StringValue());
+        game::ads::AdShowInfo info;
+        info.Success = succeed;
+        callback(info);
+    }
+    game::ads::IMediationNetworkInitializer& Initializer() override { return *this; }
+    const std::vector<game::ads::IAdUnit*>& AdUnits() const override { return units; }
+    bool IsAdReady(game::ads::AdType) override { return true; }
+    engine::Event<>& OnMediationInitialized() override { return initialised; }
+    bool IsInitialized() const override { return true; }
+    void Initialize() override {}
+
+    bool succeed = true;
+    std::vector<std::string> shown;
+    std::vector<game::ads::IAdUnit*> units;
+    engine::Event<> initialised;
+};
+
+/// Places a manual order whenever told, and again at every expiry.
+struct ManualBootstrap : IOrderBootstrap {
+    ManualBootstrap(OrderWorld& world, OrderSlot& slot) : world(world), slot(slot) {}
+    void Run() override { Place(); }
+    engine::Event<>& OnComplete() override { return complete; }
+    int Cooldown() const override { return 120; }
+    void OnSlotCooldownExpired() override { Place(); }
+    void Place() { slot.SetOrder(world.Manual(), *this); }
+    OrderWorld& world;
+    OrderSlot& slot;
+    engine::Event<> complete;
+};
+
+struct ManualPanelTest : ::testing::Test, OrderWorld {
+    ManualPanelTest() {
+        engine::RegisterEngineTypes(engine.Services().types);
+        core::RegisterTypes(engine.Services().types);
+        screens::RegisterTypes(engine.Services().types);
+        auto& c = launch.container;
+        c.Bind<manual::ICustomerLooks>().FromInstance(faces);
+        c.Bind<manual::ISkipPrice>().FromInstance(price);
+        c.Bind<game::conditions::UnitLogicFactory>().FromInstance(state.factory);
+        c.Bind<game::ads::CommandAdsFactory>().FromInstance(ads);
+        auto* source = engine.Services().assets.Load<engine::SceneTemplate>("Templates/Panels");
+        panels = &engine.Services().scenes.ProjectScene().Instantiate(*source, nullptr, launch.container);
+        engine.Step(0.0);
+    }
+    template <class T>
+    T& At(const char* path) {
+        return *panels->GetTransform().Find(path)->Object().GetComponent<T>();
+    }
+    bool Active(const char* path) { return panels->GetTransform().Find(path)->Object().ActiveSelf(); }
+    std::string Text(const char* path) { return At<engine::ui::Text>(path).Content(); }
+    void Tap(const char* path) { At<core::widgets::ButtonLayout>(path).TryInvoke(); }
+    std::shared_ptr<ManualOrder> Current() { return std::dynamic_pointer_cast<ManualOrder>(slot.CurrentOrder()); }
+
+    engine::Engine engine{engine::EngineOptions{std::string(VENDANGE_TEST_DATA) + "/orders"}, engine::PlatformSeams{}};
+    engine::SceneObject* panels = nullptr;
+    Faces faces;
+    FlatPrice price;
+    Adverts adverts;
+    game::ads::CommandAdsFactory ads{adverts, nullptr};
+    OrderSlot slot{launch.timers, state.parameters, "slots/manual-order"};
+    ManualBootstrap bootstrap{*this, slot};
+};
+
+TEST_F(ManualPanelTest, AnOrderPlacedBeforeThePanelWasBuiltIsOfferedAtOnceAndRejectingWalksToTheWait) {
+    bootstrap.Place();
+    manual::ManualOrderViewModel panel(creator, At<layouts::ManualOrderLayout>("Manual"));
+    panel.Init(slot);
+    ASSERT_TRUE(Active("Manual/New"));
+    EXPECT_FALSE(Active("Manual/Wait"));
+    const auto offers = Current()->ManualData().Orders;
+    EXPECT_EQ(Text("Manual/New/Offer/Phrase"), "line " + std::to_string(offers[0]->IndexPhrase));
+    EXPECT_EQ(At<engine::ui::Image>("Manual/New/Switcher/Icon2/F").Sprite(),
+              "Icons/Customer" + std::to_string(offers[2]->IndexCharacter));
+    EXPECT_EQ(Text("Manual/New/Offer/Count"), "2");
+    EXPECT_EQ(Text("Manual/New/Offer/Amounts/Soft/Row/T"), "100");
+    EXPECT_FALSE(At<core::widgets::ButtonLayout>("Manual/New/Offer/Accept").Interactable())
+        << "no final warehouse holds the goods";
+
+    Tap("Manual/New/Offer/Reject");
+    EXPECT_TRUE(offers[0]->IsRejected);
+    EXPECT_EQ(Text("Manual/New/Offer/Amounts/Soft/Row/T"), "200") << "the next open offer is shown";
+    EXPECT_FALSE(At<core::widgets::ButtonLayout>("Manual/New/Switcher/Icon0").Interactable());
+    Tap("Manual/New/Offer/Reject");
+    Tap("Manual/New/Offer/Reject");
+    EXPECT_TRUE(slot.IsEmpty());
+    EXPECT_TRUE(Active("Manual/Wait"));
+    EXPECT_FALSE(Active("Manual/New"));
+    launch.Frames(30);
+    EXPECT_EQ(Text("Manual/Wait/Timer/T"), "1m 59s ");
+    EXPECT_EQ(Text("Manual/Wait/Gems/T"), "11");
+}
+
+TEST_F(ManualPanelTest, DoublingAfterAnAdvertAcceptsTwiceTheRewardAndAFailedAdvertChangesNothing) {
+    bootstrap.Place();
+    manual::ManualOrderViewModel panel(creator, At<layouts::ManualOrderLayout>("Manual"));
+    panel.Init(slot);
+    std::shared_ptr<ManualOrder> order = Current();
+    adverts.succeed = false;
+    Tap("Manual/New/Offer/X2");
+    EXPECT_EQ(order->GetStatus(), OrderStatus::None);
+    EXPECT_TRUE(events.design.empty());
+
+    adverts.succeed = true;
+    Tap("Manual/New/Offer/X2");
+    EXPECT_EQ(adverts.shown, (std::vector<std::string>{"order_x2", "order_x2"}));
+    EXPECT_EQ(order->GetStatus(), OrderStatus::Accepted);
+    EXPECT_EQ(order->GetReward().Reward[0].Value, 200);
+    EXPECT_EQ(order->GetReward().Reward[1].Value, 10);
+    ASSERT_EQ(events.design.size(), 1U);
+    EXPECT_EQ(events.design[0].label, "order_accept");
+    EXPECT_FALSE(Active("Manual/New")) << "an accepted order is no longer on offer";
+}
+
+TEST_F(ManualPanelTest, SkippingForExactlyThePriceEmptiesTheGemsAndBringsTheNextOffersAtOnce) {
+    bootstrap.Place();
+    manual::ManualOrderViewModel panel(creator, At<layouts::ManualOrderLayout>("Manual"));
+    panel.Init(slot);
+    std::shared_ptr<ManualOrder> first = Current();
+    first->RejectAll();
+    launch.Frames(2);
+    state.wallet.Add("resources/hard", 11, "test", "test");
+    Tap("Manual/Wait/Gems");
+    EXPECT_EQ(Wallet("resources/hard"), 0);
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_NE(Current(), first);
+    EXPECT_TRUE(Active("Manual/New"));
+    EXPECT_FALSE(Active("Manual/Wait"));
+
+    first->OrderData().SetStatus(OrderStatus::Accepted);  // the gone order's record no longer moves the face
+    EXPECT_TRUE(Active("Manual/New"));
+}
+
+TEST_F(ManualPanelTest, TheAutomaticPanelFollowsTheSwitchAndCountsDownAfterAnOrderLeaves) {
+    AutoOrderViewModel panel(At<layouts::AutoOrderLayout>("Auto"));
+    OrderSlot autoSlot{launch.timers, state.parameters, "slots/auto-order"};
+    panel.Init(autoSlot);
+    EXPECT_EQ(Text("Auto/Status"), "Status: <color=#E5474B>OFF</color>");
+    state.parameters.GetParameter<game::parameters::AutoOrdersEnabled>().SetValue(true);
+    EXPECT_EQ(Text("Auto/Status"), "Status: <color=#3DAA2E>ON</color>");
+    EXPECT_TRUE(Active("Auto/Status"));
+
+    struct AutoBootstrap : IOrderBootstrap {
+        void Run() override {}
+        engine::Event<>& OnComplete() override { return complete; }
+        int Cooldown() const override { return 30; }
+        void OnSlotCooldownExpired() override {}
+        engine::Event<> complete;
+    } bootstrapAuto;
+    std::shared_ptr<AutoOrder> order = Auto();
+    autoSlot.SetOrder(order, bootstrapAuto);
+    order->RejectAll();
+    EXPECT_FALSE(Active("Auto/Status"));
+    EXPECT_TRUE(Active("Auto/Timer"));
+    launch.Frames(30);
+    EXPECT_EQ(Text("Auto/Timer/T"), "0m 29s ");
+    launch.Frames(60 * 30);
+    EXPECT_TRUE(Active("Auto/Status"));
+    EXPECT_EQ(Text("Auto/Caption"), "AUTO ORDER");
+}
+
+}  // namespace
+}  // namespace screens::orders
