@@ -3,6 +3,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "screens/orders/carousel/CharacterSwitcherLayout.h"
 #include "screens/orders/layouts/AutoOrderLayout.h"
+#include "screens/orders/layouts/CurrentOrderLayouts.h"
 #include "screens/orders/layouts/NewOrderLayouts.h"
 #include "screens/orders/layouts/OrderPageLayout.h"
 #include "screens/orders/layouts/StorageLayouts.h"
@@ -28,6 +29,11 @@ void RegisterOrderViewTypes(engine::TypeRegistry& types) {
     types.Register<layouts::StorageRootLayout, engine::Component>("StorageRootLayout");
     types.Register<layouts::StorageLayout, engine::Component>("StorageLayout");
     types.Register<layouts::OrderPageLayout, engine::Component>("OrderPageLayout");
+    types.Register<layouts::DeliveryOrderLayout, engine::Component>("DeliveryOrderLayout");
+    types.Register<layouts::OrderRewardLayout, engine::Component>("OrderRewardLayout");
+    types.Register<layouts::StatusCurrentOrderLayout, engine::Component>("StatusCurrentOrderLayout");
+    types.Register<layouts::QueueElementLayout, engine::Component>("QueueElementLayout");
+    types.Register<layouts::QueueLayout, engine::Component>("QueueLayout");
 }
 
 }  // namespace screens::orders

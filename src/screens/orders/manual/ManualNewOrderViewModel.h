@@ -13,12 +13,10 @@ namespace screens::orders::manual {
 /// are made with the first order and handed every later one.
 class ManualNewOrderViewModel : public engine::Owner {
 public:
-    ENGINE_INJECT(ManualNewOrderViewModel(layouts::NewManualOrderLayout& newManualOrderLayout,
-                                          game::analytics::IEventsService& eventsService,
-                                          const ICustomerLooks& customers,
-                                          game::wallet::ResourceConfigsContainer& resourceConfigsContainer,
-                                          game::conditions::UnitLogicFactory& unitLogicFactory,
-                                          game::ads::CommandAdsFactory& commandAdsFactory));
+    ENGINE_INJECT(ManualNewOrderViewModel(
+        layouts::NewManualOrderLayout& newManualOrderLayout, game::analytics::IEventsService& eventsService,
+        const ICustomerLooks& customers, game::wallet::ResourceConfigsContainer& resourceConfigsContainer,
+        game::conditions::UnitLogicFactory& unitLogicFactory, game::ads::CommandAdsFactory& commandAdsFactory));
 
     /// Follows `order`'s status from now on, and shows it.
     void Init(const std::shared_ptr<game::orders::ManualOrder>& order);
