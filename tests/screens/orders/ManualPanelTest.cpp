@@ -14,6 +14,7 @@
 #include "game/parameters/Parameters.h"
 #include "screens/RegisterTypes.h"
 #include "screens/orders/AutoOrderViewModel.h"
+#include "screens/orders/layouts/CurrentOrderLayouts.h"
 #include "screens/orders/manual/ManualOrderViewModel.h"
 
 namespace screens::orders {
@@ -52,6 +53,10 @@ struct Adverts : game::ads::IAdsService, game::ads::IMediationNetworkInitializer
     engine::Event<> initialised;
 };
 
+struct Chests : layouts::ILootboxIcons {
+    std::string LootboxIcon(game::orders::TypeLootbox) const override { return "Icons/Chest"; }
+};
+
 /// Places a manual order whenever told, and again at every expiry.
 struct ManualBootstrap : IOrderBootstrap {
     ManualBootstrap(OrderWorld& world, OrderSlot& slot) : world(world), slot(slot) {}
@@ -75,6 +80,7 @@ struct ManualPanelTest : ::testing::Test, OrderWorld {
         c.Bind<manual::ISkipPrice>().FromInstance(price);
         c.Bind<game::conditions::UnitLogicFactory>().FromInstance(state.factory);
         c.Bind<game::ads::CommandAdsFactory>().FromInstance(ads);
+        c.Bind<layouts::ILootboxIcons>().FromInstance(chestIcons);
         auto* source = engine.Services().assets.Load<engine::SceneTemplate>("Templates/Panels");
         panels = &engine.Services().scenes.ProjectScene().Instantiate(*source, nullptr, launch.container);
         engine.Step(0.0);
@@ -91,6 +97,7 @@ struct ManualPanelTest : ::testing::Test, OrderWorld {
     engine::Engine engine{engine::EngineOptions{std::string(VENDANGE_TEST_DATA) + "/orders"}, engine::PlatformSeams{}};
     engine::SceneObject* panels = nullptr;
     Faces faces;
+    Chests chestIcons;
     FlatPrice price;
     Adverts adverts;
     game::ads::CommandAdsFactory ads{adverts, nullptr};
@@ -193,6 +200,69 @@ TEST_F(ManualPanelTest, TheAutomaticPanelFollowsTheSwitchAndCountsDownAfterAnOrd
     launch.Frames(60 * 30);
     EXPECT_TRUE(Active("Auto/Status"));
     EXPECT_EQ(Text("Auto/Caption"), "AUTO ORDER");
+}
+
+TEST_F(ManualPanelTest, TheCurrentOrderShowsItsProgressItsRewardSlotsAndTakeOnlyOnceDelivered) {
+    auto& delivery = At<layouts::DeliveryOrderLayout>("Current/Delivery");
+    delivery.SetDeliveryProgress(3.9, 10);
+    EXPECT_EQ(Text("Current/Delivery/Bar/Text"), "3 / 10");
+    EXPECT_FLOAT_EQ(At<core::widgets::ProgressView>("Current/Delivery/Bar/View").Value(), 0.39F);
+
+    std::shared_ptr<ManualOrder> manual = Manual();
+    delivery.SetOrder(*manual);
+    EXPECT_EQ(Text("Current/Delivery/Bar/Text"), "0 / 2");
+    EXPECT_EQ(Text("Current/Delivery/Soft/Row/T"), "100");
+    EXPECT_EQ(Text("Current/Delivery/Manager/Row/T"), "5");
+    EXPECT_EQ(Text("Current/Delivery/Dialog/Row/T"), "2");
+
+    auto cheese = CreateOrder<AutoOrder>(
+        creator, std::make_shared<AutoOrderData>(
+                     std::make_shared<RewardData>(std::vector<ResourceData>{{"resources/cheese", 3}}),
+                     std::make_shared<TransportationData>("resources/barrel", 1)));
+    delivery.SetOrder(*cheese);
+    EXPECT_TRUE(Active("Current/Delivery/Soft"));
+    EXPECT_FALSE(Active("Current/Delivery/Manager"));
+
+    auto chest = CreateOrder<AutoOrder>(
+        creator, std::make_shared<AutoOrderData>(std::make_shared<RewardData>(TypeLootbox::Free),
+                                                 std::make_shared<TransportationData>("resources/barrel", 1)));
+    delivery.SetOrder(*chest);
+    EXPECT_EQ(At<engine::ui::Image>("Current/Delivery/Soft/Row/I").Sprite(), "Icons/Chest");
+    EXPECT_EQ(Text("Current/Delivery/Soft/Row/T"), "");
+    EXPECT_FALSE(Active("Current/Delivery/Manager"));
+
+    auto& current = At<layouts::StatusCurrentOrderLayout>("Current");
+    auto& reward = At<layouts::OrderRewardLayout>("Current/Reward");
+    manual->Accept();
+    current.SwitchByOrderStatus(manual->GetStatus());
+    reward.SetOrder(*manual);
+    EXPECT_TRUE(Active("Current/Delivery"));
+    EXPECT_FALSE(Active("Current/Reward"));
+    EXPECT_FALSE(Active("Current/Reward/Take"));
+    manual->OrderData().SetStatus(OrderStatus::Completed);
+    current.SwitchByOrderStatus(manual->GetStatus());
+    reward.SetOrder(*manual);
+    EXPECT_TRUE(Active("Current/Reward/Take"));
+    EXPECT_FALSE(Active("Current/Delivery"));
+    current.SwitchByOrderStatus(OrderStatus::None);
+    EXPECT_FALSE(Active("Current/Delivery")) << "no status leaves the faces as they are";
+    EXPECT_EQ(Text("Current/Reward/Caption"), "COMPLETE ORDER");
+}
+
+TEST_F(ManualPanelTest, TheQueueShowsAsManyOrdersAsItHasRowsAndEachRowRejectsItsOwnIndex) {
+    auto& queue = At<layouts::QueueLayout>("Queue");
+    std::vector<int> rejected;
+    engine::Owner owner;
+    queue.AddRejectListeners(owner, [&](int index) { rejected.push_back(index); });
+    queue.SetQueueData({Auto(4), Auto(7)});
+    EXPECT_TRUE(Active("Queue/Row0"));
+    EXPECT_TRUE(Active("Queue/Row1"));
+    EXPECT_FALSE(Active("Queue/Row2"));
+    EXPECT_EQ(Text("Queue/Row1/Dialog/Row/T"), "7");
+    Tap("Queue/Row1/Reject");
+    EXPECT_EQ(rejected, std::vector<int>{1});
+    queue.SetQueueData({Auto(), Auto(), Auto(), Auto()});
+    EXPECT_TRUE(Active("Queue/Row2"));
 }
 
 }  // namespace

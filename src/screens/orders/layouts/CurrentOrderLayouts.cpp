@@ -65,21 +65,17 @@ void OrderLayout::SetDeliveryProgress(double current, double max) {
     }
     if (OrderProgress->ProgressText && OrderProgress->ProgressText->Text) {
         OrderProgress->ProgressText->Text->SetText(std::to_string(engine::SaturatingCast<std::int64_t>(current)) +
-                                                   " / " +
-                                                   std::to_string(engine::SaturatingCast<std::int64_t>(max)));
+                                                   " / " + std::to_string(engine::SaturatingCast<std::int64_t>(max)));
     }
     if (OrderProgress->ProgressView) {
         OrderProgress->ProgressView->SetValue(static_cast<float>(core::widgets::Fraction(current, max)));
     }
 }
 
-void OrderLayout::SetDialog(game::orders::IOrder& order) {
-    SetWantedDialog(_dialogLayout.Get(), _container, order);
-}
+void OrderLayout::SetDialog(game::orders::IOrder& order) { SetWantedDialog(_dialogLayout.Get(), _container, order); }
 
 RewardHandler OrderLayout::MakeRewardHandler() const {
-    return RewardHandler(_orderVolumeRootLayoutSoft.Get(), _orderVolumeRootLayoutManager.Get(), _container,
-                         _lootboxes);
+    return RewardHandler(_orderVolumeRootLayoutSoft.Get(), _orderVolumeRootLayoutManager.Get(), _container, _lootboxes);
 }
 
 void OrderLayout::Describe(engine::Fields& f) {
