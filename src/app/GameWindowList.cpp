@@ -4,6 +4,8 @@
 #include "screens/building/BuildingWindow.h"
 #include "screens/exchange/NotEnoughWindowFactory.h"
 #include "screens/orders/TaskWindowFactory.h"
+#include "screens/lootbox/LootboxWindowFactory.h"
+#include "screens/prestige/PrestigeWindowFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
 
@@ -24,6 +26,8 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
         .OpenedBy(MainButton::Fields)
         .OpenedOnTap<game::production::buildings::FieldsUITrigger>();
     windows.Add<screens::orders::TaskWindowFactory>().OpenedBy(MainButton::Task);
+    windows.Add<screens::prestige::PrestigeWindowFactory>().OpenedBy(MainButton::Prestige);
+    windows.Add<screens::lootbox::LootboxWindowFactory>();
 }
 
 }  // namespace app

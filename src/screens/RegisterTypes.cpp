@@ -12,6 +12,11 @@
 #include "screens/hud/MainWindowService.h"
 #include "screens/loading/LoadingScreen.h"
 #include "screens/orders/RegisterOrderViewTypes.h"
+#include "screens/lootbox/LootboxLayout.h"
+#include "screens/lootbox/LootboxRoundLayouts.h"
+#include "screens/lootbox/LootboxUiService.h"
+#include "screens/prestige/PrestigeLayout.h"
+#include "screens/prestige/PrestigeLevelLayouts.h"
 #include "screens/shop/HeaderLayout.h"
 #include "screens/shop/ProductionItemLayout.h"
 #include "screens/shop/ProductionShopContent.h"
@@ -81,6 +86,18 @@ void RegisterTypes(engine::TypeRegistry& types) {
 
     // The orders window.
     orders::RegisterOrderViewTypes(types);
+
+    // The prestige window and the chest window.
+    types.Register<prestige::PrestigeLayout, engine::Component>("PrestigeLayout");
+    types.Register<prestige::PrestigeLayoutInstaller, engine::Component>("PrestigeLayoutInstaller");
+    types.Register<prestige::PrestigeBaseLevelLayout, engine::Component>("PrestigeBaseLevelLayout");
+    types.Register<prestige::PrestigeLevelLayout, engine::Component>("PrestigeLevelLayout");
+    types.Register<lootbox::LootboxLayout, engine::Component>("LootboxLayout");
+    types.Register<lootbox::LootboxUiInstaller, engine::Component>("LootboxUiInstaller");
+    types.Register<lootbox::LootboxCardLayout, engine::Component>("LootboxCardLayout");
+    types.Register<lootbox::LootboxManagerRewardLayout, engine::Component>("LootboxManagerRewardLayout");
+    types.Register<lootbox::LootboxSimpleRewardLayout, engine::Component>("LootboxSimpleRewardLayout");
+    types.Register<lootbox::LootboxSummaryRewardLayout, engine::Component>("LootboxSummaryRewardLayout");
 }
 
 }  // namespace screens

@@ -6,6 +6,8 @@
 #include "app/GameWindowList.h"
 #include "screens/building/BuildingWindow.h"
 #include "screens/exchange/NotEnoughWindowFactory.h"
+#include "screens/lootbox/LootboxWindowFactory.h"
+#include "screens/prestige/PrestigeWindowFactory.h"
 #include "screens/orders/TaskWindowFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
@@ -13,7 +15,7 @@
 namespace {
 
 // The window service registers the windows in the order they are listed: the building panel, the production shop,
-// the not-enough window, the fields window.
+// the not-enough window, the fields window, the prestige window, the chest window.
 TEST(GameWindowList, WindowsAreListedInTheirRegistrationOrder) {
     screens::windows::GameWindows windows;
     app::ListGameWindows(windows);
@@ -24,7 +26,8 @@ TEST(GameWindowList, WindowsAreListedInTheirRegistrationOrder) {
     const std::vector<const std::type_info*> wanted{
         &typeid(screens::building::BuildingWindow), &typeid(screens::shop::ProductionShopWindowFactory),
         &typeid(screens::exchange::NotEnoughWindowFactory), &typeid(screens::vineyard::FieldsWindowFactory),
-        &typeid(screens::orders::TaskWindowFactory)};
+        &typeid(screens::orders::TaskWindowFactory), &typeid(screens::prestige::PrestigeWindowFactory),
+        &typeid(screens::lootbox::LootboxWindowFactory)};
     ASSERT_EQ(listed.size(), wanted.size());
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         EXPECT_EQ(*listed[i], *wanted[i]) << "at " << i << ": " << listed[i]->name();

@@ -10,11 +10,11 @@
 #include "core/storage/StorageData.h"
 #include "engine/container/Inject.h"
 #include "game/orders/IOrder.h"
+#include "game/parameters/GlobalParameters.h"
 
 namespace game::parameters {
-class GlobalParameters;
 class WaitingOrderTimeSubtrahend;
-}  // namespace game::parameters
+}
 
 namespace game::orders {
 
