@@ -7,8 +7,8 @@
 #include "screens/building/BuildingWindow.h"
 #include "screens/exchange/NotEnoughWindowFactory.h"
 #include "screens/lootbox/LootboxWindowFactory.h"
-#include "screens/prestige/PrestigeWindowFactory.h"
 #include "screens/orders/TaskWindowFactory.h"
+#include "screens/prestige/PrestigeWindowFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
 
@@ -24,9 +24,9 @@ TEST(GameWindowList, WindowsAreListedInTheirRegistrationOrder) {
         listed.push_back(entry.type);
     }
     const std::vector<const std::type_info*> wanted{
-        &typeid(screens::building::BuildingWindow), &typeid(screens::shop::ProductionShopWindowFactory),
+        &typeid(screens::building::BuildingWindow),         &typeid(screens::shop::ProductionShopWindowFactory),
         &typeid(screens::exchange::NotEnoughWindowFactory), &typeid(screens::vineyard::FieldsWindowFactory),
-        &typeid(screens::orders::TaskWindowFactory), &typeid(screens::prestige::PrestigeWindowFactory),
+        &typeid(screens::orders::TaskWindowFactory),        &typeid(screens::prestige::PrestigeWindowFactory),
         &typeid(screens::lootbox::LootboxWindowFactory)};
     ASSERT_EQ(listed.size(), wanted.size());
     for (std::size_t i = 0; i < wanted.size(); ++i) {

@@ -117,8 +117,8 @@ std::shared_ptr<RewardData> RewardDataFactory::CreateManualOrderReward(
     }
     const int r2 = _random.Range(0, 100);
     if (r2 < 20 && !barGoodsOffered && IsWineryAvailable(_wineryAvailableService)) {
-        const double amount = engine::SaturatingCast<int>(
-            engine::RoundHalfEven(GetChessOrWinegrassResource(transportation)));
+        const double amount =
+            engine::SaturatingCast<int>(engine::RoundHalfEven(GetChessOrWinegrassResource(transportation)));
         const int r3 = _random.Range(0, 100);
         const char* key = r3 < 50 ? "resources/cheese" : "resources/wineglass";
         _achievementsChannel.AddOne("ftue_generated_wineglass_or_cheese");

@@ -36,7 +36,8 @@ class WarehouseParamsCalculator;
 /// The final warehouse's goods that a built production makes.
 class UnlockedResources {
 public:
-    ENGINE_INJECT(UnlockedResources(WarehouseParamsCalculator& warehouse, production::ProductionModelsContainer& models))
+    ENGINE_INJECT(UnlockedResources(WarehouseParamsCalculator& warehouse,
+                                    production::ProductionModelsContainer& models))
         : _warehouseParamsCalculator(warehouse), _productionModelsContainer(models) {}
 
     std::vector<const core::resources::IResourceConfig*> Items() const;

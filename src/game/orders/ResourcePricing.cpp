@@ -88,12 +88,12 @@ void WarehouseParamsCalculator::InitializeWarehouse() {
         Initialize(*model);
         return;
     }
-    _containerFinalWarehouseModel.OnItemAdded().Subscribe(
-        *this, [this](warehouses::final::FinalWarehouseModel* const& model) {
-            if (model && !_finalWarehouseModel) {
-                Initialize(*model);
-            }
-        });
+    _containerFinalWarehouseModel.OnItemAdded().Subscribe(*this,
+                                                          [this](warehouses::final::FinalWarehouseModel* const& model) {
+                                                              if (model && !_finalWarehouseModel) {
+                                                                  Initialize(*model);
+                                                              }
+                                                          });
 }
 
 void WarehouseParamsCalculator::Initialize(warehouses::final::FinalWarehouseModel& model) {

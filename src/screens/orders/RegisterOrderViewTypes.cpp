@@ -1,12 +1,15 @@
 #include "screens/orders/RegisterOrderViewTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "screens/orders/ButtonOfOrdersInstaller.h"
+#include "screens/orders/OrderViewModelInstaller.h"
 #include "screens/orders/carousel/CharacterSwitcherLayout.h"
 #include "screens/orders/layouts/AutoOrderLayout.h"
 #include "screens/orders/layouts/CurrentOrderLayouts.h"
 #include "screens/orders/layouts/NewOrderLayouts.h"
 #include "screens/orders/layouts/OrderPageLayout.h"
 #include "screens/orders/layouts/StorageLayouts.h"
+#include "screens/orders/storage/ResourceInfoInstallers.h"
 
 namespace screens::orders {
 
@@ -34,6 +37,12 @@ void RegisterOrderViewTypes(engine::TypeRegistry& types) {
     types.Register<layouts::StatusCurrentOrderLayout, engine::Component>("StatusCurrentOrderLayout");
     types.Register<layouts::QueueElementLayout, engine::Component>("QueueElementLayout");
     types.Register<layouts::QueueLayout, engine::Component>("QueueLayout");
+    types.Register<storage::ResourceInfoContainerInstaller, engine::Component>("ResourceInfoContainerInstaller");
+    types.Register<storage::ResourceInfoWineryContainerInstaller, engine::Component>(
+        "ResourceInfoWineryContainerInstaller");
+    types.Register<storage::OrderPrefabsInstaller, engine::Component>("OrderPrefabsInstaller");
+    types.Register<OrderViewModelInstaller, engine::Component>("OrderViewModelInstaller");
+    types.Register<ButtonOfOrdersInstaller, engine::Component>("ButtonOfOrdersInstaller");
 }
 
 }  // namespace screens::orders

@@ -14,6 +14,8 @@
 #include "game/parameters/Parameters.h"
 #include "screens/RegisterTypes.h"
 #include "screens/orders/AutoOrderViewModel.h"
+#include "screens/orders/ButtonOfOrdersInstaller.h"
+#include "screens/orders/execute/ExecuteViewModel.h"
 #include "screens/orders/layouts/CurrentOrderLayouts.h"
 #include "screens/orders/manual/ManualOrderViewModel.h"
 
@@ -70,8 +72,8 @@ struct ManualBootstrap : IOrderBootstrap {
     engine::Event<> complete;
 };
 
-struct ManualPanelTest : ::testing::Test, OrderWorld {
-    ManualPanelTest() {
+struct OrderPanelsTest : ::testing::Test, OrderWorld {
+    OrderPanelsTest() {
         engine::RegisterEngineTypes(engine.Services().types);
         core::RegisterTypes(engine.Services().types);
         screens::RegisterTypes(engine.Services().types);
@@ -105,7 +107,7 @@ struct ManualPanelTest : ::testing::Test, OrderWorld {
     ManualBootstrap bootstrap{*this, slot};
 };
 
-TEST_F(ManualPanelTest, AnOrderPlacedBeforeThePanelWasBuiltIsOfferedAtOnceAndRejectingWalksToTheWait) {
+TEST_F(OrderPanelsTest, AnOrderPlacedBeforeThePanelWasBuiltIsOfferedAtOnceAndRejectingWalksToTheWait) {
     bootstrap.Place();
     manual::ManualOrderViewModel panel(creator, At<layouts::ManualOrderLayout>("Manual"));
     panel.Init(slot);
@@ -134,7 +136,7 @@ TEST_F(ManualPanelTest, AnOrderPlacedBeforeThePanelWasBuiltIsOfferedAtOnceAndRej
     EXPECT_EQ(Text("Manual/Wait/Gems/T"), "11");
 }
 
-TEST_F(ManualPanelTest, DoublingAfterAnAdvertAcceptsTwiceTheRewardAndAFailedAdvertChangesNothing) {
+TEST_F(OrderPanelsTest, DoublingAfterAnAdvertAcceptsTwiceTheRewardAndAFailedAdvertChangesNothing) {
     bootstrap.Place();
     manual::ManualOrderViewModel panel(creator, At<layouts::ManualOrderLayout>("Manual"));
     panel.Init(slot);
@@ -155,7 +157,7 @@ TEST_F(ManualPanelTest, DoublingAfterAnAdvertAcceptsTwiceTheRewardAndAFailedAdve
     EXPECT_FALSE(Active("Manual/New")) << "an accepted order is no longer on offer";
 }
 
-TEST_F(ManualPanelTest, SkippingForExactlyThePriceEmptiesTheGemsAndBringsTheNextOffersAtOnce) {
+TEST_F(OrderPanelsTest, SkippingForExactlyThePriceEmptiesTheGemsAndBringsTheNextOffersAtOnce) {
     bootstrap.Place();
     manual::ManualOrderViewModel panel(creator, At<layouts::ManualOrderLayout>("Manual"));
     panel.Init(slot);
@@ -174,7 +176,7 @@ TEST_F(ManualPanelTest, SkippingForExactlyThePriceEmptiesTheGemsAndBringsTheNext
     EXPECT_TRUE(Active("Manual/New"));
 }
 
-TEST_F(ManualPanelTest, TheAutomaticPanelFollowsTheSwitchAndCountsDownAfterAnOrderLeaves) {
+TEST_F(OrderPanelsTest, TheAutomaticPanelFollowsTheSwitchAndCountsDownAfterAnOrderLeaves) {
     AutoOrderViewModel panel(At<layouts::AutoOrderLayout>("Auto"));
     OrderSlot autoSlot{launch.timers, state.parameters, "slots/auto-order"};
     panel.Init(autoSlot);
@@ -202,7 +204,7 @@ TEST_F(ManualPanelTest, TheAutomaticPanelFollowsTheSwitchAndCountsDownAfterAnOrd
     EXPECT_EQ(Text("Auto/Caption"), "AUTO ORDER");
 }
 
-TEST_F(ManualPanelTest, TheCurrentOrderShowsItsProgressItsRewardSlotsAndTakeOnlyOnceDelivered) {
+TEST_F(OrderPanelsTest, TheCurrentOrderShowsItsProgressItsRewardSlotsAndTakeOnlyOnceDelivered) {
     auto& delivery = At<layouts::DeliveryOrderLayout>("Current/Delivery");
     delivery.SetDeliveryProgress(3.9, 10);
     EXPECT_EQ(Text("Current/Delivery/Bar/Text"), "3 / 10");
@@ -249,7 +251,7 @@ TEST_F(ManualPanelTest, TheCurrentOrderShowsItsProgressItsRewardSlotsAndTakeOnly
     EXPECT_EQ(Text("Current/Reward/Caption"), "COMPLETE ORDER");
 }
 
-TEST_F(ManualPanelTest, TheQueueShowsAsManyOrdersAsItHasRowsAndEachRowRejectsItsOwnIndex) {
+TEST_F(OrderPanelsTest, TheQueueShowsAsManyOrdersAsItHasRowsAndEachRowRejectsItsOwnIndex) {
     auto& queue = At<layouts::QueueLayout>("Queue");
     std::vector<int> rejected;
     engine::Owner owner;
@@ -263,6 +265,78 @@ TEST_F(ManualPanelTest, TheQueueShowsAsManyOrdersAsItHasRowsAndEachRowRejectsIts
     EXPECT_EQ(rejected, std::vector<int>{1});
     queue.SetQueueData({Auto(), Auto(), Auto(), Auto()});
     EXPECT_TRUE(Active("Queue/Row2"));
+}
+
+struct Hops : hud::IAnimationCommand {
+    void Animate() override { calls.push_back("animate"); }
+    void Kill() override { calls.push_back("kill"); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(OrderPanelsTest, AnAcceptedOrderWaitsInTheQueueThenLoadsIsDeliveredAndIsTakenFromTheCurrentOrderPanel) {
+    OrderContainer slots(creator);
+    OrderQueue queue;
+    OrderTransitionService transitions(queue, slots);
+    OrderRunner runner(queue, launch.runner);
+    execute::QueueViewModel queueView(At<layouts::QueueLayout>("Queue"), queue);
+    execute::ExecuteViewModel current(runner, At<layouts::StatusCurrentOrderLayout>("Current"));
+    Hops hops;
+    ButtonOfOrdersService button(slots, hops);
+    ManualBootstrap placer(*this, slots.ManualOrderSlot());
+    placer.Place();
+    button.Initialize();
+    EXPECT_FALSE(Active("Queue"));
+    EXPECT_FALSE(Active("Current/Delivery"));
+
+    std::shared_ptr<ManualOrder> order = std::dynamic_pointer_cast<ManualOrder>(slots.ManualOrderSlot().CurrentOrder());
+    order->Accept();
+    EXPECT_TRUE(Active("Queue")) << "accepted, the order waits for the loaders";
+    EXPECT_EQ(Text("Queue/Row0/Dialog/Row/T"), "2");
+    launch.Frames(13);
+    EXPECT_FALSE(Active("Queue"));
+    ASSERT_TRUE(Active("Current/Delivery"));
+    EXPECT_EQ(Text("Current/Delivery/Bar/Text"), "0 / 2");
+    loaders.Unload();
+    EXPECT_EQ(Text("Current/Delivery/Bar/Text"), "1 / 2");
+    loaders.Unload();
+    truck.Return();
+    EXPECT_TRUE(Active("Current/Reward"));
+    EXPECT_TRUE(Active("Current/Reward/Take"));
+    EXPECT_EQ(hops.calls, std::vector<std::string>{"animate"}) << "the delivered order makes the button hop";
+
+    Tap("Current/Reward/Take");
+    EXPECT_EQ(Wallet("resources/soft"), 100);
+    EXPECT_FALSE(Active("Current/Reward"));
+    EXPECT_EQ(current.CurrentOrder(), nullptr);
+    EXPECT_EQ(hops.calls, (std::vector<std::string>{"animate", "kill"}));
+}
+
+TEST_F(OrderPanelsTest, ARowsRejectButtonRemovesTheOrderItShowsAndItsSlotCoolsDown) {
+    OrderContainer slots(creator);
+    OrderQueue queue;
+    execute::QueueViewModel queueView(At<layouts::QueueLayout>("Queue"), queue);
+    ManualBootstrap placer(*this, slots.ManualOrderSlot());
+    placer.Place();
+    struct Idle : IOrderBootstrap {
+        void Run() override {}
+        engine::Event<>& OnComplete() override { return complete; }
+        int Cooldown() const override { return 30; }
+        void OnSlotCooldownExpired() override {}
+        engine::Event<> complete;
+    } idle;
+    std::shared_ptr<AutoOrder> first = Auto(3);
+    std::shared_ptr<AutoOrder> second = Auto(5);
+    slots.AutoOrderSlot().SetOrder(first, idle);
+    queue.Enqueue(first);
+    queue.Enqueue(slots.ManualOrderSlot().CurrentOrder());
+    queue.Enqueue(second);
+    EXPECT_TRUE(Active("Queue/Row2"));
+    Tap("Queue/Row1/Reject");
+    EXPECT_TRUE(slots.ManualOrderSlot().IsEmpty());
+    EXPECT_TRUE(slots.ManualOrderSlot().IsCountdownRunning());
+    EXPECT_EQ(queueView.Orders().size(), 2U);
+    EXPECT_EQ(Text("Queue/Row1/Dialog/Row/T"), "5");
+    EXPECT_FALSE(Active("Queue/Row2"));
 }
 
 }  // namespace
