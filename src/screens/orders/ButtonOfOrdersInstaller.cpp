@@ -19,11 +19,9 @@ void ButtonOfOrdersService::AddCurrentOrder(const game::orders::OrderPtr& order)
         return;
     }
     _manualOrderSlot = order.get();
-    _onComplete = order->OnComplete().Subscribe(*this, [this](const game::orders::OrderPtr&) {
-        _buttonAnimation.Animate();
-    });
-    _onRemove =
-        order->OnRemove().Subscribe(*this, [this](const game::orders::OrderPtr&) { _buttonAnimation.Kill(); });
+    _onComplete =
+        order->OnComplete().Subscribe(*this, [this](const game::orders::OrderPtr&) { _buttonAnimation.Animate(); });
+    _onRemove = order->OnRemove().Subscribe(*this, [this](const game::orders::OrderPtr&) { _buttonAnimation.Kill(); });
 }
 
 void ButtonOfOrdersService::RemoveCurrentOrder(const game::orders::OrderPtr& order) {

@@ -18,6 +18,7 @@
 #include "screens/orders/execute/ExecuteViewModel.h"
 #include "screens/orders/layouts/CurrentOrderLayouts.h"
 #include "screens/orders/manual/ManualOrderViewModel.h"
+#include "screens/orders/storage/ResourceInfoBlockService.h"
 
 namespace screens::orders {
 namespace {
@@ -337,6 +338,91 @@ TEST_F(OrderPanelsTest, ARowsRejectButtonRemovesTheOrderItShowsAndItsSlotCoolsDo
     EXPECT_EQ(queueView.Orders().size(), 2U);
     EXPECT_EQ(Text("Queue/Row1/Dialog/Row/T"), "5");
     EXPECT_FALSE(Active("Queue/Row2"));
+}
+
+/// A warehouse summary set by hand.
+struct Summary : game::orders::IWarehouseParamsCalculator {
+    const std::vector<const core::resources::IResourceConfig*>& ListSlotResources() const override { return slots; }
+    core::values::ActionValue<double>& AllCountResource() override { return count; }
+    core::values::ActionValue<Amounts>& AllResourcesInWarehouse() override { return amounts; }
+    core::values::ActionValue<Amounts>& AllCapacityInWarehouse() override { return capacities; }
+    core::values::ActionValue<double>& EstimatedCost() override { return cost; }
+    core::values::ActionValue<float>& PercentCapacity() override { return percent; }
+    static Amounts Of(std::vector<std::pair<std::string, double>> entries) {
+        Amounts out;
+        for (auto& [id, value] : entries) {
+            out.emplace_back(id).Value = value;
+        }
+        return out;
+    }
+    std::vector<const core::resources::IResourceConfig*> slots;
+    core::values::ActionValue<double> count{0};
+    core::values::ActionValue<Amounts> amounts;
+    core::values::ActionValue<Amounts> capacities;
+    core::values::ActionValue<double> cost{0};
+    core::values::ActionValue<float> percent{0};
+};
+
+TEST_F(OrderPanelsTest, TheFinalWarehousePanelShowsStockedRowsTotalWorthAndFullnessAndTheLabelOnlyWhenEmpty) {
+    engine::SceneObject& root = engine.Services().scenes.ProjectScene().Instantiate(
+        *engine.Services().assets.Load<engine::SceneTemplate>("Templates/Storage"), nullptr, launch.container);
+    engine.Step(0.0);
+    auto& panel = *root.GetComponent<layouts::StorageLayout>();
+    auto text = [&](const char* path) {
+        return root.GetTransform().Find(path)->Object().GetComponent<engine::ui::Text>()->Content();
+    };
+    auto shown = [&](const char* path) { return root.GetTransform().Find(path)->Object().ActiveSelf(); };
+    Summary summary;
+    summary.amounts.SetValue(Summary::Of({{"resources/barrel", 0}, {"resources/bottles", 0}}));
+    storage::ResourceRowTemplate row;
+    game::orders::IWarehouseParamsCalculator& calculator = summary;
+    struct NoBuilder : core::layouts::ILayoutBuilderService {
+        core::layouts::ILayout& BuildLayout(core::layouts::ILayout&, const engine::SceneTemplate&) override {
+            throw std::logic_error("the panel builds nothing");
+        }
+        core::layouts::ILayout& BuildLayoutOfType(core::layouts::ILayout&, const std::type_info&,
+                                                  const std::string&) override {
+            throw std::logic_error("the panel builds nothing");
+        }
+    } builder;
+    storage::ResourceInfoBlockService service(panel, calculator, state.resources, launch.runner, row, builder);
+    service.Initialize();
+    EXPECT_TRUE(shown("Rows/Empty"));
+    EXPECT_FALSE(shown("Rows/Row0"));
+    EXPECT_EQ(text("Worth/Text"), "0");
+
+    summary.cost.SetValue(1500);
+    summary.percent.SetValue(0.579F);
+    summary.count.SetValue(3);
+    summary.amounts.SetValue(Summary::Of({{"resources/barrel", 3}, {"resources/bottles", 0}}));
+    EXPECT_TRUE(shown("Rows/Row0"));
+    EXPECT_EQ(text("Rows/Row0/Text"), "3");
+    EXPECT_FALSE(shown("Rows/Row1"));
+    EXPECT_FALSE(shown("Rows/Empty"));
+    EXPECT_EQ(text("Count"), "3");
+    EXPECT_EQ(text("Worth/Text"), "1.5K");
+    EXPECT_EQ(text("Capacity"), "57%");
+
+    summary.amounts.SetValue(Summary::Of({{"resources/barrel", 0.5}, {"resources/bottles", 0}}));
+    EXPECT_FALSE(shown("Rows/Row0")) << "half a barrel keeps its row, hidden";
+    EXPECT_FALSE(shown("Rows/Empty")) << "the label waits for every amount to be 0";
+}
+
+TEST_F(OrderPanelsTest, TheBarPanelShowsEachAmountOutOfItsCapacity) {
+    engine::SceneObject& root = engine.Services().scenes.ProjectScene().Instantiate(
+        *engine.Services().assets.Load<engine::SceneTemplate>("Templates/Storage"), nullptr, launch.container);
+    engine.Step(0.0);
+    Summary summary;
+    summary.amounts.SetValue(Summary::Of({{"resources/cheese", 4}, {"resources/wineglass", 2}}));
+    summary.capacities.SetValue(Summary::Of({{"resources/cheese", 20}, {"resources/wineglass", 1500}}));
+    storage::BaseResourceInfoBlockService service(*root.GetComponent<layouts::StorageLayout>(), summary,
+                                                  state.resources, launch.runner);
+    service.Initialize();
+    auto text = [&](const char* path) {
+        return root.GetTransform().Find(path)->Object().GetComponent<engine::ui::Text>()->Content();
+    };
+    EXPECT_EQ(text("Rows/Row0/Text"), "4/20");
+    EXPECT_EQ(text("Rows/Row1/Text"), "2/1.5K");
 }
 
 }  // namespace

@@ -8,8 +8,7 @@ ExecuteViewModel::ExecuteViewModel(game::orders::OrderRunner& orderRunner, layou
         _layout.OrderRewardLayout->AddTakeListener(*this, [this] { TakeReward(); });
     }
     orderRunner.OnAddOrder.Subscribe(*this, [this](const game::orders::OrderPtr& order) { OnAddOrder(order); });
-    orderRunner.OnRemoveOrder.Subscribe(*this,
-                                        [this](const game::orders::OrderPtr& order) { OnRemoveOrder(order); });
+    orderRunner.OnRemoveOrder.Subscribe(*this, [this](const game::orders::OrderPtr& order) { OnRemoveOrder(order); });
     if (orderRunner.CurrentOrder()) {
         OnAddOrder(orderRunner.CurrentOrder());
     } else {
@@ -22,7 +21,8 @@ void ExecuteViewModel::OnAddOrder(const game::orders::OrderPtr& order) {
         return;
     }
     std::weak_ptr<game::orders::IOrder> weak = order;
-    _onComplete = order->OnComplete().Subscribe(*this, [this](const game::orders::OrderPtr& done) { OnUpdateView(done); });
+    _onComplete =
+        order->OnComplete().Subscribe(*this, [this](const game::orders::OrderPtr& done) { OnUpdateView(done); });
     _onChange = order->OrderData().TransportationsData().OnChange.Subscribe(*this, [this, weak](double, double) {
         if (auto live = weak.lock()) {
             OnUpdateView(live);

@@ -61,10 +61,12 @@ engine::Routine BaseResourceInfoBlockService::RebuildNextFrame() {
     }
 }
 
-ResourceInfoBlockService::ResourceInfoBlockService(
-    layouts::StorageLayout& storageLayout, game::orders::IWarehouseParamsCalculator& warehouseParamsCalculator,
-    game::wallet::ResourceConfigsContainer& resourceConfigsContainer, core::startup::ICoroutineRunner& coroutineRunner,
-    const ResourceRowTemplate& resourceLayoutPrefab, core::layouts::ILayoutBuilderService& layoutBuilderService)
+ResourceInfoBlockService::ResourceInfoBlockService(layouts::StorageLayout& storageLayout,
+                                                   game::orders::IWarehouseParamsCalculator& warehouseParamsCalculator,
+                                                   game::wallet::ResourceConfigsContainer& resourceConfigsContainer,
+                                                   core::startup::ICoroutineRunner& coroutineRunner,
+                                                   const ResourceRowTemplate& resourceLayoutPrefab,
+                                                   core::layouts::ILayoutBuilderService& layoutBuilderService)
     : BaseResourceInfoBlockService(storageLayout, warehouseParamsCalculator, resourceConfigsContainer, coroutineRunner),
       _resourceLayoutPrefab(resourceLayoutPrefab),
       _layoutBuilderService(layoutBuilderService) {}
