@@ -6,6 +6,7 @@
 #include "screens/lootbox/LootboxWindowFactory.h"
 #include "screens/orders/TaskWindowFactory.h"
 #include "screens/prestige/PrestigeWindowFactory.h"
+#include "screens/quests/QuestWindowFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
 
@@ -28,6 +29,7 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
     windows.Add<screens::orders::TaskWindowFactory>().OpenedBy(MainButton::Task);
     windows.Add<screens::prestige::PrestigeWindowFactory>().OpenedBy(MainButton::Prestige);
     windows.Add<screens::lootbox::LootboxWindowFactory>();
+    windows.Add<screens::quests::QuestWindowFactory>().OpenedBy(MainButton::Quest);
 }
 
 }  // namespace app

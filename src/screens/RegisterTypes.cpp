@@ -17,6 +17,8 @@
 #include "screens/orders/RegisterOrderViewTypes.h"
 #include "screens/prestige/PrestigeLayout.h"
 #include "screens/prestige/PrestigeLevelLayouts.h"
+#include "screens/quests/MainWindowQuestLayout.h"
+#include "screens/quests/QuestLayouts.h"
 #include "screens/shop/HeaderLayout.h"
 #include "screens/shop/ProductionItemLayout.h"
 #include "screens/shop/ProductionShopContent.h"
@@ -98,6 +100,13 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<lootbox::LootboxManagerRewardLayout, engine::Component>("LootboxManagerRewardLayout");
     types.Register<lootbox::LootboxSimpleRewardLayout, engine::Component>("LootboxSimpleRewardLayout");
     types.Register<lootbox::LootboxSummaryRewardLayout, engine::Component>("LootboxSummaryRewardLayout");
+    // The quests window and the main interface's quest.
+    types.Register<quests::QuestWindowLayout, engine::Component>("QuestWindowLayout");
+    types.Register<quests::QuestLayout, engine::Component>("QuestLayout");
+    types.Register<quests::PrestigeQuestLayout, engine::Component>("PrestigeQuestLayout");
+    types.Register<quests::ActiveQuestsContainer, engine::Component>("ActiveQuestsContainer");
+    types.Register<quests::QuestWindowInstaller, engine::Component>("QuestWindowInstaller");
+    types.Register<quests::MainWindowQuestLayout, engine::Component>("MainWindowQuestLayout");
 }
 
 }  // namespace screens
