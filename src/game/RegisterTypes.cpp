@@ -15,6 +15,7 @@
 #include "game/lootboxes/LootboxView.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/managers/ManagerView.h"
+#include "game/orders/OrderCustomers.h"
 #include "game/prestige/PrestigeConfig.h"
 #include "game/prestige/PrestigeElementLayouts.h"
 #include "game/prestige/PrestigeModelInstaller.h"
@@ -64,6 +65,10 @@
 #include "game/warehouses/WarehouseConfig.h"
 #include "game/warehouses/final/FinalWarehouseInstaller.h"
 #include "game/warehouses/grid/WarehouseGrid.h"
+#include "game/winery/WineryConfigs.h"
+#include "game/winery/WineryInstaller.h"
+#include "game/winery/world/WineryAnimationController.h"
+#include "game/winery/world/WineryViewService.h"
 #include "game/world/ObjectMarker.h"
 #include "game/world/URL.h"
 
@@ -230,6 +235,17 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<lootboxes::LootboxView, engine::Component>("LootboxView");
     types.Register<lootboxes::LootboxCamera, engine::Component>("LootboxCamera");
     types.Register<lootboxes::LootboxSceneInstaller, engine::Component>("LootboxSceneInstaller");
+
+    // The wine bar.
+    types.Register<winery::WineryOrdersConfig, engine::Asset>("WineryOrdersConfig");
+    types.Register<winery::WineryPrestigeResourceConfig, engine::Asset>("WineryPrestigeResourceConfig");
+    types.Register<winery::WineryBuildingConfig, engine::Asset>("WineryBuildingConfig");
+    types.Register<orders::WineCharacterConfigSo, engine::Asset, orders::CharacterConfigSO>("WineCharacterConfigSo");
+    types.Register<orders::WineryOrderSkipConfig, engine::Asset, orders::OrderSkipConfig>("WineryOrderSkipConfig");
+    types.Register<winery::WineryInstaller, engine::Component>("WineryInstaller");
+    types.Register<winery::world::WineryView, engine::Component>("WineryView");
+    types.Register<winery::world::WineryViewInstaller, engine::Component>("WineryViewInstaller");
+    types.Register<winery::world::WineryAnimationController, engine::Component>("WineryAnimationController");
 }
 
 }  // namespace game
