@@ -15,7 +15,10 @@
 #include "game/lootboxes/LootboxView.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/managers/ManagerView.h"
+#include "game/orders/DeliveryInstallers.h"
 #include "game/orders/OrderCustomers.h"
+#include "game/orders/OrderInstallers.h"
+#include "game/orders/TruckView.h"
 #include "game/prestige/PrestigeConfig.h"
 #include "game/prestige/PrestigeElementLayouts.h"
 #include "game/prestige/PrestigeModelInstaller.h"
@@ -246,6 +249,18 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<winery::world::WineryView, engine::Component>("WineryView");
     types.Register<winery::world::WineryViewInstaller, engine::Component>("WineryViewInstaller");
     types.Register<winery::world::WineryAnimationController, engine::Component>("WineryAnimationController");
+
+    // Orders: their installers, customers and skip prices, and the truck with its loaders.
+    types.Register<orders::OrdersSystemInstaller, engine::Component>("OrdersSystemInstaller");
+    types.Register<orders::OrdersGeneratorInstaller, engine::Component>("OrdersGeneratorInstaller");
+    types.Register<orders::OrdersBootstrapInstaller, engine::Component>("OrdersBootstrapInstaller");
+    types.Register<orders::CharacterConfigSO, engine::Asset>("CharacterConfigSO");
+    types.Register<orders::OrderSkipConfig, engine::Asset>("OrderSkipConfig");
+    types.Register<orders::TruckView, engine::Component>("TruckView");
+    types.Register<orders::TruckInstaller, engine::Component>("TruckInstaller");
+    types.Register<orders::ExecutorTransportInstaller, engine::Component>("ExecutorTransportInstaller");
+    types.Register<orders::ExecutorWineryInstaller, engine::Component>("ExecutorWineryInstaller");
+    types.Register<orders::TransportCapacitySetter, engine::Component>("TransportCapacitySetter");
 }
 
 }  // namespace game
