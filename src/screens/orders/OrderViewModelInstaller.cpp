@@ -28,8 +28,8 @@ void OrderViewModelInstaller::InstallBindings(engine::Container& container) {
     if (!_statusCurrentOrderLayout || !_layoutManual || !_layoutAuto || !_queueLayout) {
         throw engine::InjectionError("OrderViewModelInstaller on " + Object().Path() + " needs its four panels");
     }
-    _customers = std::make_unique<CustomerLooks>(container.Resolve<const game::orders::CharacterConfigSO>());
-    _skipPrice = std::make_unique<SkipPrice>(container.Resolve<const game::orders::OrderSkipConfig>());
+    _customers = std::make_unique<CustomerLooks>(container.Resolve<game::orders::CharacterConfigSO>());
+    _skipPrice = std::make_unique<SkipPrice>(container.Resolve<game::orders::OrderSkipConfig>());
     container.Bind<manual::ICustomerLooks>().FromInstance(*_customers);
     container.Bind<manual::ISkipPrice>().FromInstance(*_skipPrice);
     if (auto* chests = container.TryResolve<game::lootboxes::LootboxService>()) {
