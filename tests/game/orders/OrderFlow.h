@@ -33,9 +33,8 @@ struct OrderFlow : OrderWorld {
         finalModel = std::make_unique<game::warehouses::final::FinalWarehouseModel>(*weights, *warehouse, finals);
 
         cellarConfig.SetKey("cellar_production_3");
-        cellar = std::make_shared<game::production::ProductionModel>(nullptr, nullptr, cellarConfig,
-                                                                      state.records.store, nullptr, state.prestige,
-                                                                      state.parameters);
+        cellar = std::make_shared<game::production::ProductionModel>(
+            nullptr, nullptr, cellarConfig, state.records.store, nullptr, state.prestige, state.parameters);
         cellar->OutputResource = &Resource("resources/barrel_aged");
         productions.AddItem("cellar_production_3", cellar);
 
@@ -73,9 +72,7 @@ struct OrderFlow : OrderWorld {
         state.records.store.SetData<game::production::ProductionData>(
             "cellar_production_3", std::make_shared<game::production::ProductionData>(level, level, level, true));
     }
-    void OpenOrdersStage() {
-        state.parameters.GetParameter<game::parameters::FtueOrdersStageStarted>().SetValue(true);
-    }
+    void OpenOrdersStage() { state.parameters.GetParameter<game::parameters::FtueOrdersStageStarted>().SetValue(true); }
     template <class T>
     T& Get() {
         return flow.Resolve<T>();
