@@ -9,6 +9,7 @@
 #include "screens/quests/QuestWindowFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
+#include "screens/winery/WineryWindows.h"
 
 namespace app {
 
@@ -29,6 +30,8 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
     windows.Add<screens::orders::TaskWindowFactory>().OpenedBy(MainButton::Task);
     windows.Add<screens::prestige::PrestigeWindowFactory>().OpenedBy(MainButton::Prestige);
     windows.Add<screens::lootbox::LootboxWindowFactory>();
+    windows.Add<screens::winery::WineryGroupWindowFactory>(&screens::winery::WineryGroupWindowFactory::Bind)
+        .OpenedBy(MainButton::Winery);
     windows.Add<screens::quests::QuestWindowFactory>().OpenedBy(MainButton::Quest);
 }
 

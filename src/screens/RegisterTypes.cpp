@@ -30,6 +30,7 @@
 #include "screens/wallet/PlayerResourceView.h"
 #include "screens/wallet/PlayerResourceViewInstaller.h"
 #include "screens/windows/UIServicesInstaller.h"
+#include "screens/winery/RegisterWineryViewTypes.h"
 #include "screens/world/ButtonsRegionLayout.h"
 #include "screens/world/WorldUi.h"
 #include "screens/world/WorldUiInstaller.h"
@@ -88,6 +89,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
 
     // The orders window.
     orders::RegisterOrderViewTypes(types);
+    winery::RegisterWineryViewTypes(types);
 
     // The prestige window and the chest window.
     types.Register<prestige::PrestigeLayout, engine::Component>("PrestigeLayout");
@@ -100,7 +102,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<lootbox::LootboxManagerRewardLayout, engine::Component>("LootboxManagerRewardLayout");
     types.Register<lootbox::LootboxSimpleRewardLayout, engine::Component>("LootboxSimpleRewardLayout");
     types.Register<lootbox::LootboxSummaryRewardLayout, engine::Component>("LootboxSummaryRewardLayout");
-
     // The quests window and the main interface's quest.
     types.Register<quests::QuestWindowLayout, engine::Component>("QuestWindowLayout");
     types.Register<quests::QuestLayout, engine::Component>("QuestLayout");
