@@ -22,6 +22,7 @@ void OrderViewModelInstaller::Describe(engine::Fields& f) {
     f("_layoutManual", _layoutManual);
     f("_layoutAuto", _layoutAuto);
     f("_queueLayout", _queueLayout);
+    f("_layoutWinery", _layoutWinery);
 }
 
 void OrderViewModelInstaller::InstallBindings(engine::Container& container) {
@@ -53,11 +54,21 @@ void OrderViewModelInstaller::InstallBindings(engine::Container& container) {
             sub.Bind<AutoOrderViewModel>().NonLazy();
         })
         .NonLazy();
+    winery::WineryOrderLayout* wineryLayout = _layoutWinery.Get();
+    if (wineryLayout != nullptr) {
+        container.Bind<WineryOrderViewModel>()
+            .FromSubContainer([wineryLayout](engine::Container& sub) {
+                sub.Bind<winery::WineryOrderLayout>().FromInstance(*wineryLayout);
+                sub.Bind<WineryOrderViewModel>().NonLazy();
+            })
+            .NonLazy();
+    }
     container.Bind<OrderLayoutsViewModel>()
-        .FromMethod([](engine::Container& c) {
+        .FromMethod([wineryLayout](engine::Container& c) {
+            IOrderViewModel* winery = wineryLayout != nullptr ? &c.Resolve<WineryOrderViewModel>() : nullptr;
             return std::make_unique<OrderLayoutsViewModel>(c.Resolve<game::orders::OrderContainer>(),
                                                            c.Resolve<manual::ManualOrderViewModel>(),
-                                                           c.Resolve<AutoOrderViewModel>(), nullptr);
+                                                           c.Resolve<AutoOrderViewModel>(), winery);
         })
         .NonLazy();
 

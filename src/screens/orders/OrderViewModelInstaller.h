@@ -9,6 +9,7 @@
 #include "game/lootboxes/LootboxService.h"
 #include "game/orders/OrderCustomers.h"
 #include "screens/orders/OrderLayoutsViewModel.h"
+#include "screens/orders/WineryOrderViewModel.h"
 #include "screens/orders/execute/ExecuteViewModel.h"
 
 namespace screens::orders {
@@ -57,6 +58,7 @@ private:
     engine::Ref<layouts::ManualOrderLayout> _layoutManual;
     engine::Ref<layouts::AutoOrderLayout> _layoutAuto;
     engine::Ref<layouts::QueueLayout> _queueLayout;
+    engine::Ref<winery::WineryOrderLayout> _layoutWinery;
     std::unique_ptr<CustomerLooks> _customers;
     std::unique_ptr<SkipPrice> _skipPrice;
     std::unique_ptr<LootboxIcons> _lootboxIcons;

@@ -15,6 +15,7 @@
 #include "screens/RegisterTypes.h"
 #include "screens/orders/AutoOrderViewModel.h"
 #include "screens/orders/ButtonOfOrdersInstaller.h"
+#include "screens/orders/WineryOrderViewModel.h"
 #include "screens/orders/execute/ExecuteViewModel.h"
 #include "screens/orders/layouts/CurrentOrderLayouts.h"
 #include "screens/orders/manual/ManualOrderViewModel.h"
@@ -423,6 +424,41 @@ TEST_F(OrderPanelsTest, TheBarPanelShowsEachAmountOutOfItsCapacity) {
     };
     EXPECT_EQ(text("Rows/Row0/Text"), "4/20");
     EXPECT_EQ(text("Rows/Row1/Text"), "2/1.5K");
+}
+
+TEST_F(OrderPanelsTest, TheBarCardOffersEachBarOrderGatedByStockAndRoomAndHidesOnceAccepted) {
+    OrderContainer slots(creator);
+    WineryOrderViewModel card(At<winery::WineryOrderLayout>("WineBar"), state.services, state.resources, state.factory);
+    card.Init(slots.WineryOrderSlot());
+    EXPECT_FALSE(Active("WineBar"));
+    auto& accept = At<core::widgets::ButtonLayout>("WineBar/Accept");
+    EXPECT_TRUE(accept.Interactable()) << "with no order, no condition holds the button back";
+
+    struct Idle : IOrderBootstrap {
+        void Run() override {}
+        engine::Event<>& OnComplete() override { return complete; }
+        int Cooldown() const override { return 30; }
+        void OnSlotCooldownExpired() override {}
+        engine::Event<> complete;
+    } idle;
+    std::shared_ptr<WineryOrder> order = Winery(12);
+    slots.WineryOrderSlot().SetOrder(order, idle);
+    EXPECT_TRUE(Active("WineBar"));
+    EXPECT_EQ(Text("WineBar/Caption"), "WINE BAR ORDER");
+    EXPECT_EQ(Text("WineBar/Row/T"), "12");
+    EXPECT_FALSE(accept.Interactable()) << "neither warehouse is there: the new conditions reach the button";
+
+    accept.TryInvoke();
+    EXPECT_EQ(order->GetStatus(), OrderStatus::Accepted);
+    EXPECT_FALSE(Active("WineBar"));
+    EXPECT_EQ(Text("WineBar/Caption"), "ORDER QUEUE");
+
+    order->RejectAll();
+    std::shared_ptr<WineryOrder> next = Winery(3);
+    slots.WineryOrderSlot().SetOrder(next, idle);
+    EXPECT_TRUE(Active("WineBar"));
+    EXPECT_EQ(Text("WineBar/Row/T"), "3");
+    EXPECT_FALSE(accept.Interactable());
 }
 
 }  // namespace
