@@ -10,8 +10,11 @@
 #include "game/effects/DestroVfxFromPool.h"
 #include "game/effects/ResourceVFXLayout.h"
 #include "game/effects/VFXConfig.h"
+#include "game/managers/ManagerAnimationComponent.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/managers/ManagerView.h"
+#include "game/managers/SalesManagerInstaller.h"
+#include "game/managers/SkinChanger.h"
 #include "game/prestige/PrestigeConfig.h"
 #include "game/prestige/PrestigeModelInstaller.h"
 #include "game/production/CellarInstallers.h"
@@ -75,6 +78,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<managers::WarehouseManagerConfig, engine::Asset, managers::ManagerConfig>("WarehouseManagerConfig");
     types.Register<managers::ManagerView, engine::Component>("ManagerView");
     types.Register<managers::ManagerIdlePoints, engine::Component>("ManagerIdlePoints");
+    types.Register<managers::ManagerAnimationComponent, engine::Component>("ManagerAnimationComponent");
+    types.Register<managers::SkinChanger, engine::Component>("SkinChanger");
+    types.Register<managers::SalesManagerInstaller, engine::Component>("SalesManagerInstaller");
 
     // Prestige.
     types.Register<prestige::PrestigeMainConfig, engine::Asset>("PrestigeMainConfig");

@@ -11,6 +11,11 @@
 #include "screens/hud/MainWindowLayout.h"
 #include "screens/hud/MainWindowService.h"
 #include "screens/loading/LoadingScreen.h"
+#include "screens/managers/BonusProgressionLayout.h"
+#include "screens/managers/ManagerAutoOrderSwitcher.h"
+#include "screens/managers/ManagerCardLayouts.h"
+#include "screens/managers/ManagerShopContent.h"
+#include "screens/managers/ManagerUpgradeLayout.h"
 #include "screens/shop/HeaderLayout.h"
 #include "screens/shop/ProductionItemLayout.h"
 #include "screens/shop/ProductionShopContent.h"
@@ -77,6 +82,17 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<shop::TruckInfoLayout, engine::Component>("TruckInfoLayout");
     types.Register<shop::TruckUpgradeLayout, engine::Component>("TruckUpgradeLayout");
     types.Register<shop::LoaderUpgradeLayout, engine::Component>("LoaderUpgradeLayout");
+
+    // Managers: the shop's tabs and cards, and the upgrade window.
+    types.Register<managers::ManagerShopContent, engine::Component>("ManagerShopContent");
+    types.Register<managers::ManagerSectionLayout, engine::Component>("ManagerSectionLayout");
+    types.Register<managers::ManagerCardItemLayout, engine::Component>("ManagerCardItemLayout");
+    types.Register<managers::ManagerCardLayout, engine::Component>("ManagerCardLayout");
+    types.Register<managers::ManagerProgressLayout, engine::Component>("ManagerProgressLayout");
+    types.Register<managers::ManagerUpgradeLayout, engine::Component>("ManagerUpgradeLayout");
+    types.Register<managers::ManagerUpgradeButtonContainer, engine::Component>("ManagerUpgradeButtonContainer");
+    types.Register<managers::BonusProgressionLayout, engine::Component>("BonusProgressionLayout");
+    types.Register<managers::ManagerAutoOrderSwitcher, engine::Component>("ManagerAutoOrderSwitcher");
 }
 
 }  // namespace screens

@@ -6,13 +6,15 @@
 #include "app/GameWindowList.h"
 #include "screens/building/BuildingWindow.h"
 #include "screens/exchange/NotEnoughWindowFactory.h"
+#include "screens/managers/ManagerUpgradeWindowFactory.h"
+#include "screens/managers/ManagersShopWindowFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
 
 namespace {
 
 // The window service registers the windows in the order they are listed: the building panel, the production shop,
-// the not-enough window, the fields window.
+// the not-enough window, the fields window, the managers shop and the manager upgrade window.
 TEST(GameWindowList, WindowsAreListedInTheirRegistrationOrder) {
     screens::windows::GameWindows windows;
     app::ListGameWindows(windows);
@@ -20,9 +22,12 @@ TEST(GameWindowList, WindowsAreListedInTheirRegistrationOrder) {
     for (const auto& entry : windows.Entries()) {
         listed.push_back(entry.type);
     }
-    const std::vector<const std::type_info*> wanted{
-        &typeid(screens::building::BuildingWindow), &typeid(screens::shop::ProductionShopWindowFactory),
-        &typeid(screens::exchange::NotEnoughWindowFactory), &typeid(screens::vineyard::FieldsWindowFactory)};
+    const std::vector<const std::type_info*> wanted{&typeid(screens::building::BuildingWindow),
+                                                    &typeid(screens::shop::ProductionShopWindowFactory),
+                                                    &typeid(screens::exchange::NotEnoughWindowFactory),
+                                                    &typeid(screens::vineyard::FieldsWindowFactory),
+                                                    &typeid(screens::managers::ManagersShopWindowFactory),
+                                                    &typeid(screens::managers::ManagerUpgradeWindowFactory)};
     ASSERT_EQ(listed.size(), wanted.size());
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         EXPECT_EQ(*listed[i], *wanted[i]) << "at " << i << ": " << listed[i]->name();
