@@ -28,8 +28,7 @@ engine::Routine ManagerIdleState::Execute() {
     if (!character) {
         co_return;
     }
-    const int seconds =
-        character->GetScene().Services().random.Range(MinIdleSeconds, MaxIdleSecondsExclusive);
+    const int seconds = character->GetScene().Services().random.Range(MinIdleSeconds, MaxIdleSecondsExclusive);
     co_await engine::Seconds(seconds);
     NextState();
     co_await engine::NextFrame();

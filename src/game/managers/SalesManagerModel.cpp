@@ -6,8 +6,7 @@
 
 namespace game::managers {
 
-SalesManagerModel::SalesManagerModel(const SalesManagerConfig& config,
-                                     parameters::GlobalParameters& globalParameters)
+SalesManagerModel::SalesManagerModel(const SalesManagerConfig& config, parameters::GlobalParameters& globalParameters)
     : _config(config),
       _globalParameters(globalParameters),
       _autoOrdersEnabled(globalParameters.GetParameter<parameters::AutoOrdersEnabled>()) {

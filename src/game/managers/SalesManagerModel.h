@@ -60,8 +60,7 @@ public:
 };
 
 /// Takes seconds off every order slot's cooldown.
-class SalesManagerModelWaitingOrderTimeSubtrahend
-    : public SalesManagerModelOf<parameters::WaitingOrderTimeSubtrahend> {
+class SalesManagerModelWaitingOrderTimeSubtrahend : public SalesManagerModelOf<parameters::WaitingOrderTimeSubtrahend> {
 public:
     ENGINE_INJECT(SalesManagerModelWaitingOrderTimeSubtrahend(const SalesManagerConfig& config,
                                                               parameters::GlobalParameters& globalParameters))

@@ -15,7 +15,8 @@ void ManagerAutoOrderSwitcher::Describe(engine::Fields& f) {
 }
 
 void ManagerAutoOrderSwitcher::Inject(engine::Container& container) {
-    Construct(container.Resolve<game::parameters::GlobalParameters>().GetParameter<game::parameters::AutoOrdersEnabled>());
+    Construct(
+        container.Resolve<game::parameters::GlobalParameters>().GetParameter<game::parameters::AutoOrdersEnabled>());
 }
 
 void ManagerAutoOrderSwitcher::Construct(game::parameters::AutoOrdersEnabled& autoOrdersEnabled) {

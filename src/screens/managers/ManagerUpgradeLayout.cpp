@@ -26,8 +26,8 @@ void ManagerUpgradeLayout::Inject(engine::Container& container) {
     _creator = container.TryResolve<core::startup::ICreator>();
 }
 
-void ManagerUpgradeLayout::Initialize(game::managers::IManagerModel& model,
-                                      const game::managers::ManagerConfig& config, DrawType) {
+void ManagerUpgradeLayout::Initialize(game::managers::IManagerModel& model, const game::managers::ManagerConfig& config,
+                                      DrawType) {
     const game::managers::ManagerMetadata& metadata = config.Metadata();
     if (_rarityHeader) {
         _rarityHeader->SetText(std::string(game::managers::ToString(metadata.Rarity)));
