@@ -19,10 +19,10 @@ namespace {
 
 using namespace game::managers;
 
-constexpr const char* CardNames[] = {"press01",    "press02",    "cellar01",    "cellar02",    "cellar03",
-                                     "bottling01", "bottling02", "bottling03",  "packing01",   "packing02",
+constexpr const char* CardNames[] = {"press01",    "press02",     "cellar01",    "cellar02",    "cellar03",
+                                     "bottling01", "bottling02",  "bottling03",  "packing01",   "packing02",
                                      "packing03",  "transport01", "unloading01", "warehouse01", "sales01",
-                                     "sales02",    "sales03",    "sales04",     "sales05"};
+                                     "sales02",    "sales03",     "sales04",     "sales05"};
 
 class ManagerContent : public ::testing::Test {
 protected:
