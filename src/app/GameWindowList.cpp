@@ -5,6 +5,7 @@
 #include "screens/exchange/NotEnoughWindowFactory.h"
 #include "screens/managers/ManagerUpgradeWindowFactory.h"
 #include "screens/managers/ManagersShopWindowFactory.h"
+#include "screens/quests/QuestWindowFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
 
@@ -26,6 +27,7 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
         .OpenedOnTap<game::production::buildings::FieldsUITrigger>();
     windows.Add<screens::managers::ManagersShopWindowFactory>().OpenedBy(MainButton::Managers);
     windows.Add<screens::managers::ManagerUpgradeWindowFactory>();
+    windows.Add<screens::quests::QuestWindowFactory>().OpenedBy(MainButton::Quest);
 }
 
 }  // namespace app

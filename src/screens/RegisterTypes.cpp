@@ -16,6 +16,8 @@
 #include "screens/managers/ManagerCardLayouts.h"
 #include "screens/managers/ManagerShopContent.h"
 #include "screens/managers/ManagerUpgradeLayout.h"
+#include "screens/quests/MainWindowQuestLayout.h"
+#include "screens/quests/QuestLayouts.h"
 #include "screens/shop/HeaderLayout.h"
 #include "screens/shop/ProductionItemLayout.h"
 #include "screens/shop/ProductionShopContent.h"
@@ -93,6 +95,13 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<managers::ManagerUpgradeButtonContainer, engine::Component>("ManagerUpgradeButtonContainer");
     types.Register<managers::BonusProgressionLayout, engine::Component>("BonusProgressionLayout");
     types.Register<managers::ManagerAutoOrderSwitcher, engine::Component>("ManagerAutoOrderSwitcher");
+    // The quests window and the main interface's quest.
+    types.Register<quests::QuestWindowLayout, engine::Component>("QuestWindowLayout");
+    types.Register<quests::QuestLayout, engine::Component>("QuestLayout");
+    types.Register<quests::PrestigeQuestLayout, engine::Component>("PrestigeQuestLayout");
+    types.Register<quests::ActiveQuestsContainer, engine::Component>("ActiveQuestsContainer");
+    types.Register<quests::QuestWindowInstaller, engine::Component>("QuestWindowInstaller");
+    types.Register<quests::MainWindowQuestLayout, engine::Component>("MainWindowQuestLayout");
 }
 
 }  // namespace screens

@@ -8,13 +8,15 @@
 #include "screens/exchange/NotEnoughWindowFactory.h"
 #include "screens/managers/ManagerUpgradeWindowFactory.h"
 #include "screens/managers/ManagersShopWindowFactory.h"
+#include "screens/quests/QuestWindowFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
 
 namespace {
 
 // The window service registers the windows in the order they are listed: the building panel, the production shop,
-// the not-enough window, the fields window, the managers shop and the manager upgrade window.
+// the not-enough window, the fields window, the managers shop, the manager upgrade window
+// and the quests window.
 TEST(GameWindowList, WindowsAreListedInTheirRegistrationOrder) {
     screens::windows::GameWindows windows;
     app::ListGameWindows(windows);
@@ -27,7 +29,8 @@ TEST(GameWindowList, WindowsAreListedInTheirRegistrationOrder) {
                                                     &typeid(screens::exchange::NotEnoughWindowFactory),
                                                     &typeid(screens::vineyard::FieldsWindowFactory),
                                                     &typeid(screens::managers::ManagersShopWindowFactory),
-                                                    &typeid(screens::managers::ManagerUpgradeWindowFactory)};
+                                                    &typeid(screens::managers::ManagerUpgradeWindowFactory),
+                                                    &typeid(screens::quests::QuestWindowFactory)};
     ASSERT_EQ(listed.size(), wanted.size());
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         EXPECT_EQ(*listed[i], *wanted[i]) << "at " << i << ": " << listed[i]->name();

@@ -72,8 +72,8 @@ struct ManagersLaunch {
     }
     ManagerUpgradeLayout& OpenUpgrade(const std::string& name) {
         const auto& data = Manager(name);
-        Windows().OpenWindow<ManagerUpgradeWindowFactory>(std::make_shared<ManagerWindowContext>(*data.Config, *data.Model),
-                                                          0);
+        Windows().OpenWindow<ManagerUpgradeWindowFactory>(
+            std::make_shared<ManagerWindowContext>(*data.Config, *data.Model), 0);
         Run(2);
         return *interface->GetContainer()->Resolve<ManagerUpgradeWindowFactory>().Layout();
     }

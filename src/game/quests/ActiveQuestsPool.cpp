@@ -93,7 +93,8 @@ void ActiveQuestsPool::AppendQuest(const QuestConfig* config, int index) {
     }
     std::shared_ptr<IQuestController> controller = _questFactory.Create(*config);
     controller->Activate();
-    auto pooledQuest = std::make_shared<PooledQuest>(controller, *config, core::KeyHolder(config->Metadata().Key), index);
+    auto pooledQuest =
+        std::make_shared<PooledQuest>(controller, *config, core::KeyHolder(config->Metadata().Key), index);
     pooledQuest->AddOnStateChangeListener(
         [this](QuestState state, PooledQuest& quest) { OnPooledQuestStateChange(state, quest); });
     _quests[static_cast<std::size_t>(index)] = pooledQuest;

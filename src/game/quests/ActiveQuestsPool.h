@@ -26,6 +26,8 @@ public:
     ~PooledQuest() { Dispose(); }
 
     IQuestController& Controller() const { return *_controller; }
+    /// The controller, for views that must keep it while they show it.
+    const std::shared_ptr<IQuestController>& SharedController() const { return _controller; }
     const QuestConfig& Config() const { return _config; }
     const core::KeyHolder& KeyHolder() const { return _keyHolder; }
     int IndexInPool() const { return _indexInPool; }

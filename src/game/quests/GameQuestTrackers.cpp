@@ -30,8 +30,8 @@ std::string TransportTypeText(int mask) {
 }
 
 std::string SectionTypeText(int mask) {
-    const std::string_view name = IsSingleBit(mask) ? managers::ToString(static_cast<managers::SectionType>(mask))
-                                                    : std::string_view{};
+    const std::string_view name =
+        IsSingleBit(mask) ? managers::ToString(static_cast<managers::SectionType>(mask)) : std::string_view{};
     return name.empty() ? std::to_string(mask) : std::string(name);
 }
 
@@ -75,16 +75,17 @@ std::shared_ptr<ITrackerController> ProductionLevelTrackerFactory::Create(const 
     }
     auto composite = std::make_shared<CompositeTrackable>(CompositeTrackable::Sum);
     CompositeTrackable* sum = composite.get();
-    _modelsContainer.GetItemWhenAdded(
-        *composite, data.ProductionConfig().Key(), [sum, field](const std::shared_ptr<production::ProductionModel>& model) {
-            if (!model) {
-                return;
-            }
-            core::ITrackable& member = field == TrackingField::ProductionLevel
-                                           ? static_cast<core::ITrackable&>(model->ProductionLevelTrackable)
-                                           : static_cast<core::ITrackable&>(model->UnlockedTrackable);
-            sum->AddTrackable(member, model);
-        });
+    _modelsContainer.GetItemWhenAdded(*composite, data.ProductionConfig().Key(),
+                                      [sum, field](const std::shared_ptr<production::ProductionModel>& model) {
+                                          if (!model) {
+                                              return;
+                                          }
+                                          core::ITrackable& member =
+                                              field == TrackingField::ProductionLevel
+                                                  ? static_cast<core::ITrackable&>(model->ProductionLevelTrackable)
+                                                  : static_cast<core::ITrackable&>(model->UnlockedTrackable);
+                                          sum->AddTrackable(member, model);
+                                      });
     return CreateTracker(data, composite);
 }
 

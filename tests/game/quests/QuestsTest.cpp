@@ -28,8 +28,9 @@ std::unique_ptr<AchievementTrackingQuestConfig> CounterQuest(const std::string& 
                                                              const std::string& counter, double target,
                                                              double reward = 100) {
     auto config = std::make_unique<AchievementTrackingQuestConfig>();
-    engine::json::Read(R"({"Metadata":{"Key":")" + key + R"(","Name":{"RawValue":"Reach {value}"},"Category":{"Name":")" +
-                           category + R"("},"RewardData":{"items":[{"Value":)" + std::to_string(reward) +
+    engine::json::Read(R"({"Metadata":{"Key":")" + key +
+                           R"(","Name":{"RawValue":"Reach {value}"},"Category":{"Name":")" + category +
+                           R"("},"RewardData":{"items":[{"Value":)" + std::to_string(reward) +
                            R"(}]}},"TargetValue":)" + std::to_string(target) +
                            R"(,"TrackRelativity":0,"UpdateMethod":2,"achievementSlotKey":")" + counter + R"("})",
                        *config);
@@ -189,8 +190,8 @@ TEST_F(QuestsFixture, AManagerQuestCountsManagersOfItsSectionsAtTheLevel) {
     game::managers::ManagersContainer managers;
     ManagerLevelTrackerFactory factory(managers, container->Resolve<core::startup::ICreator>());
     ManagerLevelQuestConfig quest;
-    engine::json::Read(R"({"Metadata":{"Key":"quest/m"},"TargetValue":2,"ManagerSection":17,"Level":5,"UpdateMethod":2})",
-                       quest);
+    engine::json::Read(
+        R"({"Metadata":{"Key":"quest/m"},"TargetValue":2,"ManagerSection":17,"Level":5,"UpdateMethod":2})", quest);
     auto config = [](int type) {
         auto made = std::make_unique<game::managers::ProductionManagerConfig>();
         engine::json::Read("{\"ManagerMetadata\":{\"Type\":" + std::to_string(type) + "}}", *made);
