@@ -6,6 +6,7 @@
 
 #include "core/RegisterTypes.h"
 #include "engine/EngineTypes.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/scene/SceneTemplate.h"
@@ -81,6 +82,20 @@ TEST_F(ManagerContent, NineteenManagersWithTheirRaritiesPricesAndUnhiredValues) 
         }
     }
     EXPECT_EQ(bonusTypes, (std::set<int>{0, 1, 2, 3, 4})) << "the five sales managers have the five bonus kinds";
+}
+
+// The walking figure's animator follows its speed and has actions to play where it stops.
+TEST_F(ManagerContent, TheFigureAnimatesItsSpeedAndHasActions) {
+    const auto* animator = assets.Load<engine::AnimatorController>("Animations/Managers/Manager");
+    ASSERT_NE(animator, nullptr);
+    bool speed = false;
+    int triggers = 0;
+    for (const auto& parameter : animator->parameters) {
+        speed = speed || (parameter.name == "Speed" && parameter.type == engine::ParameterType::Float);
+        triggers += parameter.type == engine::ParameterType::Trigger ? 1 : 0;
+    }
+    EXPECT_TRUE(speed);
+    EXPECT_GE(triggers, 1);
 }
 
 TEST_F(ManagerContent, EveryRarityAndTheManagerCoinHaveATradingRate) {
