@@ -1,6 +1,7 @@
 #include "app/GameWindowList.h"
 
 #include "game/production/buildings/BuildingTrigger.h"
+#include "screens/boosters/BoosterPopups.h"
 #include "screens/building/BuildingWindow.h"
 #include "screens/exchange/NotEnoughWindowFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
@@ -22,6 +23,11 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
     windows.Add<screens::vineyard::FieldsWindowFactory>()
         .OpenedBy(MainButton::Fields)
         .OpenedOnTap<game::production::buildings::FieldsUITrigger>();
+    // The boosters' offer popups, opened from their side-panel slots.
+    windows.Add<screens::boosters::WineCarPopupFactory>();
+    windows.Add<screens::boosters::SpeedUpPopupFactory>();
+    windows.Add<screens::boosters::VIPInvestorPopupFactory>();
+    windows.Add<screens::boosters::SalePopupFactory>();
 }
 
 }  // namespace app
