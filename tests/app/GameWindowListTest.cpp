@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include "screens/boosters/BoosterPopups.h"
 
 #include <typeinfo>
 #include <vector>
 
 #include "app/GameWindowList.h"
+#include "screens/boosters/BoosterPopups.h"
 #include "screens/building/BuildingWindow.h"
 #include "screens/exchange/NotEnoughWindowFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
@@ -21,8 +23,10 @@ TEST(GameWindowList, WindowsAreListedInTheirRegistrationOrder) {
         listed.push_back(entry.type);
     }
     const std::vector<const std::type_info*> wanted{
-        &typeid(screens::building::BuildingWindow), &typeid(screens::shop::ProductionShopWindowFactory),
-        &typeid(screens::exchange::NotEnoughWindowFactory), &typeid(screens::vineyard::FieldsWindowFactory)};
+        &typeid(screens::building::BuildingWindow),          &typeid(screens::shop::ProductionShopWindowFactory),
+        &typeid(screens::exchange::NotEnoughWindowFactory),  &typeid(screens::vineyard::FieldsWindowFactory),
+        &typeid(screens::boosters::WineCarPopupFactory),     &typeid(screens::boosters::SpeedUpPopupFactory),
+        &typeid(screens::boosters::VIPInvestorPopupFactory), &typeid(screens::boosters::SalePopupFactory)};
     ASSERT_EQ(listed.size(), wanted.size());
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         EXPECT_EQ(*listed[i], *wanted[i]) << "at " << i << ": " << listed[i]->name();
