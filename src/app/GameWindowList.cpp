@@ -4,6 +4,7 @@
 #include "screens/boosters/BoosterPopups.h"
 #include "screens/building/BuildingWindow.h"
 #include "screens/exchange/NotEnoughWindowFactory.h"
+#include "screens/quests/QuestWindowFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
 
@@ -23,6 +24,8 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
     windows.Add<screens::vineyard::FieldsWindowFactory>()
         .OpenedBy(MainButton::Fields)
         .OpenedOnTap<game::production::buildings::FieldsUITrigger>();
+    windows.Add<screens::quests::QuestWindowFactory>().OpenedBy(MainButton::Quest);
+
     // The boosters' offer popups, opened from their side-panel slots.
     windows.Add<screens::boosters::WineCarPopupFactory>();
     windows.Add<screens::boosters::SpeedUpPopupFactory>();

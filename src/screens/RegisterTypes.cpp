@@ -13,6 +13,8 @@
 #include "screens/hud/MainWindowLayout.h"
 #include "screens/hud/MainWindowService.h"
 #include "screens/loading/LoadingScreen.h"
+#include "screens/quests/MainWindowQuestLayout.h"
+#include "screens/quests/QuestLayouts.h"
 #include "screens/shop/HeaderLayout.h"
 #include "screens/shop/ProductionItemLayout.h"
 #include "screens/shop/ProductionShopContent.h"
@@ -80,6 +82,14 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<shop::TruckInfoLayout, engine::Component>("TruckInfoLayout");
     types.Register<shop::TruckUpgradeLayout, engine::Component>("TruckUpgradeLayout");
     types.Register<shop::LoaderUpgradeLayout, engine::Component>("LoaderUpgradeLayout");
+
+    // The quests window and the main interface's quest.
+    types.Register<quests::QuestWindowLayout, engine::Component>("QuestWindowLayout");
+    types.Register<quests::QuestLayout, engine::Component>("QuestLayout");
+    types.Register<quests::PrestigeQuestLayout, engine::Component>("PrestigeQuestLayout");
+    types.Register<quests::ActiveQuestsContainer, engine::Component>("ActiveQuestsContainer");
+    types.Register<quests::QuestWindowInstaller, engine::Component>("QuestWindowInstaller");
+    types.Register<quests::MainWindowQuestLayout, engine::Component>("MainWindowQuestLayout");
 
     // The side panel and the boosters' slots and offer popups.
     types.Register<sidepanel::DynamicPanelConfig, engine::Asset>("DynamicPanelConfig");
