@@ -4,6 +4,9 @@
 #include "screens/boosters/BoosterPopups.h"
 #include "screens/building/BuildingWindow.h"
 #include "screens/exchange/NotEnoughWindowFactory.h"
+#include "screens/lootbox/LootboxWindowFactory.h"
+#include "screens/orders/TaskWindowFactory.h"
+#include "screens/prestige/PrestigeWindowFactory.h"
 #include "screens/quests/QuestWindowFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
@@ -24,6 +27,9 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
     windows.Add<screens::vineyard::FieldsWindowFactory>()
         .OpenedBy(MainButton::Fields)
         .OpenedOnTap<game::production::buildings::FieldsUITrigger>();
+    windows.Add<screens::orders::TaskWindowFactory>().OpenedBy(MainButton::Task);
+    windows.Add<screens::prestige::PrestigeWindowFactory>().OpenedBy(MainButton::Prestige);
+    windows.Add<screens::lootbox::LootboxWindowFactory>();
     windows.Add<screens::quests::QuestWindowFactory>().OpenedBy(MainButton::Quest);
 
     // The boosters' offer popups, opened from their side-panel slots.
