@@ -5,20 +5,12 @@
 #include "engine/container/Inject.h"
 #include "engine/runtime/Random.h"
 #include "game/boosters/BoosterModel.h"
+#include "game/orders/OrderQueue.h"
 #include "game/production/ProductionModelsContainer.h"
 #include "game/statistics/Statistics.h"
 #include "game/wallet/PlayerResourcesModel.h"
 
 namespace game::boosters {
-
-/// The switch of the manual order slot's cooldown, which the sale turns off while it runs. The orders feature
-/// supplies it; without one, the sale changes nothing.
-class IManualOrderCooldown {
-public:
-    virtual ~IManualOrderCooldown() = default;
-    virtual void DisableCooldown() = 0;
-    virtual void EnableCooldown() = 0;
-};
 
 /// A delivery of 21 to 28 crates of grapes; its scene view brings them.
 class WineCarBoosterModel : public BoosterModel {
@@ -96,10 +88,11 @@ private:
     engine::Random& _random;
 };
 
-/// Manual orders follow each other without waiting while the sale runs.
+/// Manual orders follow each other without waiting while the sale runs. Without the order slots (a scene that has
+/// none) it changes nothing.
 class SaleBoosterModel : public BoosterModel {
 public:
-    ENGINE_INJECT(SaleBoosterModel(IManualOrderCooldown* orderContainer, const BoosterConfig& boosterConfig,
+    ENGINE_INJECT(SaleBoosterModel(orders::OrderContainer* orderContainer, const BoosterConfig& boosterConfig,
                                    Conditions conditions))
         : BoosterModel(boosterConfig, std::move(conditions)), _orderContainer(orderContainer) {}
 
@@ -109,17 +102,17 @@ public:
 protected:
     void BoostAction() override {
         if (_orderContainer != nullptr) {
-            _orderContainer->DisableCooldown();
+            _orderContainer->ManualOrderSlot().DisableCooldown();
         }
     }
     void UndoBoostAction() override {
         if (_orderContainer != nullptr) {
-            _orderContainer->EnableCooldown();
+            _orderContainer->ManualOrderSlot().EnableCooldown();
         }
     }
 
 private:
-    IManualOrderCooldown* _orderContainer;
+    orders::OrderContainer* _orderContainer;
 };
 
 }  // namespace game::boosters

@@ -10,9 +10,9 @@ namespace game::boosters {
 void BoostersInstaller::InstallBindings(engine::Container& container) {
     container.Bind<core::startup::ICreator, core::startup::CreatorInDiContainer>().NonLazy();
     container.Bind<BoosterFactory>().NonLazy();
-    // Until the orders feature hands in the manual slot's switch, the sale runs without one.
-    if (!container.HasBinding<IManualOrderCooldown>()) {
-        container.Bind<IManualOrderCooldown>().FromNull();
+    // A scene without order slots still has its sale, which then switches nothing.
+    if (!container.HasBinding<orders::OrderContainer>()) {
+        container.Bind<orders::OrderContainer>().FromNull();
     }
 }
 

@@ -4,7 +4,8 @@ namespace game::boosters {
 
 void WarehouseFullnessChecker::Run() {
     _watchedKey = _warehouseConfigSo.Config().GetKey();
-    if (warehouses::IWarehouseService* service = _container.GetItem(_warehouseConfigSo.Config())) {
+    // By key: the scope that registered the service may hold its own copy of the configuration.
+    if (warehouses::IWarehouseService* service = _container.GetItem(_watchedKey)) {
         Watch(*service);
         return;
     }
