@@ -9,6 +9,7 @@
 #include "engine/assets/Json.h"
 #include "game/boosters/BoosterContainers.h"
 #include "game/boosters/BoosterKinds.h"
+#include "game/boosters/BoosterRunner.h"
 #include "support/Launch.h"
 
 namespace {
@@ -102,9 +103,10 @@ struct OneLaunch {
 
 struct BoosterCycle : ::testing::Test {
     void Configure(double duration) {
-        engine::json::Read(R"({"Metadata":{"Key":"test_booster","Cooldown":10,"Duration":)" + std::to_string(duration) +
-                               R"(,"AvailableTime":20,"AvailableDelay":2}})",
-                           config);
+        engine::json::Read(
+            R"({"Metadata":{"Key":"test_booster","AnalyticsKey":"test_placement","Cooldown":10,"Duration":)" +
+                std::to_string(duration) + R"(,"AvailableTime":20,"AvailableDelay":2}})",
+            config);
     }
     OneLaunch& Launch(Conditions conditions = {}) {
         game.reset();
@@ -208,6 +210,82 @@ TEST_F(BoosterCycle, AnOfferWaitsForEveryConditionsLatestCheck) {
     EXPECT_EQ(g.Status(), BoosterStatus::Pending) << "the first condition failed its latest check";
     first->Set(true);
     EXPECT_EQ(g.Status(), BoosterStatus::Available);
+}
+
+/// Adverts that wait until the test answers them; none is ready when `ready` is off.
+class HeldAdverts : public game::ads::IAdsService, public game::ads::IMediationNetworkInitializer {
+public:
+    void Run() override {}
+    void ShowAd(game::ads::AdType, const game::ads::IAdUnitPlace& place, game::ads::AdShowCallback callback) override {
+        if (ready) {
+            places.push_back(place.StringValue());
+            waiting.push_back(std::move(callback));
+        }
+    }
+    IMediationNetworkInitializer& Initializer() override { return *this; }
+    const std::vector<game::ads::IAdUnit*>& AdUnits() const override { return _units; }
+    bool IsAdReady(game::ads::AdType) override { return ready; }
+    engine::Event<>& OnMediationInitialized() override { return _initialized; }
+    bool IsInitialized() const override { return true; }
+    void Initialize() override {}
+
+    void Answer(std::size_t index, bool success) {
+        game::ads::AdShowInfo info;
+        info.Success = success;
+        waiting.at(index)(info);
+    }
+
+    bool ready = true;
+    std::vector<std::string> places;
+    std::vector<game::ads::AdShowCallback> waiting;
+
+private:
+    std::vector<game::ads::IAdUnit*> _units;
+    engine::Event<> _initialized;
+};
+
+TEST_F(BoosterCycle, AnOfferIsPaidOnceHoweverManyAdvertsSucceedAndAFailedOneLeavesItStanding) {
+    Configure(0);
+    OneLaunch& g = Launch();
+    g.Seconds(10.5);
+    HeldAdverts adverts;
+    game::ads::CommandAdsFactory commands(adverts, {});
+    game::boosters::BoostExecutor executor(g.booster->Controller(), commands, adverts);
+    executor.Boost();
+    executor.Boost();
+    ASSERT_EQ(adverts.waiting.size(), 2U) << "two taps, two adverts";
+    EXPECT_EQ(adverts.places.front(), "test_placement");
+
+    adverts.Answer(0, false);
+    EXPECT_EQ(g.Status(), BoosterStatus::Available);
+    EXPECT_TRUE(g.booster->Controller().IsAvailabilityHeld()) << "the second advert is still on screen";
+    adverts.Answer(1, true);
+    EXPECT_EQ(g.Model().boosts, 1);
+    EXPECT_FALSE(g.booster->Controller().IsAvailabilityHeld());
+
+    // Another offer: a late success, after the offer went, pays nothing.
+    g.Seconds(10.5);
+    ASSERT_EQ(g.Status(), BoosterStatus::Available);
+    executor.Boost();
+    g.booster->Controller().GoCooldown();
+    adverts.Answer(2, true);
+    EXPECT_EQ(g.Model().boosts, 1);
+    executor.Boost();
+    EXPECT_EQ(adverts.waiting.size(), 3U) << "no advert is asked for an offer that is not standing";
+}
+
+TEST_F(BoosterCycle, WithNoAdvertReadyTheOfferStillLapses) {
+    Configure(0);
+    OneLaunch& g = Launch();
+    g.Seconds(10.5);
+    HeldAdverts adverts;
+    adverts.ready = false;
+    game::ads::CommandAdsFactory commands(adverts, {});
+    game::boosters::BoostExecutor(g.booster->Controller(), commands, adverts).Boost();
+    EXPECT_FALSE(g.booster->Controller().IsAvailabilityHeld());
+    g.Seconds(21);
+    EXPECT_EQ(g.Status(), BoosterStatus::Cooldown);
+    EXPECT_EQ(g.Model().boosts, 0);
 }
 
 TEST(WineCarBooster, OffersTwentyOneToTwentyEightCrates) {
