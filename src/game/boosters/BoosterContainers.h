@@ -74,11 +74,12 @@ private:
     std::vector<BoosterContainer*> _items;
 };
 
-/// Makes boosters: builds each one's scope, starts its conditions, restores it, lists it, then says so.
+/// Makes boosters: builds each one's scope, starts its conditions, restores it, lists it, then says so. The scopes
+/// are children of the container the factory is bound in, so boosters see that scene's services.
 class BoosterFactory : public engine::Owner {
 public:
-    ENGINE_INJECT(BoosterFactory(core::startup::ICreator& creator, BoostersContainer& boosters))
-        : _creator(creator), _boosters(boosters) {}
+    ENGINE_INJECT(BoosterFactory(engine::Container& container, BoostersContainer& boosters))
+        : _creator(container), _boosters(boosters) {}
     ~BoosterFactory();
 
     template <class T>
@@ -95,9 +96,10 @@ public:
     }
 
     engine::Event<BoosterContainer&> OnCreate;
+    core::startup::ICreator& Creator() { return _creator; }
 
 private:
-    core::startup::ICreator& _creator;
+    core::startup::CreatorInDiContainer _creator;
     BoostersContainer& _boosters;
     std::vector<std::unique_ptr<BoosterContainer>> _made;
 };

@@ -8,7 +8,6 @@
 namespace game::boosters {
 
 void BoostersInstaller::InstallBindings(engine::Container& container) {
-    container.Bind<core::startup::ICreator, core::startup::CreatorInDiContainer>().NonLazy();
     container.Bind<BoosterFactory>().NonLazy();
     // A scene without order slots still has its sale, which then switches nothing.
     if (!container.HasBinding<orders::OrderContainer>()) {
@@ -27,9 +26,10 @@ void BoostersBootstrap::Describe(engine::Fields& f) {
 
 void BoostersBootstrap::Inject(engine::Container& container) { container.Call(*this, &BoostersBootstrap::Construct); }
 
-void BoostersBootstrap::Construct(BoosterFactory& boosterFactory, core::startup::ICreator& creator) {
+void BoostersBootstrap::Construct(BoosterFactory& boosterFactory,
+                                  core::startup::CheckLoadingAllSceneService* scenesLoaded) {
     _boosterFactory = &boosterFactory;
-    _creator = &creator;
+    _scenesLoaded = scenesLoaded;
 }
 
 std::shared_ptr<IConditionChecker> BoostersBootstrap::Fullness(const warehouses::WarehouseConfigSO* warehouse,
@@ -38,14 +38,25 @@ std::shared_ptr<IConditionChecker> BoostersBootstrap::Fullness(const warehouses:
         throw std::runtime_error("the boosters on " + Object().Path() + " need both watched warehouses");
     }
     return std::make_shared<WarehouseFullnessChecker>(
-        _creator->GetContainer().Resolve<warehouses::ContainerWarehouseServices>(), *warehouse, FullnessPercentage,
-        greater);
+        _boosterFactory->Creator().GetContainer().Resolve<warehouses::ContainerWarehouseServices>(), *warehouse,
+        FullnessPercentage, greater);
 }
 
 void BoostersBootstrap::Start() {
     if (_boosterFactory == nullptr || !_wineCarConfig || !_investorConfig || !_speedUpConfig || !_saleConfig) {
         throw std::runtime_error("the boosters on " + Object().Path() + " need their factory and four configurations");
     }
+    if (_scenesLoaded != nullptr && !_scenesLoaded->IsLoaded()) {
+        _scenesLoaded->OnLoadedScenes.Subscribe(*this, [this] {
+            _scenesLoaded->OnLoadedScenes.Unsubscribe(*this);
+            CreateBoosters();
+        });
+        return;
+    }
+    CreateBoosters();
+}
+
+void BoostersBootstrap::CreateBoosters() {
     _boosterFactory->OnCreate.Subscribe(*this, &BoostersBootstrap::OnBoosterCreated);
     _boosterFactory->Create<WineCarBoosterModel>({Fullness(_wineCarWarehouseConfig.Get(), false)}, *_wineCarConfig);
     _boosterFactory->Create<SpeedUpBoosterModel>({}, *_speedUpConfig);

@@ -94,9 +94,8 @@ struct OneLaunch {
     void Seconds(double seconds) { launch.Frames(static_cast<int>(seconds * 10), 0.1); }
 
     testing_support::Launch launch;
-    core::startup::CreatorInDiContainer creator{launch.container};
     game::boosters::BoostersContainer registry;
-    game::boosters::BoosterFactory factory{creator, registry};
+    game::boosters::BoosterFactory factory{launch.container, registry};
     RecordingView view;
     game::boosters::BoosterContainer* booster = nullptr;
 };
