@@ -33,8 +33,10 @@
 #include "game/analytics/AnalyticsBindings.h"
 #include "game/analytics/AnalyticsBootstrap.h"
 #include "game/analytics/sdk/JsonLinesSinks.h"
+#include "game/boosters/BoosterContainers.h"
 #include "game/effects/VFXService.h"
 #include "game/managers/ManagersContainer.h"
+#include "game/orders/availability/OrderAvailableService.h"
 #include "game/parameters/GlobalParameterIncrementersInstaller.h"
 #include "game/parameters/GlobalParametersInstaller.h"
 #include "game/production/ProductionModelsContainer.h"
@@ -159,6 +161,7 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Bind<game::transport::ContainerOfContainerTransportAgentInContext>().NonLazy();
     c.Bind<game::transport::SleepableContainer>().NonLazy();
     c.Bind<game::managers::ManagersContainer>().NonLazy();
+    c.Bind<game::boosters::BoostersContainer>().NonLazy();
     c.Bind<screens::windows::CommonUIServiceContainer>().NonLazy();
     c.Bind<screens::windows::GameWindows>()
         .FromMethod([](engine::Container&) {
@@ -240,6 +243,9 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
 
     // Managers: the pictures that the interface's rows of prices show beside their amounts.
     c.Bind<core::widgets::IResourceIcons>().To<game::wallet::ResourceConfigIcons>();
+
+    // Orders: whether they exist yet, which the orders button, the orders window and the bootstraps follow.
+    c.Bind<game::orders::availability::OrderAvailableService>().NonLazy();
 }
 
 }  // namespace app

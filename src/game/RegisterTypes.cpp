@@ -1,22 +1,32 @@
 #include "game/RegisterTypes.h"
 
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/scene/Component.h"
 #include "game/ads/AdsConfig.h"
 #include "game/ads/house/HouseAdvertLayout.h"
 #include "game/analytics/AnalyticsConfig.h"
 #include "game/analytics/AnalyticsInitializer.h"
+#include "game/boosters/BarrelsCarView.h"
+#include "game/boosters/BoosterConfig.h"
+#include "game/boosters/BoostersBootstrap.h"
+#include "game/boosters/VipInvestorView.h"
 #include "game/conditions/UnitLogicInstaller.h"
 #include "game/effects/DestroVfxFromPool.h"
 #include "game/effects/ResourceVFXLayout.h"
 #include "game/effects/VFXConfig.h"
+#include "game/lootboxes/LootboxConfig.h"
+#include "game/lootboxes/LootboxInstaller.h"
+#include "game/lootboxes/LootboxView.h"
 #include "game/managers/ManagerAnimationComponent.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/managers/ManagerView.h"
 #include "game/managers/SalesManagerInstaller.h"
 #include "game/managers/SkinChanger.h"
 #include "game/prestige/PrestigeConfig.h"
+#include "game/prestige/PrestigeElementLayouts.h"
 #include "game/prestige/PrestigeModelInstaller.h"
+#include "game/prestige/PrestigeView.h"
 #include "game/production/CellarInstallers.h"
 #include "game/production/ProcessorView.h"
 #include "game/production/ProductionBarViews.h"
@@ -62,6 +72,11 @@
 #include "game/warehouses/WarehouseConfig.h"
 #include "game/warehouses/final/FinalWarehouseInstaller.h"
 #include "game/warehouses/grid/WarehouseGrid.h"
+#include "game/winery/WineryConfigs.h"
+#include "game/winery/WineryGuestsConfig.h"
+#include "game/winery/WineryInstaller.h"
+#include "game/winery/world/WineryAnimationController.h"
+#include "game/winery/world/WineryViewService.h"
 #include "game/world/ObjectMarker.h"
 #include "game/world/URL.h"
 
@@ -214,6 +229,43 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<quests::QuestLibraryConfig, engine::Asset>("QuestLibraryConfig");
     types.Register<quests::QuestSystemInstaller, engine::Component>("QuestSystemInstaller");
     types.Register<quests::ActiveQuestsPoolInitializer, engine::Component>("ActiveQuestsPoolInitializer");
+
+    // The estate's looks by prestige level, and chests.
+    types.Register<prestige::PrestigePreset, engine::Component>("PrestigePreset");
+    types.Register<prestige::SmallPrestigePreset, prestige::PrestigePreset, engine::Component>("SmallPrestigePreset");
+    types.Register<prestige::MiddlePrestigePreset, prestige::PrestigePreset, engine::Component>("MiddlePrestigePreset");
+    types.Register<prestige::BigPrestigePreset, prestige::PrestigePreset, engine::Component>("BigPrestigePreset");
+    types.Register<prestige::SubPrestigeView, prestige::BasePrestigeView, engine::Component>("SubPrestigeView");
+    types.Register<prestige::PrestigeView, prestige::BasePrestigeView, engine::Component>("PrestigeView");
+    types.Register<prestige::PrestigeInstaller, engine::Component>("PrestigeInstaller");
+    types.Register<prestige::CoinsElementLayout, engine::Component>("CoinsElementLayout");
+    types.Register<prestige::ProductionElementLayout, engine::Component>("ProductionElementLayout");
+    types.Register<lootboxes::LootboxConfig, engine::Asset>("LootboxConfig");
+    types.Register<lootboxes::LootboxContainerConfig, engine::Asset>("LootboxContainerConfig");
+    types.Register<lootboxes::LootboxInstaller, engine::Component>("LootboxInstaller");
+    types.Register<lootboxes::LootboxView, engine::Component>("LootboxView");
+    types.Register<lootboxes::LootboxCamera, engine::Component>("LootboxCamera");
+    types.Register<lootboxes::LootboxSceneInstaller, engine::Component>("LootboxSceneInstaller");
+
+    // The wine bar.
+    types.Register<winery::WineryOrdersConfig, engine::Asset>("WineryOrdersConfig");
+    types.Register<winery::WineryPrestigeResourceConfig, engine::Asset>("WineryPrestigeResourceConfig");
+    types.Register<winery::WineryBuildingConfig, engine::Asset>("WineryBuildingConfig");
+    types.Register<winery::WineryGuestsConfig, engine::Asset>("WineryGuestsConfig");
+    types.Register<winery::WineryInstaller, engine::Component>("WineryInstaller");
+    types.Register<winery::world::WineryView, engine::Component>("WineryView");
+    types.Register<winery::world::WineryViewInstaller, engine::Component>("WineryViewInstaller");
+    types.Register<winery::world::WineryAnimationController, engine::Component>("WineryAnimationController");
+
+    // Boosters and their scene views.
+    types.Register<boosters::BoosterConfig, engine::Asset>("BoosterConfig");
+    types.Register<boosters::BoostersInstaller, engine::Component>("BoostersInstaller");
+    types.Register<boosters::BoostersBootstrap, engine::Component>("BoostersBootstrap");
+    types.Register<boosters::BarrelsCarView, engine::Component>("BarrelsCarView");
+    types.Register<boosters::VipInvestorView, engine::Component>("VipInvestorView");
+    types.Register<boosters::InvestorWalker, engine::Component>("InvestorWalker");
+    types.Register<boosters::CarDoorBehaviour, engine::StateMachineBehaviour>("CarDoorBehaviour");
+    types.Register<boosters::CarOutBehaviour, engine::StateMachineBehaviour>("CarOutBehaviour");
 }
 
 }  // namespace game
