@@ -1,9 +1,12 @@
 #include "app/GameWindowList.h"
 
 #include "game/production/buildings/BuildingTrigger.h"
+#include "screens/boosters/BoosterPopups.h"
 #include "screens/building/BuildingWindow.h"
 #include "screens/exchange/NotEnoughWindowFactory.h"
 #include "screens/lootbox/LootboxWindowFactory.h"
+#include "screens/managers/ManagerUpgradeWindowFactory.h"
+#include "screens/managers/ManagersShopWindowFactory.h"
 #include "screens/orders/TaskWindowFactory.h"
 #include "screens/prestige/PrestigeWindowFactory.h"
 #include "screens/quests/QuestWindowFactory.h"
@@ -29,12 +32,20 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
         .OpenedBy(MainButton::Fields)
         .OpenedOnTap<game::production::buildings::FieldsUITrigger>();
     windows.Add<screens::rating::RateUsPopupFactory>();
+    windows.Add<screens::managers::ManagersShopWindowFactory>().OpenedBy(MainButton::Managers);
+    windows.Add<screens::managers::ManagerUpgradeWindowFactory>();
+    windows.Add<screens::orders::TaskWindowFactory>().OpenedBy(MainButton::Task);
     windows.Add<screens::prestige::PrestigeWindowFactory>().OpenedBy(MainButton::Prestige);
     windows.Add<screens::lootbox::LootboxWindowFactory>();
-    windows.Add<screens::orders::TaskWindowFactory>().OpenedBy(MainButton::Task);
     windows.Add<screens::winery::WineryGroupWindowFactory>(&screens::winery::WineryGroupWindowFactory::Bind)
         .OpenedBy(MainButton::Winery);
     windows.Add<screens::quests::QuestWindowFactory>().OpenedBy(MainButton::Quest);
+
+    // The boosters' offer popups, opened from their side-panel slots.
+    windows.Add<screens::boosters::WineCarPopupFactory>();
+    windows.Add<screens::boosters::SpeedUpPopupFactory>();
+    windows.Add<screens::boosters::VIPInvestorPopupFactory>();
+    windows.Add<screens::boosters::SalePopupFactory>();
 }
 
 }  // namespace app

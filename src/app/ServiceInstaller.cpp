@@ -33,6 +33,7 @@
 #include "game/analytics/AnalyticsBindings.h"
 #include "game/analytics/AnalyticsBootstrap.h"
 #include "game/analytics/sdk/JsonLinesSinks.h"
+#include "game/boosters/BoosterContainers.h"
 #include "game/effects/VFXService.h"
 #include "game/managers/ManagersContainer.h"
 #include "game/orders/availability/OrderAvailableService.h"
@@ -56,6 +57,7 @@
 #include "game/transport/agents/TransportAgentContainers.h"
 #include "game/tutorial/FTUEContainer.h"
 #include "game/vineyard/FieldsInstaller.h"
+#include "game/wallet/ResourceConfigIcons.h"
 #include "game/wallet/ResourcesService.h"
 #include "game/warehouses/WarehouseRegistries.h"
 #include "game/warehouses/final/FinalWarehouseModel.h"
@@ -159,6 +161,7 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Bind<game::transport::ContainerOfContainerTransportAgentInContext>().NonLazy();
     c.Bind<game::transport::SleepableContainer>().NonLazy();
     c.Bind<game::managers::ManagersContainer>().NonLazy();
+    c.Bind<game::boosters::BoostersContainer>().NonLazy();
     c.Bind<screens::windows::CommonUIServiceContainer>().NonLazy();
     c.Bind<screens::windows::GameWindows>()
         .FromMethod([](engine::Container&) {
@@ -238,6 +241,9 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
             return steps;
         })
         .NonLazy();
+
+    // Managers: the pictures that the interface's rows of prices show beside their amounts.
+    c.Bind<core::widgets::IResourceIcons>().To<game::wallet::ResourceConfigIcons>();
 
     // Orders: whether they exist yet, which the orders button, the orders window and the bootstraps follow.
     c.Bind<game::orders::availability::OrderAvailableService>().NonLazy();

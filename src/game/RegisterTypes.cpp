@@ -1,11 +1,16 @@
 #include "game/RegisterTypes.h"
 
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/scene/Component.h"
 #include "game/ads/AdsConfig.h"
 #include "game/ads/house/HouseAdvertLayout.h"
 #include "game/analytics/AnalyticsConfig.h"
 #include "game/analytics/AnalyticsInitializer.h"
+#include "game/boosters/BarrelsCarView.h"
+#include "game/boosters/BoosterConfig.h"
+#include "game/boosters/BoostersBootstrap.h"
+#include "game/boosters/VipInvestorView.h"
 #include "game/conditions/UnitLogicInstaller.h"
 #include "game/effects/DestroVfxFromPool.h"
 #include "game/effects/ResourceVFXLayout.h"
@@ -13,12 +18,15 @@
 #include "game/lootboxes/LootboxConfig.h"
 #include "game/lootboxes/LootboxInstaller.h"
 #include "game/lootboxes/LootboxView.h"
+#include "game/managers/ManagerAnimationComponent.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/managers/ManagerView.h"
 #include "game/orders/DeliveryInstallers.h"
 #include "game/orders/OrderCustomers.h"
 #include "game/orders/OrderInstallers.h"
 #include "game/orders/TruckView.h"
+#include "game/managers/SalesManagerInstaller.h"
+#include "game/managers/SkinChanger.h"
 #include "game/prestige/PrestigeConfig.h"
 #include "game/prestige/PrestigeElementLayouts.h"
 #include "game/prestige/PrestigeModelInstaller.h"
@@ -96,6 +104,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<managers::WarehouseManagerConfig, engine::Asset, managers::ManagerConfig>("WarehouseManagerConfig");
     types.Register<managers::ManagerView, engine::Component>("ManagerView");
     types.Register<managers::ManagerIdlePoints, engine::Component>("ManagerIdlePoints");
+    types.Register<managers::ManagerAnimationComponent, engine::Component>("ManagerAnimationComponent");
+    types.Register<managers::SkinChanger, engine::Component>("SkinChanger");
+    types.Register<managers::SalesManagerInstaller, engine::Component>("SalesManagerInstaller");
 
     // Prestige.
     types.Register<prestige::PrestigeMainConfig, engine::Asset>("PrestigeMainConfig");
@@ -246,6 +257,16 @@ void RegisterTypes(engine::TypeRegistry& types) {
         types.Register<tutorial::sleep::FtueSleepOrderAgentInstaller, engine::Component>(
             "FtueSleepOrderAgentInstaller");
     }
+    // Quests: their configurations by kind, the library, and the pool's wiring.
+    types.Register<quests::AchievementTrackingQuestConfig, engine::Asset>("AchievementTrackingQuestConfig");
+    types.Register<quests::WarehouseTrackingQuestConfig, engine::Asset>("WarehouseTrackingQuestConfig");
+    types.Register<quests::ProductionLevelQuestConfig, engine::Asset>("ProductionLevelQuestConfig");
+    types.Register<quests::TransportQuestConfig, engine::Asset>("TransportQuestConfig");
+    types.Register<quests::ManagerLevelQuestConfig, engine::Asset>("ManagerLevelQuestConfig");
+    types.Register<quests::QuestLibraryConfig, engine::Asset>("QuestLibraryConfig");
+    types.Register<quests::QuestSystemInstaller, engine::Component>("QuestSystemInstaller");
+    types.Register<quests::ActiveQuestsPoolInitializer, engine::Component>("ActiveQuestsPoolInitializer");
+
     // The estate's looks by prestige level, and chests.
     types.Register<prestige::PrestigePreset, engine::Component>("PrestigePreset");
     types.Register<prestige::SmallPrestigePreset, prestige::PrestigePreset, engine::Component>("SmallPrestigePreset");
@@ -262,15 +283,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<lootboxes::LootboxView, engine::Component>("LootboxView");
     types.Register<lootboxes::LootboxCamera, engine::Component>("LootboxCamera");
     types.Register<lootboxes::LootboxSceneInstaller, engine::Component>("LootboxSceneInstaller");
-    // Quests: their configurations by kind, the library, and the pool's wiring.
-    types.Register<quests::AchievementTrackingQuestConfig, engine::Asset>("AchievementTrackingQuestConfig");
-    types.Register<quests::WarehouseTrackingQuestConfig, engine::Asset>("WarehouseTrackingQuestConfig");
-    types.Register<quests::ProductionLevelQuestConfig, engine::Asset>("ProductionLevelQuestConfig");
-    types.Register<quests::TransportQuestConfig, engine::Asset>("TransportQuestConfig");
-    types.Register<quests::ManagerLevelQuestConfig, engine::Asset>("ManagerLevelQuestConfig");
-    types.Register<quests::QuestLibraryConfig, engine::Asset>("QuestLibraryConfig");
-    types.Register<quests::QuestSystemInstaller, engine::Component>("QuestSystemInstaller");
-    types.Register<quests::ActiveQuestsPoolInitializer, engine::Component>("ActiveQuestsPoolInitializer");
 
     // The wine bar.
     types.Register<winery::WineryOrdersConfig, engine::Asset>("WineryOrdersConfig");
@@ -278,6 +290,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<winery::WineryBuildingConfig, engine::Asset>("WineryBuildingConfig");
     types.Register<orders::WineCharacterConfigSo, engine::Asset, orders::CharacterConfigSO>("WineCharacterConfigSo");
     types.Register<orders::WineryOrderSkipConfig, engine::Asset, orders::OrderSkipConfig>("WineryOrderSkipConfig");
+    types.Register<winery::WineryGuestsConfig, engine::Asset>("WineryGuestsConfig");
     types.Register<winery::WineryInstaller, engine::Component>("WineryInstaller");
     types.Register<winery::world::WineryView, engine::Component>("WineryView");
     types.Register<winery::world::WineryViewInstaller, engine::Component>("WineryViewInstaller");
@@ -294,6 +307,15 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<orders::ExecutorTransportInstaller, engine::Component>("ExecutorTransportInstaller");
     types.Register<orders::ExecutorWineryInstaller, engine::Component>("ExecutorWineryInstaller");
     types.Register<orders::TransportCapacitySetter, engine::Component>("TransportCapacitySetter");
+    // Boosters and their scene views.
+    types.Register<boosters::BoosterConfig, engine::Asset>("BoosterConfig");
+    types.Register<boosters::BoostersInstaller, engine::Component>("BoostersInstaller");
+    types.Register<boosters::BoostersBootstrap, engine::Component>("BoostersBootstrap");
+    types.Register<boosters::BarrelsCarView, engine::Component>("BarrelsCarView");
+    types.Register<boosters::VipInvestorView, engine::Component>("VipInvestorView");
+    types.Register<boosters::InvestorWalker, engine::Component>("InvestorWalker");
+    types.Register<boosters::CarDoorBehaviour, engine::StateMachineBehaviour>("CarDoorBehaviour");
+    types.Register<boosters::CarOutBehaviour, engine::StateMachineBehaviour>("CarOutBehaviour");
 }
 
 }  // namespace game

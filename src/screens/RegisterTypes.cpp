@@ -1,6 +1,8 @@
 #include "screens/RegisterTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "screens/boosters/AdsOfferLayout.h"
+#include "screens/boosters/BoosterSlots.h"
 #include "screens/building/DownTabContainerInstaller.h"
 #include "screens/building/DownTabContainerLayout.h"
 #include "screens/building/HiddenUnderBuildingPanel.h"
@@ -17,6 +19,11 @@
 #include "screens/lootbox/LootboxLayout.h"
 #include "screens/lootbox/LootboxRoundLayouts.h"
 #include "screens/lootbox/LootboxUiService.h"
+#include "screens/managers/BonusProgressionLayout.h"
+#include "screens/managers/ManagerAutoOrderSwitcher.h"
+#include "screens/managers/ManagerCardLayouts.h"
+#include "screens/managers/ManagerShopContent.h"
+#include "screens/managers/ManagerUpgradeLayout.h"
 #include "screens/orders/RegisterOrderViewTypes.h"
 #include "screens/prestige/PrestigeLayout.h"
 #include "screens/prestige/PrestigeLevelLayouts.h"
@@ -29,6 +36,7 @@
 #include "screens/shop/ProductionShopContent.h"
 #include "screens/shop/SceneObjectSwitcher.h"
 #include "screens/shop/TransportShopContent.h"
+#include "screens/sidepanel/DynamicPanelInstaller.h"
 #include "screens/vineyard/FieldsGrasslandContent.h"
 #include "screens/vineyard/FieldsWorkersContent.h"
 #include "screens/vineyard/GrasslandElement.h"
@@ -98,6 +106,16 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<rating::RateUsLayout, engine::Component>("RateUsLayout");
     types.Register<rating::RateUsPointerLayout, engine::Component>("RateUsPointerLayout");
     types.Register<rating::StarLayout, engine::Component>("StarLayout");
+    // Managers: the shop's tabs and cards, and the upgrade window.
+    types.Register<managers::ManagerShopContent, engine::Component>("ManagerShopContent");
+    types.Register<managers::ManagerSectionLayout, engine::Component>("ManagerSectionLayout");
+    types.Register<managers::ManagerCardItemLayout, engine::Component>("ManagerCardItemLayout");
+    types.Register<managers::ManagerCardLayout, engine::Component>("ManagerCardLayout");
+    types.Register<managers::ManagerProgressLayout, engine::Component>("ManagerProgressLayout");
+    types.Register<managers::ManagerUpgradeLayout, engine::Component>("ManagerUpgradeLayout");
+    types.Register<managers::ManagerUpgradeButtonContainer, engine::Component>("ManagerUpgradeButtonContainer");
+    types.Register<managers::BonusProgressionLayout, engine::Component>("BonusProgressionLayout");
+    types.Register<managers::ManagerAutoOrderSwitcher, engine::Component>("ManagerAutoOrderSwitcher");
     // The orders window.
     orders::RegisterOrderViewTypes(types);
     winery::RegisterWineryViewTypes(types);
@@ -114,6 +132,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<lootbox::LootboxManagerRewardLayout, engine::Component>("LootboxManagerRewardLayout");
     types.Register<lootbox::LootboxSimpleRewardLayout, engine::Component>("LootboxSimpleRewardLayout");
     types.Register<lootbox::LootboxSummaryRewardLayout, engine::Component>("LootboxSummaryRewardLayout");
+
     // The quests window and the main interface's quest.
     types.Register<quests::QuestWindowLayout, engine::Component>("QuestWindowLayout");
     types.Register<quests::QuestLayout, engine::Component>("QuestLayout");
@@ -121,6 +140,22 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<quests::ActiveQuestsContainer, engine::Component>("ActiveQuestsContainer");
     types.Register<quests::QuestWindowInstaller, engine::Component>("QuestWindowInstaller");
     types.Register<quests::MainWindowQuestLayout, engine::Component>("MainWindowQuestLayout");
+
+    // The side panel and the boosters' slots and offer popups.
+    types.Register<sidepanel::DynamicPanelConfig, engine::Asset>("DynamicPanelConfig");
+    types.Register<sidepanel::DynamicPanelInstaller, engine::Component>("DynamicPanelInstaller");
+    types.Register<sidepanel::DynamicPanelView, engine::Component>("DynamicPanelView");
+    types.Register<sidepanel::PanelSlotsHolderView, engine::Component>("PanelSlotsHolderView");
+    types.Register<sidepanel::ButtonSlotView, engine::Component>("ButtonSlotView");
+    types.Register<sidepanel::TimeSlotView, engine::Component>("TimeSlotView");
+    types.Register<sidepanel::ButtonTimeSlotView, engine::Component>("ButtonTimeSlotView");
+    types.Register<boosters::SlotsDrawerInstaller, engine::Component>("SlotsDrawerInstaller");
+    types.Register<boosters::BoosterSlotsInitializer, engine::Component>("BoosterSlotsInitializer");
+    types.Register<boosters::AdsOfferLayout, engine::Component>("AdsOfferLayout");
+    types.Register<boosters::BottomAdditionalInfo, engine::Component>("BottomAdditionalInfo");
+    types.Register<boosters::OnMoreAdditionalInfo, engine::Component>("OnMoreAdditionalInfo");
+    types.Register<boosters::PopUpSaleAdditionalInfo, engine::Component>("PopUpSaleAdditionalInfo");
+    types.Register<boosters::SpeedUpAdditionalInfo, engine::Component>("SpeedUpAdditionalInfo");
 }
 
 }  // namespace screens
