@@ -12,6 +12,8 @@
 #include "game/effects/VFXConfig.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/managers/ManagerView.h"
+#include "game/offline/OfflineBootstraper.h"
+#include "game/offline/OfflineServiceConfig.h"
 #include "game/prestige/PrestigeConfig.h"
 #include "game/prestige/PrestigeModelInstaller.h"
 #include "game/production/CellarInstallers.h"
@@ -145,6 +147,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
         "IncreaseSoftRewardsForOrdersProductConfig");
     types.Register<store::IncomeMultiplicationProductConfig, engine::Asset>("IncomeMultiplicationProductConfig");
     types.Register<store::NoAdsProductConfig, engine::Asset>("NoAdsProductConfig");
+    types.Register<store::TimeMachineProductConfig, engine::Asset>("TimeMachineProductConfig");
+    types.Register<store::OfflineTimeLimitProductConfig, engine::Asset>("OfflineTimeLimitProductConfig");
     types.Register<store::SampleProductConfig, engine::Asset>("SampleProductConfig");
     types.Register<store::IAPInstaller, engine::Component>("IAPInstaller");
 
@@ -195,6 +199,10 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<world::ObjectMarker, engine::Component>("ObjectMarker");
     types.Register<production::buildings::ProductSpawnPoint, engine::Component>("ProductSpawnPoint");
     types.Register<world::StorePageConfig, engine::Asset>("StorePageConfig");
+
+    // Income on return.
+    types.Register<offline::OfflineServiceConfig, engine::Asset>("OfflineServiceConfig");
+    types.Register<offline::OfflineServiceInstaller, engine::Component>("OfflineServiceInstaller");
 }
 
 }  // namespace game

@@ -11,6 +11,8 @@
 #include "screens/hud/MainWindowLayout.h"
 #include "screens/hud/MainWindowService.h"
 #include "screens/loading/LoadingScreen.h"
+#include "screens/offline/OfflineLayout.h"
+#include "screens/offline/OfflineLayoutService.h"
 #include "screens/shop/HeaderLayout.h"
 #include "screens/shop/ProductionItemLayout.h"
 #include "screens/shop/ProductionShopContent.h"
@@ -77,6 +79,10 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<shop::TruckInfoLayout, engine::Component>("TruckInfoLayout");
     types.Register<shop::TruckUpgradeLayout, engine::Component>("TruckUpgradeLayout");
     types.Register<shop::LoaderUpgradeLayout, engine::Component>("LoaderUpgradeLayout");
+
+    // Income on return.
+    types.Register<offline::OfflineLayout, engine::Component>("OfflineLayout");
+    types.Register<offline::OfflineLayoutInstaller, engine::Component>("OfflineLayoutInstaller");
 }
 
 }  // namespace screens

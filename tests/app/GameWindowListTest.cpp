@@ -6,6 +6,7 @@
 #include "app/GameWindowList.h"
 #include "screens/building/BuildingWindow.h"
 #include "screens/exchange/NotEnoughWindowFactory.h"
+#include "screens/offline/OfflineWindowFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
 
@@ -22,7 +23,8 @@ TEST(GameWindowList, WindowsAreListedInTheirRegistrationOrder) {
     }
     const std::vector<const std::type_info*> wanted{
         &typeid(screens::building::BuildingWindow), &typeid(screens::shop::ProductionShopWindowFactory),
-        &typeid(screens::exchange::NotEnoughWindowFactory), &typeid(screens::vineyard::FieldsWindowFactory)};
+        &typeid(screens::exchange::NotEnoughWindowFactory), &typeid(screens::vineyard::FieldsWindowFactory),
+        &typeid(screens::offline::OfflineWindowFactory)};
     ASSERT_EQ(listed.size(), wanted.size());
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         EXPECT_EQ(*listed[i], *wanted[i]) << "at " << i << ": " << listed[i]->name();

@@ -25,6 +25,8 @@ PaymentMethodStrategy::PaymentMethodStrategy(const ResourceOfferConfig& offer,
     _using = methods.Resource(offer, itemResource, 1);
     _buying->OnAvailabilityChange().Subscribe(*this, [this](bool) { Recheck(); });
     _using->OnAvailabilityChange().Subscribe(*this, [this](bool) { Recheck(); });
+    _buying->OnProcessed().Subscribe(*this, [this](bool success) { Forward(success); });
+    _using->OnProcessed().Subscribe(*this, [this](bool success) { Forward(success); });
 }
 
 IPaymentMethod& PaymentMethodStrategy::Get() {
@@ -32,8 +34,15 @@ IPaymentMethod& PaymentMethodStrategy::Get() {
 }
 
 void PaymentMethodStrategy::InitiatePurchase(bool /*unlockContent*/) {
+    _forwarding = true;
     Get().InitiatePurchase(true);
-    OnProcessed().Raise(true);
+    _forwarding = false;
+}
+
+void PaymentMethodStrategy::Forward(bool success) {
+    if (_forwarding) {
+        OnProcessed().Raise(success);
+    }
 }
 
 void PaymentMethodStrategy::Recheck() { SetAvailable(_buying->IsAvailable() && _using->IsAvailable()); }

@@ -143,7 +143,7 @@ private:
 };
 
 /// The time machine's payment: while the wallet holds the machine's item, a tap spends one and grants the income;
-/// otherwise it buys one item at the offer's price.
+/// otherwise it buys one item at the offer's price. Its outcome is the inner payment's.
 class PaymentMethodStrategy : public PaymentMethodBase<> {
 public:
     ENGINE_INJECT(PaymentMethodStrategy(const ResourceOfferConfig& offer,
@@ -156,12 +156,14 @@ public:
 
 private:
     void Recheck();
+    void Forward(bool success);
 
     const core::resources::IResourceConfig& _itemResource;
     wallet::PlayerResourcesModel& _wallet;
     ResourceProduct _item;
     std::shared_ptr<IPaymentMethod> _buying;
     std::shared_ptr<IPaymentMethod> _using;
+    bool _forwarding = false;
 };
 
 }  // namespace game::store::payments
