@@ -5,6 +5,7 @@
 #include "screens/exchange/NotEnoughWindowFactory.h"
 #include "screens/offline/OfflineWindowFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
+#include "screens/store/StoreWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
 
 namespace app {
@@ -24,6 +25,7 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
         .OpenedBy(MainButton::Fields)
         .OpenedOnTap<game::production::buildings::FieldsUITrigger>();
     windows.Add<screens::offline::OfflineWindowFactory>();
+    windows.Add<screens::store::StoreWindowFactory>().OpenedBy(MainButton::Store);
 }
 
 }  // namespace app

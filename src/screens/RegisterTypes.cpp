@@ -14,10 +14,13 @@
 #include "screens/offline/OfflineLayout.h"
 #include "screens/offline/OfflineLayoutService.h"
 #include "screens/shop/HeaderLayout.h"
+#include "screens/shop/ManagerItemsSectionLayout.h"
 #include "screens/shop/ProductionItemLayout.h"
 #include "screens/shop/ProductionShopContent.h"
 #include "screens/shop/SceneObjectSwitcher.h"
 #include "screens/shop/TransportShopContent.h"
+#include "screens/store/StoreContentLayout.h"
+#include "screens/store/StoreItemLayout.h"
 #include "screens/vineyard/FieldsGrasslandContent.h"
 #include "screens/vineyard/FieldsWorkersContent.h"
 #include "screens/vineyard/GrasslandElement.h"
@@ -83,6 +86,18 @@ void RegisterTypes(engine::TypeRegistry& types) {
     // Income on return.
     types.Register<offline::OfflineLayout, engine::Component>("OfflineLayout");
     types.Register<offline::OfflineLayoutInstaller, engine::Component>("OfflineLayoutInstaller");
+
+    // The store.
+    types.Register<shop::ManagerItemsSectionLayout, engine::Component>("ManagerItemsSectionLayout");
+    types.Register<store::StoreLayout, engine::Component>("StoreLayout");
+    types.Register<store::StoreContentLayout, engine::Component>("StoreContentLayout");
+    types.Register<store::StoreContentInstaller, engine::Component>("StoreContentInstaller");
+    types.Register<store::StoreItemLayout, engine::Component>("StoreItemLayout");
+    types.Register<store::StoreItemHeaderLayout, engine::Component>("StoreItemHeaderLayout");
+    types.Register<store::ResourcePlateLayout, engine::Component>("ResourcePlateLayout");
+    types.Register<store::ResourceTextItemLayout, engine::Component>("ResourceTextItemLayout");
+    types.Register<store::Counter, engine::Component>("Counter");
+    types.Register<store::PurchaseButtonLayout, engine::Component>("PurchaseButtonLayout");
 }
 
 }  // namespace screens

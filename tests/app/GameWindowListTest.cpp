@@ -8,6 +8,7 @@
 #include "screens/exchange/NotEnoughWindowFactory.h"
 #include "screens/offline/OfflineWindowFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
+#include "screens/store/StoreWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
 
 namespace {
@@ -22,9 +23,9 @@ TEST(GameWindowList, WindowsAreListedInTheirRegistrationOrder) {
         listed.push_back(entry.type);
     }
     const std::vector<const std::type_info*> wanted{
-        &typeid(screens::building::BuildingWindow), &typeid(screens::shop::ProductionShopWindowFactory),
+        &typeid(screens::building::BuildingWindow),         &typeid(screens::shop::ProductionShopWindowFactory),
         &typeid(screens::exchange::NotEnoughWindowFactory), &typeid(screens::vineyard::FieldsWindowFactory),
-        &typeid(screens::offline::OfflineWindowFactory)};
+        &typeid(screens::offline::OfflineWindowFactory),    &typeid(screens::store::StoreWindowFactory)};
     ASSERT_EQ(listed.size(), wanted.size());
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         EXPECT_EQ(*listed[i], *wanted[i]) << "at " << i << ": " << listed[i]->name();

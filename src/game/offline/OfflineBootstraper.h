@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/startup/StartSteps.h"
+#include "engine/assets/AssetRef.h"
 #include "engine/container/Container.h"
 #include "engine/container/Inject.h"
 #include "engine/scene/Component.h"
-#include "engine/assets/AssetRef.h"
 #include "game/offline/OfflineService.h"
 
 namespace game::offline {

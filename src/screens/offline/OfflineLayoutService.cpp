@@ -11,9 +11,7 @@ namespace screens::offline {
 
 namespace {
 
-int WholeSeconds(double seconds) {
-    return static_cast<int>(std::clamp<double>(seconds, INT32_MIN, INT32_MAX));
-}
+int WholeSeconds(double seconds) { return static_cast<int>(std::clamp<double>(seconds, INT32_MIN, INT32_MAX)); }
 
 }  // namespace
 

@@ -2,12 +2,12 @@
 
 #include <optional>
 
+#include "engine/assets/Json.h"
 #include "game/conditions/GameState.h"
 #include "game/offline/OfflineBootstraper.h"
 #include "game/production/ProductionModelsContainer.h"
 #include "game/statistics/IncomePerMinute.h"
 #include "game/store/PurchaseCommands.h"
-#include "engine/assets/Json.h"
 #include "support/Launch.h"
 
 namespace {

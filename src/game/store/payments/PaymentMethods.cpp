@@ -33,17 +33,9 @@ IPaymentMethod& PaymentMethodStrategy::Get() {
     return _wallet.GetSlotData(_itemResource).Value() > 0 ? *_using : *_buying;
 }
 
-void PaymentMethodStrategy::InitiatePurchase(bool /*unlockContent*/) {
-    _forwarding = true;
-    Get().InitiatePurchase(true);
-    _forwarding = false;
-}
+void PaymentMethodStrategy::InitiatePurchase(bool /*unlockContent*/) { Get().InitiatePurchase(true); }
 
-void PaymentMethodStrategy::Forward(bool success) {
-    if (_forwarding) {
-        OnProcessed().Raise(success);
-    }
-}
+void PaymentMethodStrategy::Forward(bool success) { OnProcessed().Raise(success); }
 
 void PaymentMethodStrategy::Recheck() { SetAvailable(_buying->IsAvailable() && _using->IsAvailable()); }
 

@@ -143,7 +143,8 @@ private:
 };
 
 /// The time machine's payment: while the wallet holds the machine's item, a tap spends one and grants the income;
-/// otherwise it buys one item at the offer's price. Its outcome is the inner payment's.
+/// otherwise it buys one item at the offer's price. It reports every outcome of its inner payments, whoever asked
+/// them to pay.
 class PaymentMethodStrategy : public PaymentMethodBase<> {
 public:
     ENGINE_INJECT(PaymentMethodStrategy(const ResourceOfferConfig& offer,
@@ -163,7 +164,6 @@ private:
     ResourceProduct _item;
     std::shared_ptr<IPaymentMethod> _buying;
     std::shared_ptr<IPaymentMethod> _using;
-    bool _forwarding = false;
 };
 
 }  // namespace game::store::payments
