@@ -3,6 +3,8 @@
 #include "game/production/buildings/BuildingTrigger.h"
 #include "screens/building/BuildingWindow.h"
 #include "screens/exchange/NotEnoughWindowFactory.h"
+#include "screens/lootbox/LootboxWindowFactory.h"
+#include "screens/prestige/PrestigeWindowFactory.h"
 #include "screens/offline/OfflineWindowFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
 #include "screens/store/StoreWindowFactory.h"
@@ -24,6 +26,8 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
     windows.Add<screens::vineyard::FieldsWindowFactory>()
         .OpenedBy(MainButton::Fields)
         .OpenedOnTap<game::production::buildings::FieldsUITrigger>();
+    windows.Add<screens::prestige::PrestigeWindowFactory>().OpenedBy(MainButton::Prestige);
+    windows.Add<screens::lootbox::LootboxWindowFactory>();
     windows.Add<screens::offline::OfflineWindowFactory>();
     windows.Add<screens::store::StoreWindowFactory>().OpenedBy(MainButton::Store);
 }

@@ -10,12 +10,17 @@
 #include "game/effects/DestroVfxFromPool.h"
 #include "game/effects/ResourceVFXLayout.h"
 #include "game/effects/VFXConfig.h"
+#include "game/lootboxes/LootboxConfig.h"
+#include "game/lootboxes/LootboxInstaller.h"
+#include "game/lootboxes/LootboxView.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/managers/ManagerView.h"
 #include "game/offline/OfflineBootstraper.h"
 #include "game/offline/OfflineServiceConfig.h"
 #include "game/prestige/PrestigeConfig.h"
+#include "game/prestige/PrestigeElementLayouts.h"
 #include "game/prestige/PrestigeModelInstaller.h"
+#include "game/prestige/PrestigeView.h"
 #include "game/production/CellarInstallers.h"
 #include "game/production/ProcessorView.h"
 #include "game/production/ProductionBarViews.h"
@@ -199,6 +204,23 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<world::ObjectMarker, engine::Component>("ObjectMarker");
     types.Register<production::buildings::ProductSpawnPoint, engine::Component>("ProductSpawnPoint");
     types.Register<world::StorePageConfig, engine::Asset>("StorePageConfig");
+
+    // The estate's looks by prestige level, and chests.
+    types.Register<prestige::PrestigePreset, engine::Component>("PrestigePreset");
+    types.Register<prestige::SmallPrestigePreset, prestige::PrestigePreset, engine::Component>("SmallPrestigePreset");
+    types.Register<prestige::MiddlePrestigePreset, prestige::PrestigePreset, engine::Component>("MiddlePrestigePreset");
+    types.Register<prestige::BigPrestigePreset, prestige::PrestigePreset, engine::Component>("BigPrestigePreset");
+    types.Register<prestige::SubPrestigeView, prestige::BasePrestigeView, engine::Component>("SubPrestigeView");
+    types.Register<prestige::PrestigeView, prestige::BasePrestigeView, engine::Component>("PrestigeView");
+    types.Register<prestige::PrestigeInstaller, engine::Component>("PrestigeInstaller");
+    types.Register<prestige::CoinsElementLayout, engine::Component>("CoinsElementLayout");
+    types.Register<prestige::ProductionElementLayout, engine::Component>("ProductionElementLayout");
+    types.Register<lootboxes::LootboxConfig, engine::Asset>("LootboxConfig");
+    types.Register<lootboxes::LootboxContainerConfig, engine::Asset>("LootboxContainerConfig");
+    types.Register<lootboxes::LootboxInstaller, engine::Component>("LootboxInstaller");
+    types.Register<lootboxes::LootboxView, engine::Component>("LootboxView");
+    types.Register<lootboxes::LootboxCamera, engine::Component>("LootboxCamera");
+    types.Register<lootboxes::LootboxSceneInstaller, engine::Component>("LootboxSceneInstaller");
 
     // Income on return.
     types.Register<offline::OfflineServiceConfig, engine::Asset>("OfflineServiceConfig");

@@ -11,8 +11,13 @@
 #include "screens/hud/MainWindowLayout.h"
 #include "screens/hud/MainWindowService.h"
 #include "screens/loading/LoadingScreen.h"
+#include "screens/lootbox/LootboxLayout.h"
+#include "screens/lootbox/LootboxRoundLayouts.h"
+#include "screens/lootbox/LootboxUiService.h"
 #include "screens/offline/OfflineLayout.h"
 #include "screens/offline/OfflineLayoutService.h"
+#include "screens/prestige/PrestigeLayout.h"
+#include "screens/prestige/PrestigeLevelLayouts.h"
 #include "screens/shop/HeaderLayout.h"
 #include "screens/shop/ManagerItemsSectionLayout.h"
 #include "screens/shop/ProductionItemLayout.h"
@@ -82,6 +87,18 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<shop::TruckInfoLayout, engine::Component>("TruckInfoLayout");
     types.Register<shop::TruckUpgradeLayout, engine::Component>("TruckUpgradeLayout");
     types.Register<shop::LoaderUpgradeLayout, engine::Component>("LoaderUpgradeLayout");
+
+    // The prestige window and the chest window.
+    types.Register<prestige::PrestigeLayout, engine::Component>("PrestigeLayout");
+    types.Register<prestige::PrestigeLayoutInstaller, engine::Component>("PrestigeLayoutInstaller");
+    types.Register<prestige::PrestigeBaseLevelLayout, engine::Component>("PrestigeBaseLevelLayout");
+    types.Register<prestige::PrestigeLevelLayout, engine::Component>("PrestigeLevelLayout");
+    types.Register<lootbox::LootboxLayout, engine::Component>("LootboxLayout");
+    types.Register<lootbox::LootboxUiInstaller, engine::Component>("LootboxUiInstaller");
+    types.Register<lootbox::LootboxCardLayout, engine::Component>("LootboxCardLayout");
+    types.Register<lootbox::LootboxManagerRewardLayout, engine::Component>("LootboxManagerRewardLayout");
+    types.Register<lootbox::LootboxSimpleRewardLayout, engine::Component>("LootboxSimpleRewardLayout");
+    types.Register<lootbox::LootboxSummaryRewardLayout, engine::Component>("LootboxSummaryRewardLayout");
 
     // Income on return.
     types.Register<offline::OfflineLayout, engine::Component>("OfflineLayout");

@@ -7,6 +7,8 @@
 #include "screens/building/BuildingWindow.h"
 #include "screens/exchange/NotEnoughWindowFactory.h"
 #include "screens/offline/OfflineWindowFactory.h"
+#include "screens/lootbox/LootboxWindowFactory.h"
+#include "screens/prestige/PrestigeWindowFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
 #include "screens/store/StoreWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
@@ -14,7 +16,7 @@
 namespace {
 
 // The window service registers the windows in the order they are listed: the building panel, the production shop,
-// the not-enough window, the fields window.
+// the not-enough window, the fields window, the prestige window, the chest window.
 TEST(GameWindowList, WindowsAreListedInTheirRegistrationOrder) {
     screens::windows::GameWindows windows;
     app::ListGameWindows(windows);
@@ -25,6 +27,7 @@ TEST(GameWindowList, WindowsAreListedInTheirRegistrationOrder) {
     const std::vector<const std::type_info*> wanted{
         &typeid(screens::building::BuildingWindow),         &typeid(screens::shop::ProductionShopWindowFactory),
         &typeid(screens::exchange::NotEnoughWindowFactory), &typeid(screens::vineyard::FieldsWindowFactory),
+        &typeid(screens::prestige::PrestigeWindowFactory),  &typeid(screens::lootbox::LootboxWindowFactory),
         &typeid(screens::offline::OfflineWindowFactory),    &typeid(screens::store::StoreWindowFactory)};
     ASSERT_EQ(listed.size(), wanted.size());
     for (std::size_t i = 0; i < wanted.size(); ++i) {

@@ -3,6 +3,8 @@
 #include "engine/scene/SceneObject.h"
 #include "game/prestige/PrestigeModel.h"
 #include "game/prestige/PrestigeProductionUnlocks.h"
+#include "game/prestige/PrestigeService.h"
+#include "game/prestige/PrestigeWipeService.h"
 
 namespace game::prestige {
 
@@ -12,7 +14,9 @@ void PrestigeModelInstaller::InstallBindings(engine::Container& container) {
     }
     container.Bind<PrestigeMainConfig>().FromInstance(*_mainConfig).NonLazy();
     container.Bind<PrestigeModel, production::IPrestigeMultiplier>().To<PrestigeModel>().NonLazy();
+    container.Bind<PrestigeWipeService>().NonLazy();
     container.Bind<PrestigeProductionUnlocks>().NonLazy();
+    container.Bind<PrestigeService>().NonLazy();
 }
 
 }  // namespace game::prestige

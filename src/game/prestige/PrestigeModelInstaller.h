@@ -7,8 +7,8 @@
 
 namespace game::prestige {
 
-/// Puts prestige into its context: the prestige ladder set on the installer, and the model that answers for the
-/// level reached, built at once.
+/// Puts prestige into its context, each built at once: the prestige ladder set on the installer, the model that
+/// answers for the level reached, the reset, the building unlocks and the service that buys levels.
 class PrestigeModelInstaller : public engine::Component, public engine::IInstaller {
 public:
     void Describe(engine::Fields& f) override { f("mainConfig", _mainConfig); }

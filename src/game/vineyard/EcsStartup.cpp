@@ -2,6 +2,7 @@
 
 #include "engine/container/Container.h"
 #include "engine/scene/RefField.h"
+#include "game/prestige/PrestigeWipeService.h"
 #include "game/tutorial/FTUEContainer.h"
 #include "game/vineyard/BushSystems.h"
 #include "game/vineyard/GathererSystems.h"
@@ -28,6 +29,9 @@ void EcsStartup::Inject(engine::Container& container) {
     _grasslandModel = &container.Resolve<FieldGrasslandModel>();
     if (auto* ftue = container.TryResolve<tutorial::FTUEContainer>()) {
         ftue->GetFtueEvents().OnBuyField.Subscribe(*this, [this] { FtueStart(); });
+    }
+    if (auto* wipe = container.TryResolve<prestige::PrestigeWipeService>()) {
+        wipe->Wiped.Subscribe(*this, [this] { Wipe(); });
     }
 }
 

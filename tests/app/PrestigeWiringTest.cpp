@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/AnalyticsProbe.h"
+#include "app/Game.h"
+#include "engine/platform/FakeHttp.h"
+#include "engine/platform/MemoryPreferences.h"
+#include "game/prestige/PrestigeModel.h"
+#include "game/prestige/PrestigeService.h"
+#include "game/prestige/PrestigeWipeService.h"
+#include "game/production/ProductionModelsContainer.h"
+#include "game/production/buildings/UpgradeProductionModelService.h"
+#include "game/transport/TransportSystemModel.h"
+#include "game/vineyard/FieldGrassland.h"
+#include "game/vineyard/FieldsWorkersService.h"
+#include "game/vineyard/WorkerModels.h"
+#include "game/wallet/PlayerResourcesModel.h"
+#include "game/wallet/ResourceIDs.h"
+#include "game/warehouses/WarehouseRegistries.h"
+#include "support/ManualClock.h"
+
+namespace {
+
+using game::wallet::ResourceIDs;
+
+/// The real game on one save, with the services a prestige purchase reaches.
+struct PrestigeGame : ::testing::Test {
+    PrestigeGame() { std::filesystem::remove_all(saveDir); }
+    ~PrestigeGame() override {
+        if (game) {
+            Close();
+        }
+    }
+
+    void Launch() {
+        engine::PlatformSeams seams;
+        seams.wallClock = &clock;
+        seams.preferences = &preferences;
+        seams.http = &http;
+        app::GameOptions options{VENDANGE_TEST_ASSETS, saveDir, {}, 1};
+        game = std::make_unique<app::Game>(std::move(options), seams);
+        events = std::make_unique<app::AnalyticsProbe>(game->ProjectContainer());
+        Run(4.0);
+    }
+    void Close() {
+        const int errors = game->GetEngine().Services().diagnostics.ErrorCount();
+        events.reset();
+        game.reset();
+        EXPECT_EQ(errors, 0);
+    }
+    void Relaunch() {
+        Close();
+        Launch();
+    }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60) {
+            clock.Advance(1.0 / 60);
+            game->Step(1.0 / 60);
+        }
+    }
+
+    template <class T>
+    T& Get() {
+        return game->ProjectContainer().Resolve<T>();
+    }
+    game::wallet::PlayerResourcesModel& Wallet() { return Get<game::wallet::PlayerResourcesModel>(); }
+    double Held(const char* id) { return Wallet().GetSlotData(id).Value(); }
+    void Grant(const char* id, double amount) { ASSERT_TRUE(Wallet().Add(id, amount, "unknown", "unknown")); }
+    game::production::ProductionModel& Production(const std::string& key) {
+        return **Get<game::production::ProductionModelsContainer>().Items().Find(key);
+    }
+    int TransportLevel(const std::string& key) {
+        for (auto* model : Get<game::transport::TransportSystemModelsContainer>().Models()) {
+            auto* system = dynamic_cast<game::transport::TransportSystemModel*>(model);
+            if (system && system->Key() == key) {
+                return system->Level();
+            }
+        }
+        throw std::runtime_error("no transport system " + key);
+    }
+    /// Buys a building and both of its first upgrades, paying for them.
+    void Build(const std::string& key) {
+        auto& upgrades = Get<game::production::buildings::UpgradeProductionModelService>();
+        ASSERT_TRUE(upgrades.BuyProduction(Production(key))) << key;
+        ASSERT_TRUE(upgrades.UpgradeProductionRevenue(Production(key))) << key;
+        ASSERT_TRUE(upgrades.UpgradeProductionSpeed(Production(key))) << key;
+    }
+    int Level() { return Get<game::prestige::PrestigeModel>().GetLevel(); }
+    double NextMoneyCost() { return Get<game::prestige::PrestigeModel>().GetUpgradeMoneyCost(Level() + 1); }
+
+    testing_support::ManualClock clock;
+    engine::MemoryPreferences preferences;
+    engine::FakeHttp http;
+    std::filesystem::path saveDir =
+        std::filesystem::path(::testing::TempDir()) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::unique_ptr<app::Game> game;
+    std::unique_ptr<app::AnalyticsProbe> events;
+};
+
+TEST_F(PrestigeGame, PrestigeCoinsAreToppedUpAtEveryLaunchOnlyAtTheFirstTwoLevels) {
+    Launch();
+    EXPECT_EQ(Held(ResourceIDs::Prestice_Coin), 30) << "a new game";
+    ASSERT_TRUE(Wallet().Substract(ResourceIDs::Prestice_Coin, 18, "unknown", "unknown"));
+    Relaunch();
+    EXPECT_EQ(Held(ResourceIDs::Prestice_Coin), 30);
+    Grant(ResourceIDs::Prestice_Coin, 15);
+    Relaunch();
+    EXPECT_EQ(Held(ResourceIDs::Prestice_Coin), 45) << "more than the floor is kept";
+
+    for (const auto& [level, expected] : {std::pair{1, 20}, std::pair{2, 5}}) {
+        SCOPED_TRACE(level);
+        Close();
+        preferences.SetString("prestige", R"({"CurrentLevel":)" + std::to_string(level) + "}");
+        Launch();
+        ASSERT_TRUE(Wallet().Substract(ResourceIDs::Prestice_Coin, Held(ResourceIDs::Prestice_Coin) - 5, "a", "b"));
+        Relaunch();
+        EXPECT_EQ(Held(ResourceIDs::Prestice_Coin), expected);
+    }
+}
+
+TEST_F(PrestigeGame, BuyingALevelPaysThenResetsTheEconomyAndKeepsWhatOutlivesPrestige) {
+    Launch();
+    Grant(ResourceIDs::Soft, 5000000);
+    Build("press_production_1");
+    Build("cellar_production_1");
+    Get<game::transport::TransportSystemModelsContainer>().Models().front()->SetLevel(3);
+    Grant(ResourceIDs::Tickets, 3);
+    Grant(ResourceIDs::Press_Manager_01, 4);
+    Grant(ResourceIDs::Hard, 7);
+    Run(5);
+    int wiped = 0;
+    engine::Owner listener;
+    Get<game::prestige::PrestigeWipeService>().Wiped.Subscribe(listener, [&] { ++wiped; });
+    const double coins = Held(ResourceIDs::Prestice_Coin);
+    const double hard = Held(ResourceIDs::Hard);
+    const double price = Get<game::prestige::PrestigeModel>().GetUpgradeWineCost(1);
+
+    ASSERT_TRUE(Get<game::prestige::PrestigeService>().Upgrade());
+
+    EXPECT_EQ(Level(), 1);
+    EXPECT_EQ(wiped, 1);
+    EXPECT_EQ(Held(ResourceIDs::Soft), 0);
+    EXPECT_EQ(Held(ResourceIDs::Prestice_Coin), coins - price);
+    EXPECT_EQ(Held(ResourceIDs::Tickets), 3);
+    EXPECT_EQ(Held(ResourceIDs::Hard), hard);
+    EXPECT_EQ(Held(ResourceIDs::Press_Manager_01), 4);
+    for (const auto& [key, model] : Get<game::production::ProductionModelsContainer>().Items()) {
+        SCOPED_TRACE(key);
+        const auto data = model->GetData();
+        EXPECT_EQ(data->CurrentLevel, 0);
+        EXPECT_EQ(data->UpgradeRevenueLevel, 0);
+        EXPECT_EQ(data->UpgradeSpeedLevel, 0);
+    }
+    EXPECT_TRUE(Production("press_production_1").IsUnlocked()) << "unlocks stay";
+    EXPECT_TRUE(Production("press_production_2").IsUnlocked()) << "the new level's buildings";
+    for (auto* system : Get<game::transport::TransportSystemModelsContainer>().Models()) {
+        EXPECT_EQ(system->Level(), 1);
+    }
+    ASSERT_FALSE(events->DesignEvents().empty());
+    EXPECT_EQ(events->DesignEvents().back(), "prestige");
+
+    Run(10);
+    Relaunch();
+    EXPECT_EQ(Level(), 1);
+    EXPECT_EQ(Production("cellar_production_1").GetLevel(), 0);
+    EXPECT_EQ(TransportLevel("Truck_01"), 1);
+}
+
+TEST_F(PrestigeGame, AnUnaffordableOrLastLevelIsNotBoughtAndNothingIsTakenOrWiped) {
+    Launch();
+    Grant(ResourceIDs::Soft, 1000);
+    Build("press_production_1");
+    Grant(ResourceIDs::Soft, NextMoneyCost() - 1 - Held(ResourceIDs::Soft));
+    const double soft = Held(ResourceIDs::Soft);
+    int wiped = 0;
+    engine::Owner listener;
+    Get<game::prestige::PrestigeWipeService>().Wiped.Subscribe(listener, [&] { ++wiped; });
+    auto& service = Get<game::prestige::PrestigeService>();
+
+    EXPECT_FALSE(service.Upgrade()) << "short of soft coins";
+    Grant(ResourceIDs::Soft, NextMoneyCost());
+    ASSERT_TRUE(Wallet().Substract(ResourceIDs::Prestice_Coin, Held(ResourceIDs::Prestice_Coin), "a", "b"));
+    EXPECT_FALSE(service.Upgrade()) << "short of prestige coins";
+    EXPECT_EQ(Level(), 0);
+    EXPECT_EQ(wiped, 0);
+    EXPECT_EQ(Held(ResourceIDs::Soft), soft + NextMoneyCost());
+    EXPECT_EQ(Production("press_production_1").GetLevel(), 1);
+
+    Close();
+    const int last = 4;
+    preferences.SetString("prestige", R"({"CurrentLevel":)" + std::to_string(last) + "}");
+    Launch();
+    Grant(ResourceIDs::Soft, 1e15);
+    Grant(ResourceIDs::Prestice_Coin, 1e6);
+    EXPECT_FALSE(Get<game::prestige::PrestigeService>().Upgrade()) << "the last level";
+    EXPECT_EQ(Level(), last);
+}
+
+TEST_F(PrestigeGame, TwoPrestigesInOneRunLeaveOneGrownPlotAndOneWorkerOfEachKindAndARebuiltBuildingPaysOnce) {
+    Launch();
+    auto& workers = Get<game::vineyard::FieldsWorkersModel>();
+    auto& fields = Get<game::vineyard::FieldGrasslandModel>();
+    for (int level = 1; level <= 2; ++level) {
+        SCOPED_TRACE(level);
+        Grant(ResourceIDs::Soft, NextMoneyCost() + 1000000);
+        Get<game::vineyard::FieldGrasslandService>().OpenNewField();
+        ASSERT_TRUE(Get<game::vineyard::FieldsWorkersService>().HirePlanter());
+        ASSERT_TRUE(Get<game::vineyard::FieldsWorkersService>().HireGatherer());
+        Build("press_production_1");
+        Run(3);
+        ASSERT_TRUE(Get<game::prestige::PrestigeService>().Upgrade());
+        Run(3);
+        EXPECT_EQ(Level(), level);
+        EXPECT_EQ(fields.GetOpenedFields(), 1);
+        EXPECT_EQ(workers.Planters.GetAmount(), 1);
+        EXPECT_EQ(workers.Gatherer.GetAmount(), 1);
+    }
+
+    // The press bought again pays one cycle's revenue per cycle, not once per service it ever had.
+    Grant(ResourceIDs::Soft, 1000);
+    auto& upgrades = Get<game::production::buildings::UpgradeProductionModelService>();
+    ASSERT_TRUE(upgrades.BuyProduction(Production("press_production_1")));
+    auto* store = Get<game::warehouses::ContainerWarehouseServices>().GetItem(std::string("press_warehouse_1"));
+    ASSERT_NE(store, nullptr);
+    game::production::ProductionModel& press = Production("press_production_1");
+    store->AddToWarehouse(*press.InputResource, 20);
+    int cycles = 0;
+    engine::Owner listener;
+    press.ProcessorEvents().OnExitCycle().Subscribe(listener, [&] { ++cycles; });
+    double earned = 0;
+    Wallet().ResourceReceived().Subscribe(listener, [&](const game::analytics::IDataEventCurrency& change) {
+        if (change.Type() == "production") {
+            earned += 1;
+        }
+    });
+    Run(60);
+    EXPECT_GT(cycles, 0);
+    EXPECT_EQ(earned, cycles);
+}
+
+}  // namespace
