@@ -4,8 +4,9 @@
 #include "screens/building/BuildingWindow.h"
 #include "screens/exchange/NotEnoughWindowFactory.h"
 #include "screens/lootbox/LootboxWindowFactory.h"
-#include "screens/prestige/PrestigeWindowFactory.h"
+#include "screens/marketing/MarketingWindowFactory.h"
 #include "screens/offline/OfflineWindowFactory.h"
+#include "screens/prestige/PrestigeWindowFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
 #include "screens/store/StoreWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
@@ -30,6 +31,7 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
     windows.Add<screens::lootbox::LootboxWindowFactory>();
     windows.Add<screens::offline::OfflineWindowFactory>();
     windows.Add<screens::store::StoreWindowFactory>().OpenedBy(MainButton::Store);
+    windows.Add<screens::marketing::MarketingWindowFactory>().OpenedBy(MainButton::AdsCompany);
 }
 
 }  // namespace app

@@ -15,6 +15,7 @@
 #include "game/lootboxes/LootboxView.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/managers/ManagerView.h"
+#include "game/marketing/MarketingService.h"
 #include "game/offline/OfflineBootstraper.h"
 #include "game/offline/OfflineServiceConfig.h"
 #include "game/prestige/PrestigeConfig.h"
@@ -153,6 +154,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<store::IncomeMultiplicationProductConfig, engine::Asset>("IncomeMultiplicationProductConfig");
     types.Register<store::NoAdsProductConfig, engine::Asset>("NoAdsProductConfig");
     types.Register<store::TimeMachineProductConfig, engine::Asset>("TimeMachineProductConfig");
+    types.Register<store::LootBoxProductConfig, engine::Asset>("LootBoxProductConfig");
     types.Register<store::OfflineTimeLimitProductConfig, engine::Asset>("OfflineTimeLimitProductConfig");
     types.Register<store::SampleProductConfig, engine::Asset>("SampleProductConfig");
     types.Register<store::IAPInstaller, engine::Component>("IAPInstaller");
@@ -225,6 +227,10 @@ void RegisterTypes(engine::TypeRegistry& types) {
     // Income on return.
     types.Register<offline::OfflineServiceConfig, engine::Asset>("OfflineServiceConfig");
     types.Register<offline::OfflineServiceInstaller, engine::Component>("OfflineServiceInstaller");
+
+    // The advertising campaign.
+    types.Register<marketing::MarketingConfig, engine::Asset>("MarketingConfig");
+    types.Register<marketing::MarketingInstaller, engine::Component>("MarketingInstaller");
 }
 
 }  // namespace game

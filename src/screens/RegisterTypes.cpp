@@ -14,6 +14,8 @@
 #include "screens/lootbox/LootboxLayout.h"
 #include "screens/lootbox/LootboxRoundLayouts.h"
 #include "screens/lootbox/LootboxUiService.h"
+#include "screens/marketing/MarketingLayout.h"
+#include "screens/marketing/VipClubBanner.h"
 #include "screens/offline/OfflineLayout.h"
 #include "screens/offline/OfflineLayoutService.h"
 #include "screens/prestige/PrestigeLayout.h"
@@ -115,6 +117,12 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<store::ResourceTextItemLayout, engine::Component>("ResourceTextItemLayout");
     types.Register<store::Counter, engine::Component>("Counter");
     types.Register<store::PurchaseButtonLayout, engine::Component>("PurchaseButtonLayout");
+
+    // The advertising campaign and the VIP club banner.
+    types.Register<marketing::MarketingLayout, engine::Component>("MarketingLayout");
+    types.Register<marketing::Point, engine::Component>("MarketingPoint");
+    types.Register<marketing::VipBannerView, engine::Component>("VipBannerView");
+    types.Register<marketing::VipClubBannerInstaller, engine::Component>("VipClubBannerInstaller");
 }
 
 }  // namespace screens

@@ -6,8 +6,9 @@
 #include "app/GameWindowList.h"
 #include "screens/building/BuildingWindow.h"
 #include "screens/exchange/NotEnoughWindowFactory.h"
-#include "screens/offline/OfflineWindowFactory.h"
 #include "screens/lootbox/LootboxWindowFactory.h"
+#include "screens/marketing/MarketingWindowFactory.h"
+#include "screens/offline/OfflineWindowFactory.h"
 #include "screens/prestige/PrestigeWindowFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
 #include "screens/store/StoreWindowFactory.h"
@@ -28,7 +29,8 @@ TEST(GameWindowList, WindowsAreListedInTheirRegistrationOrder) {
         &typeid(screens::building::BuildingWindow),         &typeid(screens::shop::ProductionShopWindowFactory),
         &typeid(screens::exchange::NotEnoughWindowFactory), &typeid(screens::vineyard::FieldsWindowFactory),
         &typeid(screens::prestige::PrestigeWindowFactory),  &typeid(screens::lootbox::LootboxWindowFactory),
-        &typeid(screens::offline::OfflineWindowFactory),    &typeid(screens::store::StoreWindowFactory)};
+        &typeid(screens::offline::OfflineWindowFactory),    &typeid(screens::store::StoreWindowFactory),
+        &typeid(screens::marketing::MarketingWindowFactory)};
     ASSERT_EQ(listed.size(), wanted.size());
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         EXPECT_EQ(*listed[i], *wanted[i]) << "at " << i << ": " << listed[i]->name();

@@ -63,10 +63,8 @@ LootboxRewards LootboxService::GetLootboxRewards(TypeLootbox type) {
         return {};
     }
     LootboxRewards rewards;
-    rewards.Round1 =
-        GetLootboxManagerRound(type, config->MinMaxCardRound1().Min, config->MinMaxCardRound1().Max);
-    rewards.Round2 =
-        GetLootboxManagerRound(type, config->MinMaxCardRound2().Min, config->MinMaxCardRound2().Max);
+    rewards.Round1 = GetLootboxManagerRound(type, config->MinMaxCardRound1().Min, config->MinMaxCardRound1().Max);
+    rewards.Round2 = GetLootboxManagerRound(type, config->MinMaxCardRound2().Min, config->MinMaxCardRound2().Max);
 
     const std::vector<const core::resources::ResourceConfig*> resources = config->ResourcesRound3();
     if (resources.empty()) {
@@ -78,8 +76,8 @@ LootboxRewards LootboxService::GetLootboxRewards(TypeLootbox type) {
         amount = GetSoftCoinRewards();
     } else {
         const float p = _random.Range(0.01F, 0.99F);
-        amount = static_cast<double>(
-            static_cast<std::int32_t>(std::nearbyint(NormsInv(p, NormalMean, NormalDeviation))));
+        amount =
+            static_cast<double>(static_cast<std::int32_t>(std::nearbyint(NormsInv(p, NormalMean, NormalDeviation))));
     }
     rewards.Round3 = LootboxResourceRound(resources[static_cast<std::size_t>(index)], amount);
 
@@ -99,11 +97,11 @@ LootboxRewards LootboxService::GetLootboxRewards(TypeLootbox type) {
     const double cards = rewards.Round1.CountGenerate() + rewards.Round2.CountGenerate();
     _eventsService.DesignEventWithParams(
         analytics::DataEventDesignWithParams(
-            "chest_open", {analytics::EventParameter("cards", cards),
-                           analytics::EventParameter("soft", index == 0 ? amount : 0.0),
-                           analytics::EventParameter("wine-cash", index == 0 ? 0.0 : amount),
-                           analytics::EventParameter("chest-type", std::string(ToString(type))),
-                           analytics::EventParameter("managers", names)}),
+            "chest_open",
+            {analytics::EventParameter("cards", cards), analytics::EventParameter("soft", index == 0 ? amount : 0.0),
+             analytics::EventParameter("wine-cash", index == 0 ? 0.0 : amount),
+             analytics::EventParameter("chest-type", std::string(ToString(type))),
+             analytics::EventParameter("managers", names)}),
         analytics::EventsServiceType::Everything);
     return rewards;
 }
@@ -137,7 +135,8 @@ LootboxManagerRound LootboxService::GetLootboxManagerRound(TypeLootbox type, int
         const managers::Rarity rarity = type == TypeLootbox::Sales ? managers::Rarity::Epic : managers::Rarity::Rare;
         const int level = _prestigeModel.GetLevel();
         for (const managers::ManagersContainerData& data : _managersContainer.ManagersData()) {
-            if (data.Config && data.Config->Metadata().Rarity == rarity && data.Config->Metadata().LevelPrestige <= level) {
+            if (data.Config && data.Config->Metadata().Rarity == rarity &&
+                data.Config->Metadata().LevelPrestige <= level) {
                 candidates.push_back(data);
             }
         }

@@ -28,12 +28,11 @@ public:
     static constexpr double NormalMean = 35;
     static constexpr double NormalDeviation = 5;
 
-    ENGINE_INJECT(LootboxService(const LootboxContainerConfig& config,
-                                 production::ProductionModelsContainer& productionModelsContainer,
-                                 wallet::PlayerResourcesModel& playerResourcesModel,
-                                 quests::IAchievementsChannel& achievementsChannel,
-                                 analytics::IEventsService& eventsService, managers::ManagersContainer& managersContainer,
-                                 prestige::PrestigeModel& prestigeModel, engine::Random& random));
+    ENGINE_INJECT(LootboxService(
+        const LootboxContainerConfig& config, production::ProductionModelsContainer& productionModelsContainer,
+        wallet::PlayerResourcesModel& playerResourcesModel, quests::IAchievementsChannel& achievementsChannel,
+        analytics::IEventsService& eventsService, managers::ManagersContainer& managersContainer,
+        prestige::PrestigeModel& prestigeModel, engine::Random& random));
 
     /// Counts a free chest, asks for the window, then announces the chest.
     void ShowChestOfType(TypeLootbox type);
@@ -62,8 +61,8 @@ public:
 
 private:
     const LootboxConfig* ConfigOf(TypeLootbox type) const;
-    LootboxManagerRound CreateLootboxManagerRound(const managers::ManagerConfig* config,
-                                                  managers::IManagerModel* model, int min, int max);
+    LootboxManagerRound CreateLootboxManagerRound(const managers::ManagerConfig* config, managers::IManagerModel* model,
+                                                  int min, int max);
     managers::ManagersContainerData ManagerOfProduction(const production::ProductionModel& production) const;
     void SaveRewards(const core::resources::IResourceConfig& resource, double amount);
 

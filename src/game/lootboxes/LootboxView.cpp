@@ -1,15 +1,15 @@
 #include "game/lootboxes/LootboxView.h"
 
-#include "engine/render/Camera.h"
 #include "engine/assets/GlmFields.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
 namespace game::lootboxes {
 
-void LootboxView::Show(
-    std::unique_ptr<LootboxChest> (FactoryLootboxChest::*create)(engine::Transform&, std::function<void()>)) {
+void LootboxView::Show(std::unique_ptr<LootboxChest> (FactoryLootboxChest::*create)(engine::Transform&,
+                                                                                    std::function<void()>)) {
     if (!_factoryLootboxChest) {
         return;
     }

@@ -21,7 +21,8 @@ public:
     ENGINE_INJECT(PrestigeService(core::storage::IDataStorageService& dataStorageService, PrestigeModel& prestigeModel,
                                   wallet::PlayerResourcesModel& playerResourcesModel,
                                   PrestigeProductionUnlocks& productionUnlocks, PrestigeWipeService& wipeService,
-                                  analytics::IEventsService& eventsService, wallet::ResourcesService& resourcesService));
+                                  analytics::IEventsService& eventsService,
+                                  wallet::ResourcesService& resourcesService));
 
     /// Whether the wallet holds both prices of the next level and there is a next level.
     bool CanBuyNextLevel() const;

@@ -10,6 +10,15 @@ void CustomProductConfig::Describe(engine::Fields& f) {
     f("Sprite", _sprite);
 }
 
+void LootBoxProductConfig::HandlePurchase(PurchaseCommandFactory& factory) const {
+    factory.Create<LootBoxPurchaseCommand>(_lootBoxType)->Execute();
+}
+
+void LootBoxProductConfig::Describe(engine::Fields& f) {
+    CustomProductConfig::Describe(f);
+    f("LootBoxType", _lootBoxType);
+}
+
 const std::string& ResourceProductConfig::ResourceSprite() const {
     if (!Sprite().empty() || !_resource) {
         return Sprite();

@@ -4,6 +4,7 @@
 
 #include "core/resources/ResourceConfig.h"
 #include "engine/assets/AssetRef.h"
+#include "game/lootboxes/LootboxTypes.h"
 #include "game/store/StoreConfig.h"
 
 namespace game::store {
@@ -17,6 +18,18 @@ public:
 
 private:
     std::string _sprite;
+};
+
+/// A chest of one kind, opened at once.
+class LootBoxProductConfig : public CustomProductConfig {
+public:
+    lootboxes::TypeLootbox LootBoxType() const { return _lootBoxType; }
+
+    void HandlePurchase(PurchaseCommandFactory& factory) const override;
+    void Describe(engine::Fields& f) override;
+
+private:
+    lootboxes::TypeLootbox _lootBoxType = lootboxes::TypeLootbox::None;
 };
 
 /// An amount of one resource, added to the wallet.

@@ -6,6 +6,7 @@
 #include "engine/platform/IPreferences.h"
 #include "game/ads/NoAdsModel.h"
 #include "game/effects/IVFXService.h"
+#include "game/lootboxes/LootboxService.h"
 #include "game/offline/OfflineBootstraper.h"
 #include "game/parameters/GlobalParameters.h"
 #include "game/parameters/Parameters.h"
@@ -21,6 +22,20 @@ public:
     virtual ~IPurchaseCommand() = default;
     virtual void Execute() = 0;
     virtual void Undo() = 0;
+};
+
+/// Opens a chest of one kind, which rolls and pays its rewards.
+class LootBoxPurchaseCommand : public IPurchaseCommand {
+public:
+    ENGINE_INJECT(LootBoxPurchaseCommand(lootboxes::TypeLootbox type, lootboxes::LootboxService& service))
+        : _type(type), _service(service) {}
+
+    void Execute() override { _service.ShowChestOfType(_type); }
+    void Undo() override {}
+
+private:
+    lootboxes::TypeLootbox _type;
+    lootboxes::LootboxService& _service;
 };
 
 /// Adds an amount of a resource to the wallet.

@@ -117,8 +117,7 @@ void LootboxSummaryRewardLayout::Describe(engine::Fields& f) {
     f("_resourceTextRound3", _resourceTextRound3);
 }
 
-void LootboxSummaryRewardLayout::InitializeManagerRound3(const core::resources::ResourceConfig& resource,
-                                                         double amount,
+void LootboxSummaryRewardLayout::InitializeManagerRound3(const core::resources::ResourceConfig& resource, double amount,
                                                          const core::formatting::DoubleExtensions& format) {
     if (_bigIconRound3) {
         _bigIconRound3->SetSprite(resource.GetWarehouseSprite());

@@ -105,7 +105,8 @@ void PrestigeLayoutInstaller::InstallBindings(engine::Container& container) {
                                      " needs its layout, its card template and its starting card");
     }
     container.Bind<PrestigeLayout>().FromInstance(*_layout);
-    container.Bind<PrestigeLayoutService::CardTemplate>().FromValue(PrestigeLayoutService::CardTemplate{*_cardTemplate});
+    container.Bind<PrestigeLayoutService::CardTemplate>().FromValue(
+        PrestigeLayoutService::CardTemplate{*_cardTemplate});
     container.Bind<PrestigeBaseLevelLayout>().FromInstance(*_baseCard);
     container.Bind<PrestigeLayoutService>().NonLazy();
 }

@@ -49,7 +49,8 @@ public:
     };
 
     ENGINE_INJECT(PrestigeLayoutService(PrestigeLayout& layout, const CardTemplate& cardTemplate,
-                                        PrestigeBaseLevelLayout& baseCard, core::layouts::ILayoutBuilderService& builder,
+                                        PrestigeBaseLevelLayout& baseCard,
+                                        core::layouts::ILayoutBuilderService& builder,
                                         game::prestige::PrestigeModel& prestigeModel,
                                         const game::prestige::PrestigeMainConfig& mainConfig));
 

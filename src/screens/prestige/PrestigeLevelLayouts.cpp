@@ -2,8 +2,8 @@
 
 #include "engine/container/Container.h"
 #include "engine/scene/RefField.h"
-#include "game/wallet/ResourceIDs.h"
 #include "game/prestige/PrestigeElementLayouts.h"
+#include "game/wallet/ResourceIDs.h"
 
 namespace screens::prestige {
 
@@ -23,7 +23,8 @@ void ShowProductions(core::layouts::ILayoutBuilderService& builder, core::layout
     const auto& group = groups.front();
     for (const game::prestige::ProductionReward& reward : group.ProductionRewards()) {
         const game::production::IForPrestigeConfig* production = reward.ForPrestigeConfig();
-        auto* element = builder.BuildLayout<game::prestige::ProductionElementLayout>(container, *group.ProductionElementTemplate());
+        auto* element =
+            builder.BuildLayout<game::prestige::ProductionElementLayout>(container, *group.ProductionElementTemplate());
         if (production && element) {
             element->SetData(production->GetName(), production->GetSprite());
         }
@@ -91,7 +92,8 @@ void PrestigeLevelLayout::Initialize(const game::prestige::PrestigeConfig& confi
     const game::prestige::PrestigeResourceRewards& rewards = config.GetPrestigeResourceRewards();
     if (_rewardContainer) {
         if (const engine::SceneTemplate* multiplier = rewards.MultiplierElementTemplate()) {
-            if (auto* element = _builder->BuildLayout<game::prestige::CoinsElementLayout>(*_rewardContainer, *multiplier)) {
+            if (auto* element =
+                    _builder->BuildLayout<game::prestige::CoinsElementLayout>(*_rewardContainer, *multiplier)) {
                 element->SetData(std::to_string(rewards.Multiplier()));
             }
         }
@@ -107,7 +109,8 @@ void PrestigeLevelLayout::Initialize(const game::prestige::PrestigeConfig& confi
         _affordable->Add(_unitLogicFactory->CreateCheckerResource(game::wallet::ResourceIDs::Prestice_Coin,
                                                                   _prestigeModel->GetUpgradeWineCost(_level)));
         core::widgets::ButtonPrestigeLayout* button = _buyButton.Get();
-        _affordable->OnChangeAvailable.Subscribe(*this, [button](bool available) { button->SetInteractable(available); });
+        _affordable->OnChangeAvailable.Subscribe(*this,
+                                                 [button](bool available) { button->SetInteractable(available); });
         _affordable->Check(true);
     }
     UpdateData(state);

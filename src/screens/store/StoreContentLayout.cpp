@@ -29,8 +29,8 @@ void StoreContentLayout::Build() {
     const std::vector<const game::store::OffersGroupConfig*> groups = _storeConfig->Groups();
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const game::store::OffersGroupConfig& group = *groups[g];
-        const GroupDrawSettings settings = g < _groupDrawSettingsList.size() ? _groupDrawSettingsList[g]
-                                                                              : GroupDrawSettings{};
+        const GroupDrawSettings settings =
+            g < _groupDrawSettingsList.size() ? _groupDrawSettingsList[g] : GroupDrawSettings{};
         auto* section = _layoutBuilder->BuildLayout<shop::ManagerItemsSectionLayout>(*this, *_sectionTemplate);
         if (section == nullptr) {
             throw std::runtime_error("the store section template " + _sectionTemplate->Path() +

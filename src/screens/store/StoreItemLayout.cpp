@@ -12,6 +12,11 @@ using game::store::payments::IPaymentMethod;
 
 namespace {
 
+/// A chest's name: its kind, then "chest".
+std::string ChestName(const game::store::LootBoxProductConfig& product) {
+    return std::string(game::lootboxes::ToString(product.LootBoxType())) + " chest";
+}
+
 /// The name over a priced offer whose product is no amount of a resource.
 std::string CaptionOf(const game::store::ProductConfig& product) {
     if (dynamic_cast<const game::store::NoAdsProductConfig*>(&product) != nullptr) {
@@ -74,7 +79,17 @@ void StoreItemLayout::Initialize(const game::store::OfferConfig& offer, int effe
     const auto* priced = dynamic_cast<const game::store::ResourceOfferConfig*>(&offer);
     const auto* timeMachine = dynamic_cast<const game::store::TimeMachineProductConfig*>(first);
     const auto* resource = dynamic_cast<const game::store::ResourceProductConfig*>(first);
-    if (timeMachine != nullptr && priced != nullptr && timeMachine->OfferResource() != nullptr) {
+    const auto* lootbox = dynamic_cast<const game::store::LootBoxProductConfig*>(first);
+    using game::lootboxes::TypeLootbox;
+    if (lootbox != nullptr && lootbox->LootBoxType() == TypeLootbox::Free) {
+        ShowFreeLootbox(*lootbox);
+    } else if (lootbox != nullptr && lootbox->LootBoxType() != TypeLootbox::None && priced != nullptr &&
+               priced->PaymentResource() != nullptr) {
+        ShowPricedLootbox(*priced, *lootbox);
+    } else if (lootbox != nullptr) {
+        ShowLocked();
+        SetIcon(lootbox->Sprite());
+    } else if (timeMachine != nullptr && priced != nullptr && timeMachine->OfferResource() != nullptr) {
         ShowTimeMachine(*priced, *timeMachine);
     } else if (resource != nullptr && timeMachine == nullptr && resource->IsFree()) {
         ShowFreeResource(*resource);
@@ -116,6 +131,33 @@ void StoreItemLayout::ShowLocked() {
     }
 }
 
+void StoreItemLayout::ShowFreeLootbox(const game::store::LootBoxProductConfig& product) {
+    _payment = _paymentMethods->Composite(
+        *_offer, {_paymentMethods->Ad(*_offer, game::ads::AdType::Rewarded),
+                  _paymentMethods->GlobalParameter<game::parameters::FreeLootboxesAmount>(*_offer)});
+    Bind(std::make_shared<OpenTextModel>(), _payment);
+    if (_purchaseButton) {
+        _purchaseButton->SetAdsImageActive(true);
+    }
+    if (_headerLayout) {
+        _headerLayout->UpdateHeaderView(ChestName(product));
+    }
+    if (_counter) {
+        _counter->Initialize(_parameters->GetParameter<game::parameters::FreeLootboxesAmount>());
+    }
+    SetIcon(product.Sprite());
+}
+
+void StoreItemLayout::ShowPricedLootbox(const game::store::ResourceOfferConfig& offer,
+                                        const game::store::LootBoxProductConfig& product) {
+    _payment = _paymentMethods->Resource(offer);
+    Bind(std::make_shared<ResourceTextModel>(*offer.PaymentResource(), offer.Value(), *_format), _payment);
+    if (_headerLayout) {
+        _headerLayout->UpdateHeaderView(ChestName(product));
+    }
+    SetIcon(product.Sprite());
+}
+
 void StoreItemLayout::ShowFreeResource(const game::store::ResourceProductConfig& product) {
     _payment = _paymentMethods->Composite(
         *_offer, {_paymentMethods->GlobalParameter<game::parameters::FreeGemsAmount>(*_offer)});
@@ -149,7 +191,7 @@ void StoreItemLayout::ShowTimeMachine(const game::store::ResourceOfferConfig& of
     _timeMachine = &product;
     SetIcon(product.Sprite());
     _strategy = _creator->Instantiate<game::store::payments::PaymentMethodStrategy>(offer, *product.OfferResource(),
-                                                                                   *_paymentMethods, *_wallet);
+                                                                                    *_paymentMethods, *_wallet);
     _payment = _strategy;
 
     _holdsItem = std::make_shared<core::conditions::SequenceLogic>();

@@ -47,6 +47,9 @@ public:
 
 private:
     void ShowLocked();
+    void ShowFreeLootbox(const game::store::LootBoxProductConfig& product);
+    void ShowPricedLootbox(const game::store::ResourceOfferConfig& offer,
+                           const game::store::LootBoxProductConfig& product);
     void ShowFreeResource(const game::store::ResourceProductConfig& product);
     void ShowPriced(const game::store::ResourceOfferConfig& offer, const game::store::ProductConfig& product);
     void ShowTimeMachine(const game::store::ResourceOfferConfig& offer,
