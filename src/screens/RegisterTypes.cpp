@@ -11,6 +11,7 @@
 #include "screens/hud/MainWindowLayout.h"
 #include "screens/hud/MainWindowService.h"
 #include "screens/loading/LoadingScreen.h"
+#include "screens/lootbox/HiddenUnderChest.h"
 #include "screens/lootbox/LootboxLayout.h"
 #include "screens/lootbox/LootboxRoundLayouts.h"
 #include "screens/lootbox/LootboxUiService.h"
@@ -96,6 +97,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<prestige::PrestigeBaseLevelLayout, engine::Component>("PrestigeBaseLevelLayout");
     types.Register<prestige::PrestigeLevelLayout, engine::Component>("PrestigeLevelLayout");
     types.Register<lootbox::LootboxLayout, engine::Component>("LootboxLayout");
+    types.Register<lootbox::HiddenUnderChest, engine::Component>("HiddenUnderChest");
     types.Register<lootbox::LootboxUiInstaller, engine::Component>("LootboxUiInstaller");
     types.Register<lootbox::LootboxCardLayout, engine::Component>("LootboxCardLayout");
     types.Register<lootbox::LootboxManagerRewardLayout, engine::Component>("LootboxManagerRewardLayout");
