@@ -184,8 +184,7 @@ TEST_F(LootboxGame, TheSummaryMergesEqualCardsAndShowsEachOtherManagerWithItsOwn
         } else if (rewards.Round1.ManagerConfig() == rewards.Round2.ManagerConfig()) {
             merged = true;
             ASSERT_EQ(cards.size(), 1U);
-            EXPECT_EQ(cards[0].second,
-                      std::to_string(rewards.Round1.CountGenerate() + rewards.Round2.CountGenerate()));
+            EXPECT_EQ(cards[0].second, std::to_string(rewards.Round1.CountGenerate() + rewards.Round2.CountGenerate()));
         } else {
             apart = true;
             ASSERT_EQ(cards.size(), rewards.Round2.Empty() ? 1U : 2U);

@@ -8,11 +8,10 @@
 
 #include "app/AnalyticsProbe.h"
 #include "app/Game.h"
-#include "engine/runtime/Engine.h"
-#include "engine/scene/Scenes.h"
-#include "screens/windows/CommonUIService.h"
 #include "engine/platform/FakeHttp.h"
 #include "engine/platform/MemoryPreferences.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scenes.h"
 #include "game/prestige/PrestigeModel.h"
 #include "game/prestige/PrestigeService.h"
 #include "game/prestige/PrestigeWipeService.h"
@@ -25,6 +24,7 @@
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/wallet/ResourceIDs.h"
 #include "game/warehouses/WarehouseRegistries.h"
+#include "screens/windows/CommonUIService.h"
 #include "support/ManualClock.h"
 
 namespace testing_support {

@@ -7,8 +7,7 @@
 
 namespace game::marketing {
 
-MarketingService::MarketingService(MarketingModel& marketingModel,
-                                   core::clock::TimeTweenerFactory& timeTweenerFactory,
+MarketingService::MarketingService(MarketingModel& marketingModel, core::clock::TimeTweenerFactory& timeTweenerFactory,
                                    core::clock::ITimeService& clock, ads::CommandAdsFactory& commandAdsFactory,
                                    lootboxes::LootboxService& lootboxService,
                                    store::PurchaseCommandFactory& purchaseCommandFactory)
@@ -67,12 +66,11 @@ double MarketingService::LeftTime() const {
     return std::max(0.0, _timeTweenerMarketing->Duration() - _timeTweenerMarketing->GetOfflineTime());
 }
 
-bool MarketingService::CooldownPending() const {
-    return !_marketingModel.GetData()->LootboxTime->IsNull();
-}
+bool MarketingService::CooldownPending() const { return !_marketingModel.GetData()->LootboxTime->IsNull(); }
 
 bool MarketingService::CanTakeLootbox() const {
-    return !CooldownPending() && _marketingModel.GetData()->ActivePointsCount >= _marketingModel.GetLootboxPointsCount();
+    return !CooldownPending() &&
+           _marketingModel.GetData()->ActivePointsCount >= _marketingModel.GetLootboxPointsCount();
 }
 
 void MarketingService::Redraw() {
@@ -84,9 +82,8 @@ void MarketingService::Redraw() {
     _view->SetLootboxInteractable(CanTakeLootbox());
     if (CooldownPending()) {
         _view->ShowLootboxAvailable();
-        const double left = _timeTweenerLootbox ? _marketingModel.GetLootboxCooldown() -
-                                                      _timeTweenerLootbox->GetOfflineTime()
-                                                : 0;
+        const double left =
+            _timeTweenerLootbox ? _marketingModel.GetLootboxCooldown() - _timeTweenerLootbox->GetOfflineTime() : 0;
         _view->SetLootboxCountdown(std::max(0.0, left));
     } else {
         _view->ShowPointsContainer();
@@ -117,7 +114,8 @@ void MarketingService::IncreaseDuration() {
     if (_timeTweenerMarketing) {
         _timeTweenerMarketing->Kill(false);
     }
-    const float length = std::min(_marketingModel.GetStepTime() + static_cast<float>(left), _marketingModel.GetMaxTime());
+    const float length =
+        std::min(_marketingModel.GetStepTime() + static_cast<float>(left), _marketingModel.GetMaxTime());
     StartCampaignTimer(_timeTweenerFactory.CreateFromNow(length));
     _marketingModel.SetTime(*_timeTweenerMarketing->StartTime(), length);
     const int points = _marketingModel.GetCurrentPoint();
