@@ -43,6 +43,7 @@ public:
     void Build();
     const std::vector<StoreItemLayout*>& Items() const { return _items; }
     const std::vector<shop::ManagerItemsSectionLayout*>& Sections() const { return _sections; }
+    const std::vector<GroupDrawSettings>& DrawSettings() const { return _groupDrawSettingsList; }
 
     void Describe(engine::Fields& f) override;
     void Inject(engine::Container& container) override;
