@@ -75,7 +75,9 @@ struct MarketingTest : ::testing::Test {
     game::lootboxes::LootboxService& Lootboxes() { return Get<game::lootboxes::LootboxService>(); }
     int Points() { return Service().Model().GetCurrentPoint(); }
     bool Doubled() {
-        return Get<game::parameters::GlobalParameters>().GetParameter<game::parameters::IncomeMultiplication>().GetValue();
+        return Get<game::parameters::GlobalParameters>()
+            .GetParameter<game::parameters::IncomeMultiplication>()
+            .GetValue();
     }
 
     testing_support::ManualClock wall;
@@ -180,9 +182,8 @@ TEST_F(MarketingTest, AnAdvertPaymentIsAvailableWhileAnAdvertIsReadyOrWouldBeSki
     ASSERT_NE(chest, nullptr);
     auto& methods = Get<game::store::payments::PaymentMethods>();
     auto& counter = Get<game::parameters::GlobalParameters>().GetParameter<game::parameters::FreeLootboxesAmount>();
-    auto free = methods.Composite(
-        *chest, {methods.Ad(*chest, game::ads::AdType::Rewarded),
-                 methods.GlobalParameter<game::parameters::FreeLootboxesAmount>(*chest)});
+    auto free = methods.Composite(*chest, {methods.Ad(*chest, game::ads::AdType::Rewarded),
+                                           methods.GlobalParameter<game::parameters::FreeLootboxesAmount>(*chest)});
     std::vector<bool> heard;
     free->OnAvailabilityChange().Subscribe(owner, [&](bool available) { heard.push_back(available); });
     EXPECT_FALSE(free->IsAvailable()) << "no advert has loaded";

@@ -50,7 +50,8 @@ void IncomeMultiplicationPurchaseCommand::Execute() {
 }
 
 void IncomeMultiplicationPurchaseCommand::Undo() {
-    if (_preferences.GetInt(BoughtKey, 0) == 1) {
+    // Nothing to take back when it is off; a bought doubling stays.
+    if (!_parameter.GetValue() || _preferences.GetInt(BoughtKey, 0) == 1) {
         return;
     }
     _parameter.SetValue(false);
