@@ -7,6 +7,7 @@
 #include "screens/marketing/MarketingWindowFactory.h"
 #include "screens/offline/OfflineWindowFactory.h"
 #include "screens/prestige/PrestigeWindowFactory.h"
+#include "screens/quests/QuestWindowFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
 #include "screens/store/StoreWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
@@ -27,6 +28,7 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
     windows.Add<screens::vineyard::FieldsWindowFactory>()
         .OpenedBy(MainButton::Fields)
         .OpenedOnTap<game::production::buildings::FieldsUITrigger>();
+    windows.Add<screens::quests::QuestWindowFactory>().OpenedBy(MainButton::Quest);
     windows.Add<screens::prestige::PrestigeWindowFactory>().OpenedBy(MainButton::Prestige);
     windows.Add<screens::lootbox::LootboxWindowFactory>();
     windows.Add<screens::offline::OfflineWindowFactory>();

@@ -44,6 +44,7 @@
 #include "game/quests/AchievementTrackerFactory.h"
 #include "game/quests/AchievementsChannel.h"
 #include "game/quests/AchievementsContainer.h"
+#include "game/quests/QuestSystemInstaller.h"
 #include "game/quests/TrackerProvider.h"
 #include "game/quests/WarehouseTrackerFactory.h"
 #include "game/statistics/Statistics.h"
@@ -182,20 +183,7 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     // The one tracker provider over the quests' tracker factories, which quests and tutorial share (the tutorial's
     // scope gets the same provider, so both ask one cache).
     c.Bind<game::quests::ITrackerProvider>()
-        .FromSubContainer([](engine::Container& sub) {
-            sub.Bind<game::quests::AchievementTrackerFactory>().NonLazy();
-            sub.Bind<game::quests::WarehouseTrackerFactory>().NonLazy();
-            sub.Bind<game::quests::ITrackerProvider>()
-                .FromMethod([](engine::Container& s) {
-                    return std::make_unique<game::quests::TrackerProvider>(
-                        std::vector<game::quests::TrackerFactoryBase*>{
-                            &s.Resolve<game::quests::AchievementTrackerFactory>(),
-                            &s.Resolve<game::quests::WarehouseTrackerFactory>()});
-                })
-                .NonLazy();
-            auto& provider = sub.Resolve<game::quests::ITrackerProvider>();
-            sub.Resolve<game::tutorial::FTUEContainer>().Bind<game::quests::ITrackerProvider>().FromInstance(provider);
-        })
+        .FromSubContainer(&game::quests::QuestSystemInstaller::BindTrackerProvider)
         .NonLazy();
 
     // The fields models, which the vineyard, the interface and the quests share; they write the counters of play.

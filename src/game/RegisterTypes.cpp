@@ -35,6 +35,9 @@
 #include "game/production/buildings/BuyTrigger.h"
 #include "game/production/buildings/ProductSpawnPoint.h"
 #include "game/production/buildings/ProductionSpawnInstaller.h"
+#include "game/quests/ActiveQuestsPool.h"
+#include "game/quests/GameQuestTrackers.h"
+#include "game/quests/QuestSystemInstaller.h"
 #include "game/store/IAPInstaller.h"
 #include "game/store/Products.h"
 #include "game/store/StoreConfig.h"
@@ -206,6 +209,16 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<world::ObjectMarker, engine::Component>("ObjectMarker");
     types.Register<production::buildings::ProductSpawnPoint, engine::Component>("ProductSpawnPoint");
     types.Register<world::StorePageConfig, engine::Asset>("StorePageConfig");
+
+    // Quests: their configurations by kind, the library, and the pool's wiring.
+    types.Register<quests::AchievementTrackingQuestConfig, engine::Asset>("AchievementTrackingQuestConfig");
+    types.Register<quests::WarehouseTrackingQuestConfig, engine::Asset>("WarehouseTrackingQuestConfig");
+    types.Register<quests::ProductionLevelQuestConfig, engine::Asset>("ProductionLevelQuestConfig");
+    types.Register<quests::TransportQuestConfig, engine::Asset>("TransportQuestConfig");
+    types.Register<quests::ManagerLevelQuestConfig, engine::Asset>("ManagerLevelQuestConfig");
+    types.Register<quests::QuestLibraryConfig, engine::Asset>("QuestLibraryConfig");
+    types.Register<quests::QuestSystemInstaller, engine::Component>("QuestSystemInstaller");
+    types.Register<quests::ActiveQuestsPoolInitializer, engine::Component>("ActiveQuestsPoolInitializer");
 
     // The estate's looks by prestige level, and chests.
     types.Register<prestige::PrestigePreset, engine::Component>("PrestigePreset");

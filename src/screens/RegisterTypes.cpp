@@ -21,6 +21,8 @@
 #include "screens/offline/OfflineLayoutService.h"
 #include "screens/prestige/PrestigeLayout.h"
 #include "screens/prestige/PrestigeLevelLayouts.h"
+#include "screens/quests/MainWindowQuestLayout.h"
+#include "screens/quests/QuestLayouts.h"
 #include "screens/shop/HeaderLayout.h"
 #include "screens/shop/ManagerItemsSectionLayout.h"
 #include "screens/shop/ProductionItemLayout.h"
@@ -90,6 +92,14 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<shop::TruckInfoLayout, engine::Component>("TruckInfoLayout");
     types.Register<shop::TruckUpgradeLayout, engine::Component>("TruckUpgradeLayout");
     types.Register<shop::LoaderUpgradeLayout, engine::Component>("LoaderUpgradeLayout");
+
+    // The quests window and the main interface's quest.
+    types.Register<quests::QuestWindowLayout, engine::Component>("QuestWindowLayout");
+    types.Register<quests::QuestLayout, engine::Component>("QuestLayout");
+    types.Register<quests::PrestigeQuestLayout, engine::Component>("PrestigeQuestLayout");
+    types.Register<quests::ActiveQuestsContainer, engine::Component>("ActiveQuestsContainer");
+    types.Register<quests::QuestWindowInstaller, engine::Component>("QuestWindowInstaller");
+    types.Register<quests::MainWindowQuestLayout, engine::Component>("MainWindowQuestLayout");
 
     // The prestige window and the chest window.
     types.Register<prestige::PrestigeLayout, engine::Component>("PrestigeLayout");

@@ -16,6 +16,7 @@
 #include "game/RegisterTypes.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/prestige/PrestigeConfig.h"
+#include "game/quests/QuestConfig.h"
 #include "game/transport/TransportSystemConfig.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "screens/RegisterTypes.h"
@@ -192,6 +193,41 @@ std::vector<std::string> ContentProblems(engine::Assets& assets) {
                 problems.push_back(prestige->Path() + ": a level without configuration or multiplier");
             }
         }
+    }
+
+    // Quests: a library of at least three categories, each quest under a key of its own that its fields give, with
+    // a target, an update method, an icon and a reward; one of them pays the wine bar's party coins, which nothing
+    // else grants.
+    bool paysParty = false;
+    std::set<std::string> questKeys;
+    for (auto* library : assets.LoadAll<game::quests::QuestLibraryConfig>("Configs")) {
+        std::set<std::string> categories;
+        for (const game::quests::QuestConfig* quest : library->QuestConfigs()) {
+            if (!quest) {
+                problems.push_back(library->Path() + ": an empty entry");
+                continue;
+            }
+            const auto& metadata = quest->Metadata();
+            categories.insert(metadata.Category.Name);
+            if (!metadata.Key.starts_with("quest/") || !questKeys.insert(metadata.Key).second ||
+                metadata.Key != quest->GenerateKey()) {
+                problems.push_back(quest->Path() + ": key \"" + metadata.Key + "\" is not its own generated key");
+            }
+            const int method = static_cast<int>(quest->UpdateMethod());
+            if (!(quest->TargetValue() > 0) || (method != 1 && method != 2) || !ImageExists(assets, metadata.Icon) ||
+                metadata.RewardData.Items().empty() || !metadata.RewardData.Items()[0].ResourceConfig) {
+                problems.push_back(quest->Path() + ": no target, update method, icon or reward");
+            }
+            for (const auto& item : metadata.RewardData.Items()) {
+                paysParty |= item.ResourceConfig && item.ResourceConfig->GetKey() == "resources/party";
+            }
+        }
+        if (categories.size() < 3) {
+            problems.push_back(library->Path() + ": fewer than three categories");
+        }
+    }
+    if (!questKeys.empty() && !paysParty) {
+        problems.push_back("no quest pays resources/party");
     }
     return problems;
 }

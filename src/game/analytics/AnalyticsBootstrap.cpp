@@ -2,11 +2,19 @@
 
 namespace game::analytics {
 
-void AnalyticsBootstrap::Run() { _onComplete.Raise(); }
+void AnalyticsBootstrap::Run() {
+    _virtualCurrency.Run();
+    _quests.Run();
+    _managers.Run();
+    _onComplete.Raise();
+}
 
 void AnalyticsInstaller::InstallBindings(engine::Container& container) {
     auto& analytics = container.CreateChild<AnalyticsContainer>(
         engine::ContainerOptions{.name = "analytics", .ignoreEager = true, .scene = container.GetScene()});
+    analytics.Bind<ManagerAnalytics>().NonLazy();
+    analytics.Bind<QuestAnalytics>().NonLazy();
+    analytics.Bind<VirtualCurrencyAnalytics>().NonLazy();
     analytics.Bind<core::startup::IBootstraper, AnalyticsBootstrap>().NonLazy();
     container.Bind<AnalyticsContainer>().FromInstance(analytics);
 }

@@ -27,10 +27,16 @@ public:
 
     /// Appends the member, tells the new value, then follows the member. The composite does not own the member.
     void AddTrackable(core::ITrackable& trackable);
+    /// The same, keeping alive the object the member belongs to, for registries that may let it go.
+    void AddTrackable(core::ITrackable& trackable, std::shared_ptr<const void> owner) {
+        _owners.push_back(std::move(owner));
+        AddTrackable(trackable);
+    }
 
 private:
     engine::Event<double> _onValueChange;
     std::vector<core::ITrackable*> _trackables;
+    std::vector<std::shared_ptr<const void>> _owners;
     ValueFunc _valueFunc;
 };
 

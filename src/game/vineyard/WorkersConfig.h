@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include <glm/glm.hpp>
 
 #include "engine/assets/AssetRef.h"
@@ -13,7 +16,8 @@
 namespace game::vineyard {
 
 /// The scene's side of the field workers: their two templates, the box they appear and rest in, and where their
-/// figures are placed.
+/// figures are placed. Resting places are spread out: each new one is the best of a few random candidates, the one
+/// farthest from the places handed out last, so that idle workers stand apart instead of in a heap.
 class WorkersConfig : public engine::Component {
 public:
     static constexpr const char* SaveKey = "FieldWorkersData";
@@ -26,11 +30,20 @@ public:
     void Describe(engine::Fields& f) override;
     void Inject(engine::Container& container) override;
 
-    /// A new random point of the box, on the ground.
-    glm::vec3 PositionInBounds() const;
+    /// A new point of the box, on the ground, away from the last ones given.
+    glm::vec3 PositionInBounds();
 
 private:
+    static constexpr std::size_t Candidates = 8;
+    static constexpr std::size_t Remembered = 12;
+
+    glm::vec3 RandomPoint() const;
+    float DistanceToRecent(const glm::vec3& point) const;
+
     engine::Random* _random = nullptr;
+    std::array<glm::vec3, Remembered> _recent{};
+    std::size_t _recentCount = 0;
+    std::size_t _nextRecent = 0;
 };
 
 }  // namespace game::vineyard
