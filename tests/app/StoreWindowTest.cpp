@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "core/layouts/ILayoutBuilderService.h"
+#include "engine/assets/Assets.h"
 #include "engine/platform/FakeHttp.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/scene/Scene.h"
@@ -184,6 +186,27 @@ TEST_F(StoreWindowTest, TheVipBannerGivesOneFreeChestAndFollowsItsCounter) {
     vip.SetValue(0);
     banner->Object().SetActive(true);
     EXPECT_EQ(banner->State(), screens::marketing::VipBannerView::EmptyState);
+}
+
+TEST_F(StoreWindowTest, AnOfferThatCannotBePaidShowsSoonAndTapsIntoNothing) {
+    auto& builder = interface->GetContainer()->Resolve<core::layouts::ILayoutBuilderService>();
+    const auto* itemTemplate = game->GetEngine().Services().assets.Load<engine::SceneTemplate>("Templates/Store/Item");
+    game::store::OfferConfig empty;
+    empty.SetId("empty");
+    game::store::ResourceOfferConfig unpriced;
+    unpriced.SetId("unpriced");
+    for (const game::store::OfferConfig* offer : {static_cast<const game::store::OfferConfig*>(&empty),
+                                                  static_cast<const game::store::OfferConfig*>(&unpriced)}) {
+        auto* item = builder.BuildLayout<StoreItemLayout>(Content(), *itemTemplate);
+        ASSERT_NE(item, nullptr);
+        int reported = 0;
+        item->Initialize(*offer, -1, [&](const auto&) { ++reported; });
+        EXPECT_TRUE(Shows(*item, "Soon")) << offer->Id();
+        ASSERT_NE(item->Payment(), nullptr) << "every item has a payment";
+        item->PurchaseButton()->TryInvoke();
+        EXPECT_EQ(reported, 0);
+        item->Destroy();
+    }
 }
 
 TEST_F(StoreWindowTest, TheShippedCatalogueKeepsItsRules) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 
 #include "engine/assets/Json.h"
 #include "game/conditions/GameState.h"
@@ -58,6 +59,8 @@ struct Absence {
     double away;
     bool window;
     double revenue;
+
+    friend void PrintTo(const Absence& absence, std::ostream* out) { *out << absence.name; }
 };
 
 class OfflineAbsences : public OfflineTest, public ::testing::WithParamInterface<Absence> {};
