@@ -4,6 +4,8 @@
 #include "screens/building/BuildingWindow.h"
 #include "screens/exchange/NotEnoughWindowFactory.h"
 #include "screens/lootbox/LootboxWindowFactory.h"
+#include "screens/managers/ManagerUpgradeWindowFactory.h"
+#include "screens/managers/ManagersShopWindowFactory.h"
 #include "screens/marketing/MarketingWindowFactory.h"
 #include "screens/offline/OfflineWindowFactory.h"
 #include "screens/prestige/PrestigeWindowFactory.h"
@@ -28,6 +30,8 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
     windows.Add<screens::vineyard::FieldsWindowFactory>()
         .OpenedBy(MainButton::Fields)
         .OpenedOnTap<game::production::buildings::FieldsUITrigger>();
+    windows.Add<screens::managers::ManagersShopWindowFactory>().OpenedBy(MainButton::Managers);
+    windows.Add<screens::managers::ManagerUpgradeWindowFactory>();
     windows.Add<screens::quests::QuestWindowFactory>().OpenedBy(MainButton::Quest);
     windows.Add<screens::prestige::PrestigeWindowFactory>().OpenedBy(MainButton::Prestige);
     windows.Add<screens::lootbox::LootboxWindowFactory>();

@@ -56,6 +56,7 @@
 #include "game/transport/agents/TransportAgentContainers.h"
 #include "game/tutorial/FTUEContainer.h"
 #include "game/vineyard/FieldsInstaller.h"
+#include "game/wallet/ResourceConfigIcons.h"
 #include "game/wallet/ResourcesService.h"
 #include "game/warehouses/WarehouseRegistries.h"
 #include "game/warehouses/final/FinalWarehouseModel.h"
@@ -240,6 +241,9 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
             return steps;
         })
         .NonLazy();
+
+    // Managers: the pictures that the interface's rows of prices show beside their amounts.
+    c.Bind<core::widgets::IResourceIcons>().To<game::wallet::ResourceConfigIcons>();
 }
 
 }  // namespace app

@@ -13,8 +13,11 @@
 #include "game/lootboxes/LootboxConfig.h"
 #include "game/lootboxes/LootboxInstaller.h"
 #include "game/lootboxes/LootboxView.h"
+#include "game/managers/ManagerAnimationComponent.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/managers/ManagerView.h"
+#include "game/managers/SalesManagerInstaller.h"
+#include "game/managers/SkinChanger.h"
 #include "game/marketing/MarketingService.h"
 #include "game/offline/OfflineBootstraper.h"
 #include "game/offline/OfflineServiceConfig.h"
@@ -86,6 +89,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<managers::WarehouseManagerConfig, engine::Asset, managers::ManagerConfig>("WarehouseManagerConfig");
     types.Register<managers::ManagerView, engine::Component>("ManagerView");
     types.Register<managers::ManagerIdlePoints, engine::Component>("ManagerIdlePoints");
+    types.Register<managers::ManagerAnimationComponent, engine::Component>("ManagerAnimationComponent");
+    types.Register<managers::SkinChanger, engine::Component>("SkinChanger");
+    types.Register<managers::SalesManagerInstaller, engine::Component>("SalesManagerInstaller");
 
     // Prestige.
     types.Register<prestige::PrestigeMainConfig, engine::Asset>("PrestigeMainConfig");

@@ -15,6 +15,11 @@
 #include "screens/lootbox/LootboxLayout.h"
 #include "screens/lootbox/LootboxRoundLayouts.h"
 #include "screens/lootbox/LootboxUiService.h"
+#include "screens/managers/BonusProgressionLayout.h"
+#include "screens/managers/ManagerAutoOrderSwitcher.h"
+#include "screens/managers/ManagerCardLayouts.h"
+#include "screens/managers/ManagerShopContent.h"
+#include "screens/managers/ManagerUpgradeLayout.h"
 #include "screens/marketing/MarketingLayout.h"
 #include "screens/marketing/VipClubBanner.h"
 #include "screens/offline/OfflineLayout.h"
@@ -93,6 +98,16 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<shop::TruckUpgradeLayout, engine::Component>("TruckUpgradeLayout");
     types.Register<shop::LoaderUpgradeLayout, engine::Component>("LoaderUpgradeLayout");
 
+    // Managers: the shop's tabs and cards, and the upgrade window.
+    types.Register<managers::ManagerShopContent, engine::Component>("ManagerShopContent");
+    types.Register<managers::ManagerSectionLayout, engine::Component>("ManagerSectionLayout");
+    types.Register<managers::ManagerCardItemLayout, engine::Component>("ManagerCardItemLayout");
+    types.Register<managers::ManagerCardLayout, engine::Component>("ManagerCardLayout");
+    types.Register<managers::ManagerProgressLayout, engine::Component>("ManagerProgressLayout");
+    types.Register<managers::ManagerUpgradeLayout, engine::Component>("ManagerUpgradeLayout");
+    types.Register<managers::ManagerUpgradeButtonContainer, engine::Component>("ManagerUpgradeButtonContainer");
+    types.Register<managers::BonusProgressionLayout, engine::Component>("BonusProgressionLayout");
+    types.Register<managers::ManagerAutoOrderSwitcher, engine::Component>("ManagerAutoOrderSwitcher");
     // The quests window and the main interface's quest.
     types.Register<quests::QuestWindowLayout, engine::Component>("QuestWindowLayout");
     types.Register<quests::QuestLayout, engine::Component>("QuestLayout");
