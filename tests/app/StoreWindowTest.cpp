@@ -20,8 +20,11 @@
 #include "game/store/Products.h"
 #include "game/store/StoreConfig.h"
 #include "game/wallet/PlayerResourcesModel.h"
+#include "game/wallet/ResourceConfigsContainer.h"
+#include "screens/exchange/NotEnoughWindowFactory.h"
 #include "screens/marketing/VipClubBanner.h"
 #include "screens/store/StoreContentLayout.h"
+#include "screens/store/StoreWindowFactory.h"
 #include "screens/windows/CommonUIService.h"
 #include "support/ManualClock.h"
 
@@ -207,6 +210,31 @@ TEST_F(StoreWindowTest, AnOfferThatCannotBePaidShowsSoonAndTapsIntoNothing) {
         EXPECT_EQ(reported, 0);
         item->Destroy();
     }
+}
+
+TEST_F(StoreWindowTest, AnExchangeTheWalletCannotPayOpensTheStoreAndComesBackAfter) {
+    auto& windows = interface->GetContainer()->Resolve<screens::windows::CommonUIService>();
+    auto& store = interface->GetContainer()->Resolve<screens::store::StoreWindowFactory>();
+    auto& exchange = interface->GetContainer()->Resolve<screens::exchange::NotEnoughWindowFactory>();
+    store.Close();
+    Run(1);
+    const auto& resources = Get<game::wallet::ResourceConfigsContainer>();
+    auto offer = std::make_shared<screens::exchange::ResourcesWindowContext>();
+    offer->AddInputResorces(resources.Resource("resources/manager_coin"), 10);
+    offer->AddOutputResorces(resources.Resource("resources/hard"), 5);
+    windows.OpenWindow(exchange, offer, 0);
+    Run(1);
+    ASSERT_NE(exchange.Layout(), nullptr);
+    EXPECT_FALSE(exchange.Layout()->OnBuyClick());
+    Run(1);
+    EXPECT_TRUE(store.IsOpen()) << "no gems: the store opens";
+    EXPECT_FALSE(exchange.IsOpen());
+    store.Close();
+    Run(1);
+    ASSERT_TRUE(exchange.IsOpen()) << "the exchange comes back with its offer";
+    ASSERT_TRUE(Get<game::wallet::PlayerResourcesModel>().Add("resources/hard", 5, "test", "test"));
+    EXPECT_TRUE(exchange.Layout()->OnBuyClick());
+    EXPECT_EQ(Get<game::wallet::PlayerResourcesModel>().GetSlotData("resources/manager_coin").Value(), 10);
 }
 
 TEST_F(StoreWindowTest, TheShippedCatalogueKeepsItsRules) {
