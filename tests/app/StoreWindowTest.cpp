@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "core/layouts/ILayoutBuilderService.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Colour.h"
 #include "engine/platform/FakeHttp.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/scene/Scene.h"
@@ -158,6 +159,12 @@ TEST_F(StoreWindowTest, ATimeMachineSwitchesBetweenItsPriceAndGetWithoutPilingUp
         EXPECT_EQ(wallet.GetSlotData("resources/time_machine_1").Value(), 1);
         EXPECT_TRUE(Shows(machine, "GET"));
         EXPECT_TRUE(Shows(machine, "x1"));
+        // The price's payment no longer paints the button: gems coming and going leave "GET" green.
+        const glm::vec4 green = machine.PurchaseButton()->Object().GetComponent<engine::ui::Panel>()->Top();
+        ASSERT_TRUE(wallet.Add("resources/hard", 100, "test", "test"));
+        ASSERT_TRUE(wallet.Substract("resources/hard", 100, "test", "test"));
+        EXPECT_EQ(machine.PurchaseButton()->Object().GetComponent<engine::ui::Panel>()->Top(), green);
+        EXPECT_EQ(green, *engine::ParseColour("9BE34A"));
         const double before = wallet.GetSlotData("resources/soft").Value();
         machine.PurchaseButton()->TryInvoke();
         EXPECT_EQ(wallet.GetSlotData("resources/time_machine_1").Value(), 0) << "one tap uses one machine";
