@@ -11,7 +11,10 @@
 #include "screens/prestige/PrestigeWindowFactory.h"
 #include "screens/quests/QuestWindowFactory.h"
 #include "screens/rating/RateUsPopupFactory.h"
+#include "screens/marketing/MarketingWindowFactory.h"
+#include "screens/offline/OfflineWindowFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
+#include "screens/store/StoreWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
 #include "screens/winery/WineryWindows.h"
 
@@ -46,6 +49,9 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
     windows.Add<screens::boosters::SpeedUpPopupFactory>();
     windows.Add<screens::boosters::VIPInvestorPopupFactory>();
     windows.Add<screens::boosters::SalePopupFactory>();
+    windows.Add<screens::offline::OfflineWindowFactory>();
+    windows.Add<screens::store::StoreWindowFactory>().OpenedBy(MainButton::Store);
+    windows.Add<screens::marketing::MarketingWindowFactory>().OpenedBy(MainButton::AdsCompany);
 }
 
 }  // namespace app

@@ -37,6 +37,7 @@
 #include "game/effects/VFXService.h"
 #include "game/managers/ManagersContainer.h"
 #include "game/orders/availability/OrderAvailableService.h"
+#include "game/offline/OfflineBootstraper.h"
 #include "game/parameters/GlobalParameterIncrementersInstaller.h"
 #include "game/parameters/GlobalParametersInstaller.h"
 #include "game/production/ProductionModelsContainer.h"
@@ -231,12 +232,15 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     ftue.Start();
     c.Bind<game::tutorial::FTUEContainer>().FromInstance(ftue).NonLazy();
     c.Install<game::analytics::AnalyticsInstaller>();
+    // Income on return: its scope, filled by the project scene's installer that holds its configuration.
+    c.Install<game::offline::OfflineDiContainerInstaller>();
 
     c.Bind<startup::StartStepContainers>()
         .FromMethod([](engine::Container& c) {
             auto steps = std::make_unique<startup::StartStepContainers>();
             // In the order the steps run.
             steps->containers.push_back(&c.Resolve<game::tutorial::FTUEContainer>());
+            steps->containers.push_back(&c.Resolve<game::offline::OfflineDiContainer>());
             steps->containers.push_back(&c.Resolve<game::analytics::AnalyticsContainer>());
             return steps;
         })

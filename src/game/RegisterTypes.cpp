@@ -27,6 +27,9 @@
 #include "game/orders/TruckView.h"
 #include "game/managers/SalesManagerInstaller.h"
 #include "game/managers/SkinChanger.h"
+#include "game/marketing/MarketingService.h"
+#include "game/offline/OfflineBootstraper.h"
+#include "game/offline/OfflineServiceConfig.h"
 #include "game/prestige/PrestigeConfig.h"
 #include "game/prestige/PrestigeElementLayouts.h"
 #include "game/prestige/PrestigeModelInstaller.h"
@@ -177,6 +180,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
         "IncreaseSoftRewardsForOrdersProductConfig");
     types.Register<store::IncomeMultiplicationProductConfig, engine::Asset>("IncomeMultiplicationProductConfig");
     types.Register<store::NoAdsProductConfig, engine::Asset>("NoAdsProductConfig");
+    types.Register<store::TimeMachineProductConfig, engine::Asset>("TimeMachineProductConfig");
+    types.Register<store::LootBoxProductConfig, engine::Asset>("LootBoxProductConfig");
+    types.Register<store::OfflineTimeLimitProductConfig, engine::Asset>("OfflineTimeLimitProductConfig");
     types.Register<store::SampleProductConfig, engine::Asset>("SampleProductConfig");
     types.Register<store::IAPInstaller, engine::Component>("IAPInstaller");
 
@@ -316,6 +322,13 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<boosters::InvestorWalker, engine::Component>("InvestorWalker");
     types.Register<boosters::CarDoorBehaviour, engine::StateMachineBehaviour>("CarDoorBehaviour");
     types.Register<boosters::CarOutBehaviour, engine::StateMachineBehaviour>("CarOutBehaviour");
+    // Income on return.
+    types.Register<offline::OfflineServiceConfig, engine::Asset>("OfflineServiceConfig");
+    types.Register<offline::OfflineServiceInstaller, engine::Component>("OfflineServiceInstaller");
+
+    // The advertising campaign.
+    types.Register<marketing::MarketingConfig, engine::Asset>("MarketingConfig");
+    types.Register<marketing::MarketingInstaller, engine::Component>("MarketingInstaller");
 }
 
 }  // namespace game

@@ -25,6 +25,10 @@
 #include "screens/managers/ManagerShopContent.h"
 #include "screens/managers/ManagerUpgradeLayout.h"
 #include "screens/orders/RegisterOrderViewTypes.h"
+#include "screens/marketing/MarketingLayout.h"
+#include "screens/marketing/VipClubBanner.h"
+#include "screens/offline/OfflineLayout.h"
+#include "screens/offline/OfflineLayoutService.h"
 #include "screens/prestige/PrestigeLayout.h"
 #include "screens/prestige/PrestigeLevelLayouts.h"
 #include "screens/quests/MainWindowQuestLayout.h"
@@ -32,11 +36,14 @@
 #include "screens/rating/RateUsLayout.h"
 #include "screens/rating/StarLayouts.h"
 #include "screens/shop/HeaderLayout.h"
+#include "screens/shop/ManagerItemsSectionLayout.h"
 #include "screens/shop/ProductionItemLayout.h"
 #include "screens/shop/ProductionShopContent.h"
 #include "screens/shop/SceneObjectSwitcher.h"
 #include "screens/shop/TransportShopContent.h"
 #include "screens/sidepanel/DynamicPanelInstaller.h"
+#include "screens/store/StoreContentLayout.h"
+#include "screens/store/StoreItemLayout.h"
 #include "screens/vineyard/FieldsGrasslandContent.h"
 #include "screens/vineyard/FieldsWorkersContent.h"
 #include "screens/vineyard/GrasslandElement.h"
@@ -156,6 +163,28 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<boosters::OnMoreAdditionalInfo, engine::Component>("OnMoreAdditionalInfo");
     types.Register<boosters::PopUpSaleAdditionalInfo, engine::Component>("PopUpSaleAdditionalInfo");
     types.Register<boosters::SpeedUpAdditionalInfo, engine::Component>("SpeedUpAdditionalInfo");
+
+    // Income on return.
+    types.Register<offline::OfflineLayout, engine::Component>("OfflineLayout");
+    types.Register<offline::OfflineLayoutInstaller, engine::Component>("OfflineLayoutInstaller");
+
+    // The store.
+    types.Register<shop::ManagerItemsSectionLayout, engine::Component>("ManagerItemsSectionLayout");
+    types.Register<store::StoreLayout, engine::Component>("StoreLayout");
+    types.Register<store::StoreContentLayout, engine::Component>("StoreContentLayout");
+    types.Register<store::StoreContentInstaller, engine::Component>("StoreContentInstaller");
+    types.Register<store::StoreItemLayout, engine::Component>("StoreItemLayout");
+    types.Register<store::StoreItemHeaderLayout, engine::Component>("StoreItemHeaderLayout");
+    types.Register<store::ResourcePlateLayout, engine::Component>("ResourcePlateLayout");
+    types.Register<store::ResourceTextItemLayout, engine::Component>("ResourceTextItemLayout");
+    types.Register<store::Counter, engine::Component>("Counter");
+    types.Register<store::PurchaseButtonLayout, engine::Component>("PurchaseButtonLayout");
+
+    // The advertising campaign and the VIP club banner.
+    types.Register<marketing::MarketingLayout, engine::Component>("MarketingLayout");
+    types.Register<marketing::Point, engine::Component>("MarketingPoint");
+    types.Register<marketing::VipBannerView, engine::Component>("VipBannerView");
+    types.Register<marketing::VipClubBannerInstaller, engine::Component>("VipClubBannerInstaller");
 }
 
 }  // namespace screens
