@@ -239,8 +239,8 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
         .FromMethod([](engine::Container& c) {
             auto steps = std::make_unique<startup::StartStepContainers>();
             // In the order the steps run.
-            steps->containers.push_back(&c.Resolve<game::tutorial::FTUEContainer>());
             steps->containers.push_back(&c.Resolve<game::offline::OfflineDiContainer>());
+            steps->containers.push_back(&c.Resolve<game::tutorial::FTUEContainer>());
             steps->containers.push_back(&c.Resolve<game::analytics::AnalyticsContainer>());
             return steps;
         })

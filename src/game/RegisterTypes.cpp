@@ -21,15 +21,15 @@
 #include "game/managers/ManagerAnimationComponent.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/managers/ManagerView.h"
-#include "game/orders/DeliveryInstallers.h"
-#include "game/orders/OrderCustomers.h"
-#include "game/orders/OrderInstallers.h"
-#include "game/orders/TruckView.h"
 #include "game/managers/SalesManagerInstaller.h"
 #include "game/managers/SkinChanger.h"
 #include "game/marketing/MarketingService.h"
 #include "game/offline/OfflineBootstraper.h"
 #include "game/offline/OfflineServiceConfig.h"
+#include "game/orders/DeliveryInstallers.h"
+#include "game/orders/OrderCustomers.h"
+#include "game/orders/OrderInstallers.h"
+#include "game/orders/TruckView.h"
 #include "game/prestige/PrestigeConfig.h"
 #include "game/prestige/PrestigeElementLayouts.h"
 #include "game/prestige/PrestigeModelInstaller.h"
@@ -75,6 +75,7 @@
 #include "game/tutorial/highlight/FocusUiObjectDisabled.h"
 #include "game/tutorial/highlight/FocusWorldObject.h"
 #include "game/tutorial/highlight/HighlightPresenterInstaller.h"
+#include "game/tutorial/scenarios/LessonSteps.h"
 #include "game/tutorial/sleep/FtueSleepInstallers.h"
 #include "game/vineyard/EcsStartup.h"
 #include "game/vineyard/FieldPlots.h"
@@ -257,6 +258,14 @@ void RegisterTypes(engine::TypeRegistry& types) {
         types.Register<cfg::WaitWindowCloseStep, Step>("WaitWindowCloseStep");
         types.Register<cfg::BackupStep, Step>("BackupStep");
         types.Register<cfg::BuyFieldStep, Step>("BuyFieldStep");
+        namespace lessons = tutorial::scenarios;
+        types.Register<lessons::FreeLootboxStep, Step>("FreeLootboxStep");
+        types.Register<lessons::AdvertTicketStep, Step>("AdvertTicketStep");
+        types.Register<lessons::ManagerCardsStep, Step>("ManagerCardsStep");
+        types.Register<lessons::OrdersStageStep, Step>("OrdersStageStep");
+        types.Register<lessons::OrderLoaderSleepStep, Step>("OrderLoaderSleepStep");
+        types.Register<lessons::OrderCharacterFingerStep, Step>("OrderCharacterFingerStep");
+        types.Register<lessons::WineryAvailableCondition, Condition>("WineryAvailableCondition");
         types.Register<tutorial::dialog::DialogsConfigSO, engine::Asset>("DialogsConfigSO");
         types.Register<tutorial::FTUEScenarioInstaller, engine::Component>("FTUEScenarioInstaller");
         types.Register<tutorial::sleep::FtueSleepTransportInstaller, engine::Component>("FtueSleepTransportInstaller");
@@ -296,7 +305,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<winery::WineryBuildingConfig, engine::Asset>("WineryBuildingConfig");
     types.Register<orders::WineCharacterConfigSo, engine::Asset, orders::CharacterConfigSO>("WineCharacterConfigSo");
     types.Register<orders::WineryOrderSkipConfig, engine::Asset, orders::OrderSkipConfig>("WineryOrderSkipConfig");
-    types.Register<winery::WineryGuestsConfig, engine::Asset>("WineryGuestsConfig");
     types.Register<winery::WineryInstaller, engine::Component>("WineryInstaller");
     types.Register<winery::world::WineryView, engine::Component>("WineryView");
     types.Register<winery::world::WineryViewInstaller, engine::Component>("WineryViewInstaller");
