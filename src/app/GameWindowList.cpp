@@ -6,6 +6,7 @@
 #include "screens/lootbox/LootboxWindowFactory.h"
 #include "screens/prestige/PrestigeWindowFactory.h"
 #include "screens/quests/QuestWindowFactory.h"
+#include "screens/rating/RateUsPopupFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
 
@@ -27,6 +28,7 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
         .OpenedOnTap<game::production::buildings::FieldsUITrigger>();
     windows.Add<screens::prestige::PrestigeWindowFactory>().OpenedBy(MainButton::Prestige);
     windows.Add<screens::lootbox::LootboxWindowFactory>();
+    windows.Add<screens::rating::RateUsPopupFactory>();
     windows.Add<screens::quests::QuestWindowFactory>().OpenedBy(MainButton::Quest);
 }
 
