@@ -7,6 +7,7 @@
 #include "screens/orders/TaskWindowFactory.h"
 #include "screens/prestige/PrestigeWindowFactory.h"
 #include "screens/quests/QuestWindowFactory.h"
+#include "screens/rating/RateUsPopupFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
 #include "screens/winery/WineryWindows.h"
@@ -32,6 +33,7 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
     windows.Add<screens::lootbox::LootboxWindowFactory>();
     windows.Add<screens::winery::WineryGroupWindowFactory>(&screens::winery::WineryGroupWindowFactory::Bind)
         .OpenedBy(MainButton::Winery);
+    windows.Add<screens::rating::RateUsPopupFactory>();
     windows.Add<screens::quests::QuestWindowFactory>().OpenedBy(MainButton::Quest);
 }
 
