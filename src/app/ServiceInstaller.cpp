@@ -35,6 +35,7 @@
 #include "game/analytics/sdk/JsonLinesSinks.h"
 #include "game/effects/VFXService.h"
 #include "game/managers/ManagersContainer.h"
+#include "game/orders/availability/OrderAvailableService.h"
 #include "game/parameters/GlobalParameterIncrementersInstaller.h"
 #include "game/parameters/GlobalParametersInstaller.h"
 #include "game/production/ProductionModelsContainer.h"
@@ -237,6 +238,9 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
             return steps;
         })
         .NonLazy();
+
+    // Orders: whether they exist yet, which the orders button, the orders window and the bootstraps follow.
+    c.Bind<game::orders::availability::OrderAvailableService>().NonLazy();
 }
 
 }  // namespace app

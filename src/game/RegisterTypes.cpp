@@ -15,6 +15,10 @@
 #include "game/lootboxes/LootboxView.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/managers/ManagerView.h"
+#include "game/orders/DeliveryInstallers.h"
+#include "game/orders/OrderCustomers.h"
+#include "game/orders/OrderInstallers.h"
+#include "game/orders/TruckView.h"
 #include "game/prestige/PrestigeConfig.h"
 #include "game/prestige/PrestigeElementLayouts.h"
 #include "game/prestige/PrestigeModelInstaller.h"
@@ -69,6 +73,10 @@
 #include "game/warehouses/WarehouseConfig.h"
 #include "game/warehouses/final/FinalWarehouseInstaller.h"
 #include "game/warehouses/grid/WarehouseGrid.h"
+#include "game/winery/WineryConfigs.h"
+#include "game/winery/WineryInstaller.h"
+#include "game/winery/world/WineryAnimationController.h"
+#include "game/winery/world/WineryViewService.h"
 #include "game/world/ObjectMarker.h"
 #include "game/world/URL.h"
 
@@ -263,6 +271,29 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<quests::QuestLibraryConfig, engine::Asset>("QuestLibraryConfig");
     types.Register<quests::QuestSystemInstaller, engine::Component>("QuestSystemInstaller");
     types.Register<quests::ActiveQuestsPoolInitializer, engine::Component>("ActiveQuestsPoolInitializer");
+
+    // The wine bar.
+    types.Register<winery::WineryOrdersConfig, engine::Asset>("WineryOrdersConfig");
+    types.Register<winery::WineryPrestigeResourceConfig, engine::Asset>("WineryPrestigeResourceConfig");
+    types.Register<winery::WineryBuildingConfig, engine::Asset>("WineryBuildingConfig");
+    types.Register<orders::WineCharacterConfigSo, engine::Asset, orders::CharacterConfigSO>("WineCharacterConfigSo");
+    types.Register<orders::WineryOrderSkipConfig, engine::Asset, orders::OrderSkipConfig>("WineryOrderSkipConfig");
+    types.Register<winery::WineryInstaller, engine::Component>("WineryInstaller");
+    types.Register<winery::world::WineryView, engine::Component>("WineryView");
+    types.Register<winery::world::WineryViewInstaller, engine::Component>("WineryViewInstaller");
+    types.Register<winery::world::WineryAnimationController, engine::Component>("WineryAnimationController");
+
+    // Orders: their installers, customers and skip prices, and the truck with its loaders.
+    types.Register<orders::OrdersSystemInstaller, engine::Component>("OrdersSystemInstaller");
+    types.Register<orders::OrdersGeneratorInstaller, engine::Component>("OrdersGeneratorInstaller");
+    types.Register<orders::OrdersBootstrapInstaller, engine::Component>("OrdersBootstrapInstaller");
+    types.Register<orders::CharacterConfigSO, engine::Asset>("CharacterConfigSO");
+    types.Register<orders::OrderSkipConfig, engine::Asset>("OrderSkipConfig");
+    types.Register<orders::TruckView, engine::Component>("TruckView");
+    types.Register<orders::TruckInstaller, engine::Component>("TruckInstaller");
+    types.Register<orders::ExecutorTransportInstaller, engine::Component>("ExecutorTransportInstaller");
+    types.Register<orders::ExecutorWineryInstaller, engine::Component>("ExecutorWineryInstaller");
+    types.Register<orders::TransportCapacitySetter, engine::Component>("TransportCapacitySetter");
 }
 
 }  // namespace game
