@@ -8,11 +8,14 @@
 #include "screens/managers/ManagersShopWindowFactory.h"
 #include "screens/marketing/MarketingWindowFactory.h"
 #include "screens/offline/OfflineWindowFactory.h"
+#include "screens/orders/TaskWindowFactory.h"
 #include "screens/prestige/PrestigeWindowFactory.h"
 #include "screens/quests/QuestWindowFactory.h"
+#include "screens/rating/RateUsPopupFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
 #include "screens/store/StoreWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
+#include "screens/winery/WineryWindows.h"
 
 namespace app {
 
@@ -30,11 +33,16 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
     windows.Add<screens::vineyard::FieldsWindowFactory>()
         .OpenedBy(MainButton::Fields)
         .OpenedOnTap<game::production::buildings::FieldsUITrigger>();
-    windows.Add<screens::managers::ManagersShopWindowFactory>().OpenedBy(MainButton::Managers);
-    windows.Add<screens::managers::ManagerUpgradeWindowFactory>();
-    windows.Add<screens::quests::QuestWindowFactory>().OpenedBy(MainButton::Quest);
     windows.Add<screens::prestige::PrestigeWindowFactory>().OpenedBy(MainButton::Prestige);
     windows.Add<screens::lootbox::LootboxWindowFactory>();
+    windows.Add<screens::orders::TaskWindowFactory>().OpenedBy(MainButton::Task);
+    windows.Add<screens::winery::WineryGroupWindowFactory>(&screens::winery::WineryGroupWindowFactory::Bind)
+        .OpenedBy(MainButton::Winery);
+    windows.Add<screens::rating::RateUsPopupFactory>();
+    windows.Add<screens::quests::QuestWindowFactory>().OpenedBy(MainButton::Quest);
+
+    windows.Add<screens::managers::ManagersShopWindowFactory>().OpenedBy(MainButton::Managers);
+    windows.Add<screens::managers::ManagerUpgradeWindowFactory>();
     windows.Add<screens::offline::OfflineWindowFactory>();
     windows.Add<screens::store::StoreWindowFactory>().OpenedBy(MainButton::Store);
     windows.Add<screens::marketing::MarketingWindowFactory>().OpenedBy(MainButton::AdsCompany);

@@ -36,6 +36,7 @@
 #include "game/effects/VFXService.h"
 #include "game/managers/ManagersContainer.h"
 #include "game/offline/OfflineBootstraper.h"
+#include "game/orders/availability/OrderAvailableService.h"
 #include "game/parameters/GlobalParameterIncrementersInstaller.h"
 #include "game/parameters/GlobalParametersInstaller.h"
 #include "game/production/ProductionModelsContainer.h"
@@ -221,7 +222,7 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
 
     c.Bind<startup::CheckLoadingAllSceneService>().NonLazy();
 
-    // The tutorial's scope. It has no start step yet, so it is not among the start-step containers.
+    // The tutorial's scope; its start step is bound by the interface scene's tutorial installer.
     auto& ftue = c.CreateChild<game::tutorial::FTUEContainer>(
         engine::ContainerOptions{.name = "FTUEContainer", .ignoreEager = true, .scene = c.GetScene()});
     game::tutorial::FTUEInstaller ftueInstaller;
@@ -237,6 +238,7 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
             auto steps = std::make_unique<startup::StartStepContainers>();
             // In the order the steps run.
             steps->containers.push_back(&c.Resolve<game::offline::OfflineDiContainer>());
+            steps->containers.push_back(&c.Resolve<game::tutorial::FTUEContainer>());
             steps->containers.push_back(&c.Resolve<game::analytics::AnalyticsContainer>());
             return steps;
         })
@@ -244,6 +246,9 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
 
     // Managers: the pictures that the interface's rows of prices show beside their amounts.
     c.Bind<core::widgets::IResourceIcons>().To<game::wallet::ResourceConfigIcons>();
+
+    // Orders: whether they exist yet, which the orders button, the orders window and the bootstraps follow.
+    c.Bind<game::orders::availability::OrderAvailableService>().NonLazy();
 }
 
 }  // namespace app

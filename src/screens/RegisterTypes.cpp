@@ -5,6 +5,8 @@
 #include "screens/building/DownTabContainerLayout.h"
 #include "screens/building/HiddenUnderBuildingPanel.h"
 #include "screens/building/UpgradeRows.h"
+#include "screens/dialog/DialogView.h"
+#include "screens/dialog/FtueInterfaceInstaller.h"
 #include "screens/exchange/NotEnoughLayout.h"
 #include "screens/hud/AppearingAnimLayout.h"
 #include "screens/hud/ButtonJumpAnimation.h"
@@ -24,10 +26,13 @@
 #include "screens/marketing/VipClubBanner.h"
 #include "screens/offline/OfflineLayout.h"
 #include "screens/offline/OfflineLayoutService.h"
+#include "screens/orders/RegisterOrderViewTypes.h"
 #include "screens/prestige/PrestigeLayout.h"
 #include "screens/prestige/PrestigeLevelLayouts.h"
 #include "screens/quests/MainWindowQuestLayout.h"
 #include "screens/quests/QuestLayouts.h"
+#include "screens/rating/RateUsLayout.h"
+#include "screens/rating/StarLayouts.h"
 #include "screens/shop/HeaderLayout.h"
 #include "screens/shop/ManagerItemsSectionLayout.h"
 #include "screens/shop/ProductionItemLayout.h"
@@ -42,6 +47,7 @@
 #include "screens/wallet/PlayerResourceView.h"
 #include "screens/wallet/PlayerResourceViewInstaller.h"
 #include "screens/windows/UIServicesInstaller.h"
+#include "screens/winery/RegisterWineryViewTypes.h"
 #include "screens/world/ButtonsRegionLayout.h"
 #include "screens/world/WorldUi.h"
 #include "screens/world/WorldUiInstaller.h"
@@ -98,23 +104,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<shop::TruckUpgradeLayout, engine::Component>("TruckUpgradeLayout");
     types.Register<shop::LoaderUpgradeLayout, engine::Component>("LoaderUpgradeLayout");
 
-    // Managers: the shop's tabs and cards, and the upgrade window.
-    types.Register<managers::ManagerShopContent, engine::Component>("ManagerShopContent");
-    types.Register<managers::ManagerSectionLayout, engine::Component>("ManagerSectionLayout");
-    types.Register<managers::ManagerCardItemLayout, engine::Component>("ManagerCardItemLayout");
-    types.Register<managers::ManagerCardLayout, engine::Component>("ManagerCardLayout");
-    types.Register<managers::ManagerProgressLayout, engine::Component>("ManagerProgressLayout");
-    types.Register<managers::ManagerUpgradeLayout, engine::Component>("ManagerUpgradeLayout");
-    types.Register<managers::ManagerUpgradeButtonContainer, engine::Component>("ManagerUpgradeButtonContainer");
-    types.Register<managers::BonusProgressionLayout, engine::Component>("BonusProgressionLayout");
-    types.Register<managers::ManagerAutoOrderSwitcher, engine::Component>("ManagerAutoOrderSwitcher");
-    // The quests window and the main interface's quest.
-    types.Register<quests::QuestWindowLayout, engine::Component>("QuestWindowLayout");
-    types.Register<quests::QuestLayout, engine::Component>("QuestLayout");
-    types.Register<quests::PrestigeQuestLayout, engine::Component>("PrestigeQuestLayout");
-    types.Register<quests::ActiveQuestsContainer, engine::Component>("ActiveQuestsContainer");
-    types.Register<quests::QuestWindowInstaller, engine::Component>("QuestWindowInstaller");
-    types.Register<quests::MainWindowQuestLayout, engine::Component>("MainWindowQuestLayout");
+    // The orders window.
+    orders::RegisterOrderViewTypes(types);
+    winery::RegisterWineryViewTypes(types);
 
     // The prestige window and the chest window.
     types.Register<prestige::PrestigeLayout, engine::Component>("PrestigeLayout");
@@ -128,6 +120,30 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<lootbox::LootboxManagerRewardLayout, engine::Component>("LootboxManagerRewardLayout");
     types.Register<lootbox::LootboxSimpleRewardLayout, engine::Component>("LootboxSimpleRewardLayout");
     types.Register<lootbox::LootboxSummaryRewardLayout, engine::Component>("LootboxSummaryRewardLayout");
+    // The tutorial's dialogs and the rating popup.
+    types.Register<dialog::DialogView, engine::Component>("DialogView");
+    types.Register<dialog::FtueInterfaceInstaller, engine::Component>("FtueInterfaceInstaller");
+    types.Register<rating::RateUsLayout, engine::Component>("RateUsLayout");
+    types.Register<rating::RateUsPointerLayout, engine::Component>("RateUsPointerLayout");
+    types.Register<rating::StarLayout, engine::Component>("StarLayout");
+    // The quests window and the main interface's quest.
+    types.Register<quests::QuestWindowLayout, engine::Component>("QuestWindowLayout");
+    types.Register<quests::QuestLayout, engine::Component>("QuestLayout");
+    types.Register<quests::PrestigeQuestLayout, engine::Component>("PrestigeQuestLayout");
+    types.Register<quests::ActiveQuestsContainer, engine::Component>("ActiveQuestsContainer");
+    types.Register<quests::QuestWindowInstaller, engine::Component>("QuestWindowInstaller");
+    types.Register<quests::MainWindowQuestLayout, engine::Component>("MainWindowQuestLayout");
+
+    // Managers: the shop's tabs and cards, and the upgrade window.
+    types.Register<managers::ManagerShopContent, engine::Component>("ManagerShopContent");
+    types.Register<managers::ManagerSectionLayout, engine::Component>("ManagerSectionLayout");
+    types.Register<managers::ManagerCardItemLayout, engine::Component>("ManagerCardItemLayout");
+    types.Register<managers::ManagerCardLayout, engine::Component>("ManagerCardLayout");
+    types.Register<managers::ManagerProgressLayout, engine::Component>("ManagerProgressLayout");
+    types.Register<managers::ManagerUpgradeLayout, engine::Component>("ManagerUpgradeLayout");
+    types.Register<managers::ManagerUpgradeButtonContainer, engine::Component>("ManagerUpgradeButtonContainer");
+    types.Register<managers::BonusProgressionLayout, engine::Component>("BonusProgressionLayout");
+    types.Register<managers::ManagerAutoOrderSwitcher, engine::Component>("ManagerAutoOrderSwitcher");
 
     // Income on return.
     types.Register<offline::OfflineLayout, engine::Component>("OfflineLayout");

@@ -45,7 +45,8 @@ VirtualCurrencyAnalytics::VirtualCurrencyAnalytics(IEventsService& eventService,
 void VirtualCurrencyAnalytics::Run() {
     _earnResourceObservable.ResourceReceived().Subscribe(*this,
                                                          [this](const IDataEventCurrency& data) { _earned.Add(data); });
-    _spendResourceObservable.ResourceSpent().Subscribe(*this, [this](const IDataEventCurrency& data) { _spent.Add(data); });
+    _spendResourceObservable.ResourceSpent().Subscribe(*this,
+                                                       [this](const IDataEventCurrency& data) { _spent.Add(data); });
 }
 
 engine::Routine VirtualCurrencyAnalytics::SendEveryPeriod() {

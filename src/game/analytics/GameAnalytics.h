@@ -34,7 +34,8 @@ class VirtualCurrencyAnalytics : public engine::Owner {
 public:
     static constexpr double Period = 60;
 
-    ENGINE_INJECT(VirtualCurrencyAnalytics(IEventsService& eventService, IEarnResourceObservable& earnResourceObservable,
+    ENGINE_INJECT(VirtualCurrencyAnalytics(IEventsService& eventService,
+                                           IEarnResourceObservable& earnResourceObservable,
                                            ISpendResourceObservable& spendResourceObservable,
                                            core::startup::ICoroutineRunner& coroutineRunner));
 

@@ -26,9 +26,9 @@ TEST(CurrencyBatches, SumPerResourceSourceAndReasonInTheOrderEachFirstCame) {
     gains.Add(DataEventCurrency("resources/soft", 20, "production", "press"));
     gains.Add(DataEventCurrency("resources/soft", 7, "production", "cellar"));
     gains.Add(DataEventCurrency("resources/soft", 5, "production", "press"));
-    EXPECT_EQ(Lines(gains.Summary()), (std::vector<std::string>{"resources/soft 35 production press",
-                                                                "resources/hard 2 store ",
-                                                                "resources/soft 7 production cellar"}));
+    EXPECT_EQ(Lines(gains.Summary()),
+              (std::vector<std::string>{"resources/soft 35 production press", "resources/hard 2 store ",
+                                        "resources/soft 7 production cellar"}));
     gains.Clear();
     EXPECT_TRUE(gains.Summary().empty());
 }
