@@ -217,6 +217,22 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<production::buildings::ProductSpawnPoint, engine::Component>("ProductSpawnPoint");
     types.Register<world::StorePageConfig, engine::Asset>("StorePageConfig");
 
+    // The estate's looks by prestige level, and chests.
+    types.Register<prestige::PrestigePreset, engine::Component>("PrestigePreset");
+    types.Register<prestige::SmallPrestigePreset, prestige::PrestigePreset, engine::Component>("SmallPrestigePreset");
+    types.Register<prestige::MiddlePrestigePreset, prestige::PrestigePreset, engine::Component>("MiddlePrestigePreset");
+    types.Register<prestige::BigPrestigePreset, prestige::PrestigePreset, engine::Component>("BigPrestigePreset");
+    types.Register<prestige::SubPrestigeView, prestige::BasePrestigeView, engine::Component>("SubPrestigeView");
+    types.Register<prestige::PrestigeView, prestige::BasePrestigeView, engine::Component>("PrestigeView");
+    types.Register<prestige::PrestigeInstaller, engine::Component>("PrestigeInstaller");
+    types.Register<prestige::CoinsElementLayout, engine::Component>("CoinsElementLayout");
+    types.Register<prestige::ProductionElementLayout, engine::Component>("ProductionElementLayout");
+    types.Register<lootboxes::LootboxConfig, engine::Asset>("LootboxConfig");
+    types.Register<lootboxes::LootboxContainerConfig, engine::Asset>("LootboxContainerConfig");
+    types.Register<lootboxes::LootboxInstaller, engine::Component>("LootboxInstaller");
+    types.Register<lootboxes::LootboxView, engine::Component>("LootboxView");
+    types.Register<lootboxes::LootboxCamera, engine::Component>("LootboxCamera");
+    types.Register<lootboxes::LootboxSceneInstaller, engine::Component>("LootboxSceneInstaller");
     // The tutorial: its lessons as data, their conditions and steps, the dialogs, the sleep lessons.
     {
         namespace cfg = tutorial::config;
@@ -255,23 +271,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<quests::QuestLibraryConfig, engine::Asset>("QuestLibraryConfig");
     types.Register<quests::QuestSystemInstaller, engine::Component>("QuestSystemInstaller");
     types.Register<quests::ActiveQuestsPoolInitializer, engine::Component>("ActiveQuestsPoolInitializer");
-
-    // The estate's looks by prestige level, and chests.
-    types.Register<prestige::PrestigePreset, engine::Component>("PrestigePreset");
-    types.Register<prestige::SmallPrestigePreset, prestige::PrestigePreset, engine::Component>("SmallPrestigePreset");
-    types.Register<prestige::MiddlePrestigePreset, prestige::PrestigePreset, engine::Component>("MiddlePrestigePreset");
-    types.Register<prestige::BigPrestigePreset, prestige::PrestigePreset, engine::Component>("BigPrestigePreset");
-    types.Register<prestige::SubPrestigeView, prestige::BasePrestigeView, engine::Component>("SubPrestigeView");
-    types.Register<prestige::PrestigeView, prestige::BasePrestigeView, engine::Component>("PrestigeView");
-    types.Register<prestige::PrestigeInstaller, engine::Component>("PrestigeInstaller");
-    types.Register<prestige::CoinsElementLayout, engine::Component>("CoinsElementLayout");
-    types.Register<prestige::ProductionElementLayout, engine::Component>("ProductionElementLayout");
-    types.Register<lootboxes::LootboxConfig, engine::Asset>("LootboxConfig");
-    types.Register<lootboxes::LootboxContainerConfig, engine::Asset>("LootboxContainerConfig");
-    types.Register<lootboxes::LootboxInstaller, engine::Component>("LootboxInstaller");
-    types.Register<lootboxes::LootboxView, engine::Component>("LootboxView");
-    types.Register<lootboxes::LootboxCamera, engine::Component>("LootboxCamera");
-    types.Register<lootboxes::LootboxSceneInstaller, engine::Component>("LootboxSceneInstaller");
 
     // The wine bar.
     types.Register<winery::WineryOrdersConfig, engine::Asset>("WineryOrdersConfig");

@@ -13,6 +13,7 @@
 #include "screens/hud/MainWindowLayout.h"
 #include "screens/hud/MainWindowService.h"
 #include "screens/loading/LoadingScreen.h"
+#include "screens/lootbox/HiddenUnderChest.h"
 #include "screens/lootbox/LootboxLayout.h"
 #include "screens/lootbox/LootboxRoundLayouts.h"
 #include "screens/lootbox/LootboxUiService.h"
@@ -34,6 +35,7 @@
 #include "screens/wallet/PlayerResourceView.h"
 #include "screens/wallet/PlayerResourceViewInstaller.h"
 #include "screens/windows/UIServicesInstaller.h"
+#include "screens/winery/RegisterWineryViewTypes.h"
 #include "screens/world/ButtonsRegionLayout.h"
 #include "screens/world/WorldUi.h"
 #include "screens/world/WorldUiInstaller.h"
@@ -92,6 +94,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
 
     // The orders window.
     orders::RegisterOrderViewTypes(types);
+    winery::RegisterWineryViewTypes(types);
 
     // The prestige window and the chest window.
     types.Register<prestige::PrestigeLayout, engine::Component>("PrestigeLayout");
@@ -99,6 +102,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<prestige::PrestigeBaseLevelLayout, engine::Component>("PrestigeBaseLevelLayout");
     types.Register<prestige::PrestigeLevelLayout, engine::Component>("PrestigeLevelLayout");
     types.Register<lootbox::LootboxLayout, engine::Component>("LootboxLayout");
+    types.Register<lootbox::HiddenUnderChest, engine::Component>("HiddenUnderChest");
     types.Register<lootbox::LootboxUiInstaller, engine::Component>("LootboxUiInstaller");
     types.Register<lootbox::LootboxCardLayout, engine::Component>("LootboxCardLayout");
     types.Register<lootbox::LootboxManagerRewardLayout, engine::Component>("LootboxManagerRewardLayout");
