@@ -120,6 +120,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<lootbox::LootboxManagerRewardLayout, engine::Component>("LootboxManagerRewardLayout");
     types.Register<lootbox::LootboxSimpleRewardLayout, engine::Component>("LootboxSimpleRewardLayout");
     types.Register<lootbox::LootboxSummaryRewardLayout, engine::Component>("LootboxSummaryRewardLayout");
+
     // The tutorial's dialogs and the rating popup.
     types.Register<dialog::DialogView, engine::Component>("DialogView");
     types.Register<dialog::FtueInterfaceInstaller, engine::Component>("FtueInterfaceInstaller");
