@@ -1,6 +1,7 @@
 #include "app/GameWindowList.h"
 
 #include "game/production/buildings/BuildingTrigger.h"
+#include "screens/boosters/BoosterPopups.h"
 #include "screens/building/BuildingWindow.h"
 #include "screens/exchange/NotEnoughWindowFactory.h"
 #include "screens/lootbox/LootboxWindowFactory.h"
@@ -46,6 +47,11 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
     windows.Add<screens::offline::OfflineWindowFactory>();
     windows.Add<screens::store::StoreWindowFactory>().OpenedBy(MainButton::Store);
     windows.Add<screens::marketing::MarketingWindowFactory>().OpenedBy(MainButton::AdsCompany);
+    // The boosters' offer popups, opened from their side-panel slots.
+    windows.Add<screens::boosters::WineCarPopupFactory>();
+    windows.Add<screens::boosters::SpeedUpPopupFactory>();
+    windows.Add<screens::boosters::VIPInvestorPopupFactory>();
+    windows.Add<screens::boosters::SalePopupFactory>();
 }
 
 }  // namespace app

@@ -33,6 +33,7 @@
 #include "game/analytics/AnalyticsBindings.h"
 #include "game/analytics/AnalyticsBootstrap.h"
 #include "game/analytics/sdk/JsonLinesSinks.h"
+#include "game/boosters/BoosterContainers.h"
 #include "game/effects/VFXService.h"
 #include "game/managers/ManagersContainer.h"
 #include "game/offline/OfflineBootstraper.h"
@@ -161,6 +162,7 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Bind<game::transport::ContainerOfContainerTransportAgentInContext>().NonLazy();
     c.Bind<game::transport::SleepableContainer>().NonLazy();
     c.Bind<game::managers::ManagersContainer>().NonLazy();
+    c.Bind<game::boosters::BoostersContainer>().NonLazy();
     c.Bind<screens::windows::CommonUIServiceContainer>().NonLazy();
     c.Bind<screens::windows::GameWindows>()
         .FromMethod([](engine::Container&) {

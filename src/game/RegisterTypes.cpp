@@ -1,11 +1,16 @@
 #include "game/RegisterTypes.h"
 
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/scene/Component.h"
 #include "game/ads/AdsConfig.h"
 #include "game/ads/house/HouseAdvertLayout.h"
 #include "game/analytics/AnalyticsConfig.h"
 #include "game/analytics/AnalyticsInitializer.h"
+#include "game/boosters/BarrelsCarView.h"
+#include "game/boosters/BoosterConfig.h"
+#include "game/boosters/BoostersBootstrap.h"
+#include "game/boosters/VipInvestorView.h"
 #include "game/conditions/UnitLogicInstaller.h"
 #include "game/effects/DestroVfxFromPool.h"
 #include "game/effects/ResourceVFXLayout.h"
@@ -316,6 +321,15 @@ void RegisterTypes(engine::TypeRegistry& types) {
     // The advertising campaign.
     types.Register<marketing::MarketingConfig, engine::Asset>("MarketingConfig");
     types.Register<marketing::MarketingInstaller, engine::Component>("MarketingInstaller");
+    // Boosters and their scene views.
+    types.Register<boosters::BoosterConfig, engine::Asset>("BoosterConfig");
+    types.Register<boosters::BoostersInstaller, engine::Component>("BoostersInstaller");
+    types.Register<boosters::BoostersBootstrap, engine::Component>("BoostersBootstrap");
+    types.Register<boosters::BarrelsCarView, engine::Component>("BarrelsCarView");
+    types.Register<boosters::VipInvestorView, engine::Component>("VipInvestorView");
+    types.Register<boosters::InvestorWalker, engine::Component>("InvestorWalker");
+    types.Register<boosters::CarDoorBehaviour, engine::StateMachineBehaviour>("CarDoorBehaviour");
+    types.Register<boosters::CarOutBehaviour, engine::StateMachineBehaviour>("CarOutBehaviour");
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "screens/RegisterTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "screens/boosters/AdsOfferLayout.h"
+#include "screens/boosters/BoosterSlots.h"
 #include "screens/building/DownTabContainerInstaller.h"
 #include "screens/building/DownTabContainerLayout.h"
 #include "screens/building/HiddenUnderBuildingPanel.h"
@@ -41,6 +43,7 @@
 #include "screens/shop/TransportShopContent.h"
 #include "screens/store/StoreContentLayout.h"
 #include "screens/store/StoreItemLayout.h"
+#include "screens/sidepanel/DynamicPanelInstaller.h"
 #include "screens/vineyard/FieldsGrasslandContent.h"
 #include "screens/vineyard/FieldsWorkersContent.h"
 #include "screens/vineyard/GrasslandElement.h"
@@ -167,6 +170,21 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<marketing::Point, engine::Component>("MarketingPoint");
     types.Register<marketing::VipBannerView, engine::Component>("VipBannerView");
     types.Register<marketing::VipClubBannerInstaller, engine::Component>("VipClubBannerInstaller");
+    // The side panel and the boosters' slots and offer popups.
+    types.Register<sidepanel::DynamicPanelConfig, engine::Asset>("DynamicPanelConfig");
+    types.Register<sidepanel::DynamicPanelInstaller, engine::Component>("DynamicPanelInstaller");
+    types.Register<sidepanel::DynamicPanelView, engine::Component>("DynamicPanelView");
+    types.Register<sidepanel::PanelSlotsHolderView, engine::Component>("PanelSlotsHolderView");
+    types.Register<sidepanel::ButtonSlotView, engine::Component>("ButtonSlotView");
+    types.Register<sidepanel::TimeSlotView, engine::Component>("TimeSlotView");
+    types.Register<sidepanel::ButtonTimeSlotView, engine::Component>("ButtonTimeSlotView");
+    types.Register<boosters::SlotsDrawerInstaller, engine::Component>("SlotsDrawerInstaller");
+    types.Register<boosters::BoosterSlotsInitializer, engine::Component>("BoosterSlotsInitializer");
+    types.Register<boosters::AdsOfferLayout, engine::Component>("AdsOfferLayout");
+    types.Register<boosters::BottomAdditionalInfo, engine::Component>("BottomAdditionalInfo");
+    types.Register<boosters::OnMoreAdditionalInfo, engine::Component>("OnMoreAdditionalInfo");
+    types.Register<boosters::PopUpSaleAdditionalInfo, engine::Component>("PopUpSaleAdditionalInfo");
+    types.Register<boosters::SpeedUpAdditionalInfo, engine::Component>("SpeedUpAdditionalInfo");
 }
 
 }  // namespace screens
