@@ -11,6 +11,8 @@
 #include "game/production/buildings/UpgradeProductionModelService.h"
 #include "game/transport/TransportSystemModel.h"
 #include "game/tutorial/FTUEContainer.h"
+#include "game/tutorial/Scenario.h"
+#include "game/tutorial/ScenarioFactory.h"
 #include "game/tutorial/highlight/ContainerHighlighterObjects.h"
 #include "game/vineyard/FieldsWorkersService.h"
 #include "game/wallet/PlayerResourcesModel.h"
@@ -187,6 +189,17 @@ std::optional<int> GameProbe::TransportLevelUp(std::string_view key) {
         }
     }
     return std::nullopt;
+}
+
+bool GameProbe::Point(std::string_view key) {
+    auto* ftue = _project.TryResolve<game::tutorial::FTUEContainer>();
+    if (!ftue) {
+        return false;
+    }
+    std::shared_ptr<game::tutorial::Scenario> lesson = ftue->GetScenarioFactory().Create("point/" + std::string(key));
+    lesson->Add().ActionFocusFinger(std::string(key));
+    ftue->GetForceInserterScenario().InsertToFirst(std::move(lesson));
+    return true;
 }
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "screens/orders/TaskWindowFactory.h"
 #include "screens/prestige/PrestigeWindowFactory.h"
 #include "screens/quests/QuestWindowFactory.h"
+#include "screens/rating/RateUsPopupFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
 
@@ -34,6 +35,7 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
     windows.Add<screens::orders::TaskWindowFactory>().OpenedBy(MainButton::Task);
     windows.Add<screens::prestige::PrestigeWindowFactory>().OpenedBy(MainButton::Prestige);
     windows.Add<screens::lootbox::LootboxWindowFactory>();
+    windows.Add<screens::rating::RateUsPopupFactory>();
     windows.Add<screens::quests::QuestWindowFactory>().OpenedBy(MainButton::Quest);
 
     // The boosters' offer popups, opened from their side-panel slots.

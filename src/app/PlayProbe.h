@@ -69,6 +69,9 @@ public:
     /// Raises the transport system with this key one level, as a paid purchase of the level does; the new level, or
     /// empty when no system of the running scenes has the key.
     virtual std::optional<int> TransportLevelUp(std::string_view /*key*/) { return std::nullopt; }
+    /// Puts a lesson at the head of the tutorial's queue that points the finger at the focus key until it is
+    /// tapped; false when the game has no tutorial.
+    virtual bool Point(std::string_view /*key*/) { return false; }
 };
 
 }  // namespace app

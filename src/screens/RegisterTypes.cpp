@@ -7,6 +7,8 @@
 #include "screens/building/DownTabContainerLayout.h"
 #include "screens/building/HiddenUnderBuildingPanel.h"
 #include "screens/building/UpgradeRows.h"
+#include "screens/dialog/DialogView.h"
+#include "screens/dialog/FtueInterfaceInstaller.h"
 #include "screens/exchange/NotEnoughLayout.h"
 #include "screens/hud/AppearingAnimLayout.h"
 #include "screens/hud/ButtonJumpAnimation.h"
@@ -27,6 +29,8 @@
 #include "screens/prestige/PrestigeLevelLayouts.h"
 #include "screens/quests/MainWindowQuestLayout.h"
 #include "screens/quests/QuestLayouts.h"
+#include "screens/rating/RateUsLayout.h"
+#include "screens/rating/StarLayouts.h"
 #include "screens/shop/HeaderLayout.h"
 #include "screens/shop/ProductionItemLayout.h"
 #include "screens/shop/ProductionShopContent.h"
@@ -121,6 +125,12 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<lootbox::LootboxSimpleRewardLayout, engine::Component>("LootboxSimpleRewardLayout");
     types.Register<lootbox::LootboxSummaryRewardLayout, engine::Component>("LootboxSummaryRewardLayout");
 
+    // The tutorial's dialogs and the rating popup.
+    types.Register<dialog::DialogView, engine::Component>("DialogView");
+    types.Register<dialog::FtueInterfaceInstaller, engine::Component>("FtueInterfaceInstaller");
+    types.Register<rating::RateUsLayout, engine::Component>("RateUsLayout");
+    types.Register<rating::RateUsPointerLayout, engine::Component>("RateUsPointerLayout");
+    types.Register<rating::StarLayout, engine::Component>("StarLayout");
     // The quests window and the main interface's quest.
     types.Register<quests::QuestWindowLayout, engine::Component>("QuestWindowLayout");
     types.Register<quests::QuestLayout, engine::Component>("QuestLayout");

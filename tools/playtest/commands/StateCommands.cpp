@@ -88,6 +88,12 @@ void AddStateCommands(Commands& commands) {
         return [key](Play& play) { play.Session().TransportLevelUp(key); };
     });
 
+    commands.Add("point", "point KEY", [](const ScriptLine& line) -> Action {
+        ExpectWords(line, 2, "point KEY");
+        const std::string key = line.tokens[1].text;
+        return [key](Play& play) { play.Session().Point(key); };
+    });
+
     commands.Add("adverts", "adverts reward|close|fail|unready", [](const ScriptLine& line) -> Action {
         ExpectWords(line, 2, "adverts reward|close|fail|unready");
         constexpr std::array<std::pair<std::string_view, engine::AdvertMode>, 4> Modes{
