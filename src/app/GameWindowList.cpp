@@ -13,6 +13,7 @@
 #include "screens/rating/RateUsPopupFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
+#include "screens/winery/WineryWindows.h"
 
 namespace app {
 
@@ -32,9 +33,11 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
         .OpenedOnTap<game::production::buildings::FieldsUITrigger>();
     windows.Add<screens::managers::ManagersShopWindowFactory>().OpenedBy(MainButton::Managers);
     windows.Add<screens::managers::ManagerUpgradeWindowFactory>();
-    windows.Add<screens::orders::TaskWindowFactory>().OpenedBy(MainButton::Task);
     windows.Add<screens::prestige::PrestigeWindowFactory>().OpenedBy(MainButton::Prestige);
     windows.Add<screens::lootbox::LootboxWindowFactory>();
+    windows.Add<screens::orders::TaskWindowFactory>().OpenedBy(MainButton::Task);
+    windows.Add<screens::winery::WineryGroupWindowFactory>(&screens::winery::WineryGroupWindowFactory::Bind)
+        .OpenedBy(MainButton::Winery);
     windows.Add<screens::rating::RateUsPopupFactory>();
     windows.Add<screens::quests::QuestWindowFactory>().OpenedBy(MainButton::Quest);
 

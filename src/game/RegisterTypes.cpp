@@ -23,6 +23,10 @@
 #include "game/managers/ManagerView.h"
 #include "game/managers/SalesManagerInstaller.h"
 #include "game/managers/SkinChanger.h"
+#include "game/orders/DeliveryInstallers.h"
+#include "game/orders/OrderCustomers.h"
+#include "game/orders/OrderInstallers.h"
+#include "game/orders/TruckView.h"
 #include "game/prestige/PrestigeConfig.h"
 #include "game/prestige/PrestigeElementLayouts.h"
 #include "game/prestige/PrestigeModelInstaller.h"
@@ -78,7 +82,6 @@
 #include "game/warehouses/final/FinalWarehouseInstaller.h"
 #include "game/warehouses/grid/WarehouseGrid.h"
 #include "game/winery/WineryConfigs.h"
-#include "game/winery/WineryGuestsConfig.h"
 #include "game/winery/WineryInstaller.h"
 #include "game/winery/world/WineryAnimationController.h"
 #include "game/winery/world/WineryViewService.h"
@@ -225,6 +228,22 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<production::buildings::ProductSpawnPoint, engine::Component>("ProductSpawnPoint");
     types.Register<world::StorePageConfig, engine::Asset>("StorePageConfig");
 
+    // The estate's looks by prestige level, and chests.
+    types.Register<prestige::PrestigePreset, engine::Component>("PrestigePreset");
+    types.Register<prestige::SmallPrestigePreset, prestige::PrestigePreset, engine::Component>("SmallPrestigePreset");
+    types.Register<prestige::MiddlePrestigePreset, prestige::PrestigePreset, engine::Component>("MiddlePrestigePreset");
+    types.Register<prestige::BigPrestigePreset, prestige::PrestigePreset, engine::Component>("BigPrestigePreset");
+    types.Register<prestige::SubPrestigeView, prestige::BasePrestigeView, engine::Component>("SubPrestigeView");
+    types.Register<prestige::PrestigeView, prestige::BasePrestigeView, engine::Component>("PrestigeView");
+    types.Register<prestige::PrestigeInstaller, engine::Component>("PrestigeInstaller");
+    types.Register<prestige::CoinsElementLayout, engine::Component>("CoinsElementLayout");
+    types.Register<prestige::ProductionElementLayout, engine::Component>("ProductionElementLayout");
+    types.Register<lootboxes::LootboxConfig, engine::Asset>("LootboxConfig");
+    types.Register<lootboxes::LootboxContainerConfig, engine::Asset>("LootboxContainerConfig");
+    types.Register<lootboxes::LootboxInstaller, engine::Component>("LootboxInstaller");
+    types.Register<lootboxes::LootboxView, engine::Component>("LootboxView");
+    types.Register<lootboxes::LootboxCamera, engine::Component>("LootboxCamera");
+    types.Register<lootboxes::LootboxSceneInstaller, engine::Component>("LootboxSceneInstaller");
     // The tutorial: its lessons as data, their conditions and steps, the dialogs, the sleep lessons.
     {
         namespace cfg = tutorial::config;
@@ -264,28 +283,12 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<quests::QuestSystemInstaller, engine::Component>("QuestSystemInstaller");
     types.Register<quests::ActiveQuestsPoolInitializer, engine::Component>("ActiveQuestsPoolInitializer");
 
-    // The estate's looks by prestige level, and chests.
-    types.Register<prestige::PrestigePreset, engine::Component>("PrestigePreset");
-    types.Register<prestige::SmallPrestigePreset, prestige::PrestigePreset, engine::Component>("SmallPrestigePreset");
-    types.Register<prestige::MiddlePrestigePreset, prestige::PrestigePreset, engine::Component>("MiddlePrestigePreset");
-    types.Register<prestige::BigPrestigePreset, prestige::PrestigePreset, engine::Component>("BigPrestigePreset");
-    types.Register<prestige::SubPrestigeView, prestige::BasePrestigeView, engine::Component>("SubPrestigeView");
-    types.Register<prestige::PrestigeView, prestige::BasePrestigeView, engine::Component>("PrestigeView");
-    types.Register<prestige::PrestigeInstaller, engine::Component>("PrestigeInstaller");
-    types.Register<prestige::CoinsElementLayout, engine::Component>("CoinsElementLayout");
-    types.Register<prestige::ProductionElementLayout, engine::Component>("ProductionElementLayout");
-    types.Register<lootboxes::LootboxConfig, engine::Asset>("LootboxConfig");
-    types.Register<lootboxes::LootboxContainerConfig, engine::Asset>("LootboxContainerConfig");
-    types.Register<lootboxes::LootboxInstaller, engine::Component>("LootboxInstaller");
-    types.Register<lootboxes::LootboxView, engine::Component>("LootboxView");
-    types.Register<lootboxes::LootboxCamera, engine::Component>("LootboxCamera");
-    types.Register<lootboxes::LootboxSceneInstaller, engine::Component>("LootboxSceneInstaller");
-
     // The wine bar.
     types.Register<winery::WineryOrdersConfig, engine::Asset>("WineryOrdersConfig");
     types.Register<winery::WineryPrestigeResourceConfig, engine::Asset>("WineryPrestigeResourceConfig");
     types.Register<winery::WineryBuildingConfig, engine::Asset>("WineryBuildingConfig");
-    types.Register<winery::WineryGuestsConfig, engine::Asset>("WineryGuestsConfig");
+    types.Register<orders::WineCharacterConfigSo, engine::Asset, orders::CharacterConfigSO>("WineCharacterConfigSo");
+    types.Register<orders::WineryOrderSkipConfig, engine::Asset, orders::OrderSkipConfig>("WineryOrderSkipConfig");
     types.Register<winery::WineryInstaller, engine::Component>("WineryInstaller");
     types.Register<winery::world::WineryView, engine::Component>("WineryView");
     types.Register<winery::world::WineryViewInstaller, engine::Component>("WineryViewInstaller");
@@ -300,6 +303,17 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<boosters::InvestorWalker, engine::Component>("InvestorWalker");
     types.Register<boosters::CarDoorBehaviour, engine::StateMachineBehaviour>("CarDoorBehaviour");
     types.Register<boosters::CarOutBehaviour, engine::StateMachineBehaviour>("CarOutBehaviour");
+    // Orders: their installers, customers and skip prices, and the truck with its loaders.
+    types.Register<orders::OrdersSystemInstaller, engine::Component>("OrdersSystemInstaller");
+    types.Register<orders::OrdersGeneratorInstaller, engine::Component>("OrdersGeneratorInstaller");
+    types.Register<orders::OrdersBootstrapInstaller, engine::Component>("OrdersBootstrapInstaller");
+    types.Register<orders::CharacterConfigSO, engine::Asset>("CharacterConfigSO");
+    types.Register<orders::OrderSkipConfig, engine::Asset>("OrderSkipConfig");
+    types.Register<orders::TruckView, engine::Component>("TruckView");
+    types.Register<orders::TruckInstaller, engine::Component>("TruckInstaller");
+    types.Register<orders::ExecutorTransportInstaller, engine::Component>("ExecutorTransportInstaller");
+    types.Register<orders::ExecutorWineryInstaller, engine::Component>("ExecutorWineryInstaller");
+    types.Register<orders::TransportCapacitySetter, engine::Component>("TransportCapacitySetter");
 }
 
 }  // namespace game

@@ -43,6 +43,7 @@
 #include "screens/wallet/PlayerResourceView.h"
 #include "screens/wallet/PlayerResourceViewInstaller.h"
 #include "screens/windows/UIServicesInstaller.h"
+#include "screens/winery/RegisterWineryViewTypes.h"
 #include "screens/world/ButtonsRegionLayout.h"
 #include "screens/world/WorldUi.h"
 #include "screens/world/WorldUiInstaller.h"
@@ -111,6 +112,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<managers::ManagerAutoOrderSwitcher, engine::Component>("ManagerAutoOrderSwitcher");
     // The orders window.
     orders::RegisterOrderViewTypes(types);
+    winery::RegisterWineryViewTypes(types);
 
     // The prestige window and the chest window.
     types.Register<prestige::PrestigeLayout, engine::Component>("PrestigeLayout");

@@ -7,6 +7,7 @@
 #include "app/PrestigeGame.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "game/analytics/sdk/JsonLinesSinks.h"
 #include "game/lootboxes/LootboxService.h"
 #include "game/lootboxes/LootboxView.h"
 #include "game/managers/ManagersContainer.h"
@@ -92,6 +93,7 @@ void ExpectPaid(const LootboxRewards& rewards, const std::map<std::string, doubl
 
 TEST_F(LootboxGame, EveryKindRollsWithinItsRulesAndPaysTheWalletAtOnce) {
     Launch();
+    Run(2);  // analytics starts last of the start steps
     EXPECT_GT(Chests().GetRevenueProductions(), 0) << "the first press stands in a new game";
     int withCards = 0;
     int chests = 0;
@@ -110,6 +112,14 @@ TEST_F(LootboxGame, EveryKindRollsWithinItsRulesAndPaysTheWalletAtOnce) {
         opened += label == "chest_open" ? 1 : 0;
     }
     EXPECT_EQ(opened, chests);
+    bool named = false;
+    for (const auto& line : AnalyticsLines(game::analytics::sdk::JsonLinesSinks::FirebaseFile)) {
+        if (line.find(R"("name":"chest_open")") != std::string::npos &&
+            line.find(R"({"name":"chest-type","string":"Premium"})") != std::string::npos) {
+            named = named || line.find(R"({"name":"managers","string":",)") != std::string::npos;
+        }
+    }
+    EXPECT_TRUE(named) << "a Premium chest names its managers, each after a comma";
 }
 
 TEST_F(LootboxGame, OnlyAFreeChestIsCountedAndAnUnknownKindHasNoIconAndPaysNothing) {

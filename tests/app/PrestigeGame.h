@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/AnalyticsProbe.h"
 #include "app/Game.h"
@@ -94,6 +96,15 @@ struct PrestigeGame : ::testing::Test {
         ASSERT_TRUE(upgrades.UpgradeProductionSpeed(Production(key))) << key;
     }
     int Level() { return Get<game::prestige::PrestigeModel>().GetLevel(); }
+    /// What one analytics service has been handed so far, a line a call.
+    std::vector<std::string> AnalyticsLines(const char* file) {
+        std::vector<std::string> lines;
+        std::ifstream in(saveDir / "analytics" / file);
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
     engine::Scene& Interface() { return *game->GetEngine().Services().scenes.Find("Scenes/Interface"); }
     screens::windows::CommonUIService& Windows() {
         return Interface().GetContainer()->Resolve<screens::windows::CommonUIService>();

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "game/analytics/sdk/JsonLinesSinks.h"
 #include "screens/lootbox/LootboxWindowFactory.h"
 #include "screens/prestige/PrestigeWindowFactory.h"
 
@@ -75,8 +76,11 @@ TEST_F(PrestigeGame, BuyingALevelPaysThenResetsTheEconomyAndKeepsWhatOutlivesPre
     for (auto* system : Get<game::transport::TransportSystemModelsContainer>().Models()) {
         EXPECT_EQ(system->Level(), 1);
     }
-    ASSERT_FALSE(events->DesignEvents().empty());
-    EXPECT_EQ(events->DesignEvents().back(), "prestige");
+    // The level bought goes to analytics as a whole number; the chest that the window would open is not opened here.
+    const auto sent = AnalyticsLines(game::analytics::sdk::JsonLinesSinks::FirebaseFile);
+    EXPECT_NE(std::find(sent.begin(), sent.end(),
+                        R"({"call":"LogEvent","name":"prestige","parameters":[{"name":"number","long":1}]})"),
+              sent.end());
 
     Run(10);
     Relaunch();

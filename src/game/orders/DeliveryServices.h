@@ -3,6 +3,7 @@
 #include "engine/container/Inject.h"
 #include "engine/scene/Ref.h"
 #include "game/orders/IDeliveryServices.h"
+#include "game/wallet/ResourceConfigsContainer.h"
 
 namespace game::wallet {
 class ResourceConfigsContainer;

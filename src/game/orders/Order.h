@@ -4,9 +4,13 @@
 
 #include "core/startup/ICreator.h"
 #include "game/analytics/IEventsService.h"
+#include "game/effects/IVFXService.h"
 #include "game/orders/DeliveryServices.h"
 #include "game/orders/OrderCommands.h"
 #include "game/orders/OrderMachines.h"
+#include "game/quests/IAchievementsChannel.h"
+#include "game/wallet/PlayerResourcesModel.h"
+#include "game/wallet/ResourceConfigsContainer.h"
 
 namespace game::orders {
 

@@ -40,11 +40,7 @@ void TakeRewardCommand::Execute(IOrderData& order) {
         }
     }
     if (reward.IsLootbox()) {
-        ILootboxOpener* opener = _lootboxes.GetItem();
-        if (!opener) {
-            throw std::runtime_error("No lootbox window to open a chest of an order");
-        }
-        opener->ShowChestOfType(reward.LootboxType);
+        _lootboxes.ShowChestOfType(reward.LootboxType);
     }
     reward.TakeReward();
     _onTakeReward.Raise();

@@ -46,7 +46,7 @@ public:
     static constexpr const char* Source = "orders-service";
     static constexpr const char* Reason = "take-reward";
 
-    ENGINE_INJECT(TakeRewardCommand(wallet::PlayerResourcesModel& wallet, LootboxOpenerSlot& lootboxes,
+    ENGINE_INJECT(TakeRewardCommand(wallet::PlayerResourcesModel& wallet, ILootboxOpener& lootboxes,
                                     IWineryStock& wineryStock, wallet::ResourceConfigsContainer& resourceConfigs))
         : _wallet(wallet), _lootboxes(lootboxes), _wineryStock(wineryStock), _resourceConfigs(resourceConfigs) {}
 
@@ -58,7 +58,7 @@ private:
     void Execute(IOrderData& order);
 
     wallet::PlayerResourcesModel& _wallet;
-    LootboxOpenerSlot& _lootboxes;
+    ILootboxOpener& _lootboxes;
     IWineryStock& _wineryStock;
     wallet::ResourceConfigsContainer& _resourceConfigs;
     IOrderData* _data = nullptr;

@@ -5,8 +5,15 @@
 
 #include "core/startup/ICreator.h"
 #include "engine/container/Inject.h"
+#include "engine/runtime/Random.h"
+#include "game/orders/OrderCustomers.h"
 #include "game/orders/OrderRecords.h"
 #include "game/orders/OrderSeams.h"
+#include "game/orders/ResourcePricing.h"
+#include "game/parameters/GlobalParameters.h"
+#include "game/production/ProductionModelsContainer.h"
+#include "game/quests/IAchievementsChannel.h"
+#include "game/wallet/ResourceConfigsContainer.h"
 
 namespace engine {
 class Random;

@@ -7,6 +7,7 @@
 
 #include "core/storage/Data.h"
 #include "engine/runtime/Event.h"
+#include "game/lootboxes/LootboxTypes.h"
 
 namespace game::orders {
 
@@ -15,8 +16,7 @@ enum class OrderStatus : std::int32_t { None = 0, Accepted = 1, Completed = 2 };
 
 const char* StatusName(OrderStatus status);
 
-/// The chest an order gives. `None` is 1, as the lootbox types are flags.
-enum class TypeLootbox : std::int32_t { None = 1, Free = 2, Premium = 4, Sales = 8, Vinotheque = 16 };
+using lootboxes::TypeLootbox;
 
 /// What an order ships and how much of it has been loaded. Loading counts on past the target; whoever reads the
 /// count decides what "done" means.

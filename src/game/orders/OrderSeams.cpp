@@ -2,17 +2,20 @@
 
 #include <stdexcept>
 
-#include "game/warehouses/IWarehouseService.h"
-#include "game/warehouses/WarehouseRegistries.h"
+#include "game/lootboxes/LootboxService.h"
+#include "game/warehouses/Warehouse.h"
+#include "game/winery/WineryWarehouseService.h"
 
 namespace game::orders {
 
+void LootboxServiceOpener::ShowChestOfType(TypeLootbox type) { _service.ShowChestOfType(type); }
+
 void WineryWarehouseStock::Add(const core::resources::IResourceConfig& resource, double amount) {
-    warehouses::IWarehouseService* service = _services.GetItem(std::string(WarehouseKey));
-    if (!service) {
-        throw std::runtime_error(std::string("No stock point ") + WarehouseKey + " for " + resource.GetKey());
+    warehouses::Warehouse* bar = _service.Warehouse();
+    if (!bar) {
+        throw std::runtime_error("No wine bar warehouse for " + resource.GetKey());
     }
-    service->AddToWarehouse(resource, amount);
+    bar->Do().Add(resource, amount);
 }
 
 }  // namespace game::orders

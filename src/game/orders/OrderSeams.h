@@ -4,21 +4,35 @@
 #include "core/registries/ContainerForSingleObject.h"
 #include "core/resources/ResourceConfig.h"
 #include "engine/container/Inject.h"
+#include "game/lootboxes/LootboxService.h"
 #include "game/orders/OrderRecords.h"
+#include "game/winery/WineryWarehouseService.h"
 
-namespace game::warehouses {
-class ContainerWarehouseServices;
+namespace game::lootboxes {
+class LootboxService;
+}
+namespace game::winery {
+class WineryWarehouseService;
 }
 
 namespace game::orders {
 
-/// Opens the lootbox window on a chest; the lootbox feature puts its service into `LootboxOpenerSlot`.
+/// Opens the lootbox window on a chest.
 class ILootboxOpener {
 public:
     virtual ~ILootboxOpener() = default;
     virtual void ShowChestOfType(TypeLootbox type) = 0;
 };
-using LootboxOpenerSlot = core::registries::ContainerForSingleObject<ILootboxOpener*>;
+
+/// The lootbox feature's service behind that door.
+class LootboxServiceOpener : public ILootboxOpener {
+public:
+    ENGINE_INJECT(LootboxServiceOpener(lootboxes::LootboxService& service)) : _service(service) {}
+    void ShowChestOfType(TypeLootbox type) override;
+
+private:
+    lootboxes::LootboxService& _service;
+};
 
 /// Whether the wine bar is open; the wine bar puts its availability condition into the slot. An empty slot reads
 /// as closed.
@@ -34,18 +48,16 @@ public:
     virtual void Add(const core::resources::IResourceConfig& resource, double amount) = 0;
 };
 
-/// The wine bar's stock point as the warehouse registry knows it, under its key "winery_warehouse".
+/// The wine bar's own warehouse, as its warehouse service holds it.
 class WineryWarehouseStock : public IWineryStock {
 public:
-    static constexpr const char* WarehouseKey = "winery_warehouse";
+    ENGINE_INJECT(WineryWarehouseStock(winery::WineryWarehouseService& service)) : _service(service) {}
 
-    ENGINE_INJECT(WineryWarehouseStock(warehouses::ContainerWarehouseServices& services)) : _services(services) {}
-
-    /// Throws `std::runtime_error` while the wine bar's stock point is not registered.
+    /// Throws `std::runtime_error` while the wine bar's warehouse is not registered.
     void Add(const core::resources::IResourceConfig& resource, double amount) override;
 
 private:
-    warehouses::ContainerWarehouseServices& _services;
+    winery::WineryWarehouseService& _service;
 };
 
 }  // namespace game::orders

@@ -7,6 +7,11 @@
 #include "core/storage/Data.h"
 #include "core/values/ActionValue.h"
 #include "engine/container/Inject.h"
+#include "game/prestige/PrestigeModel.h"
+#include "game/production/ProductionModelsContainer.h"
+#include "game/warehouses/WarehouseConfig.h"
+#include "game/warehouses/WarehouseRegistries.h"
+#include "game/warehouses/final/FinalWarehouseModel.h"
 
 namespace game::production {
 class ProductionModelsContainer;

@@ -44,7 +44,7 @@ void TruckView::StartTransportation() {
 
 void TruckView::CargoResource(const core::resources::IResourceConfig& resource, int count) {
     if (_transportAnimation) {
-        _transportAnimation->Loading(&resource, count, nullptr);
+        _transportAnimation->Loading(&resource, count, [] {});
     }
 }
 

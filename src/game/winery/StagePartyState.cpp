@@ -1,5 +1,7 @@
 #include "game/winery/StagePartyState.h"
 
+#include <algorithm>
+
 namespace game::winery {
 
 StagePartyState::StagePartyState(core::clock::TimeTweenerFactory& timers, PartyProgressData& progress, int index,
@@ -60,6 +62,8 @@ void StagePartyState::StartTween() {
     _timer->OnUpdate.Subscribe(*this, &StagePartyState::OnUpdateTime);
     _timer->OnComplete.Subscribe(*this, &StagePartyState::OnCompleteTime);
     _timerRunning = true;
+    const double passed = std::clamp(_timer->GetOfflineTime(), 0.0, DurationState);
+    _timerFeed.SetData(StageTimerData{DurationState - passed, passed});  // shown before the first tick
     _timer->Run();  // a stage whose time ran out while the game was closed ends here
 }
 

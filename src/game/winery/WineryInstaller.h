@@ -3,10 +3,10 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/container/Container.h"
 #include "engine/scene/Component.h"
+#include "game/orders/OrderCustomers.h"
 #include "game/production/ProductionConfig.h"
 #include "game/warehouses/WarehouseConfig.h"
 #include "game/winery/WineryConfigs.h"
-#include "game/winery/WineryGuestsConfig.h"
 
 namespace game::winery {
 
@@ -23,7 +23,8 @@ public:
 private:
     engine::AssetRef<warehouses::WarehouseConfigSO> _warehouseConfigSo;
     engine::AssetRef<WineryOrdersConfig> _wineryOrdersConfig;
-    engine::AssetRef<WineryGuestsConfig> winaryCharacterConfig;
+    engine::AssetRef<orders::WineCharacterConfigSo> winaryCharacterConfig;
+    engine::AssetRef<orders::WineryOrderSkipConfig> _wineryOrderSkipConfig;
     engine::AssetRef<WineryBuildingConfig> _wineryBuildingConfig;
     engine::AssetRef<WineryPrestigeResourceConfig> _prestigeResourceConfig;
     engine::AssetRef<production::ProductionConfig> _productionConfig;

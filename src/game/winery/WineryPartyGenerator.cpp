@@ -1,8 +1,6 @@
 #include "game/winery/WineryPartyGenerator.h"
 
 #include <algorithm>
-#include <numeric>
-#include <stdexcept>
 
 #include "core/collections/ListExtension.h"
 #include "engine/runtime/Cast.h"
@@ -27,35 +25,23 @@ WineryPartyData PartyDataGenerator::Generate(const WineryOrderConfig& config, in
 }
 
 double PartyDataGenerator::CalculateSoftReward(int barrelsCount) {
-    const double unit = _price.GetCost(PriceResource);
+    const double unit = _price.GetCost(_resources.Resource(PriceResource));
     const double factor = _random.Range(0.8f, 1.4f);
     return unit * barrelsCount * OrderValue * factor;
 }
 
 WineryPartyGenerator::WineryPartyGenerator(const WineryOrdersConfig& ordersConfig, wallet::PlayerResourcesModel& wallet,
-                                           IPartyGuests& guests, IUnitPrice& price, engine::Random& random)
+                                           wallet::ResourceConfigsContainer& resources,
+                                           const orders::WineCharacterConfigSo& guests,
+                                           const orders::CostResourceCalculator& price, engine::Random& random)
     : _ordersConfig(ordersConfig),
       _wallet(wallet),
       _guests(guests),
       _random(random),
-      _partyDataGenerator(price, random) {}
+      _partyDataGenerator(price, resources, random) {}
 
 int WineryPartyGenerator::GetCurrentLevel() const {
     return std::max(0, engine::SaturatingCast<int>(_wallet.GetSlotData(PartyResource).Value()));
-}
-
-std::vector<int> WineryPartyGenerator::DrawIndices(int count) {
-    if (count < 1) {
-        throw std::out_of_range("the wine bar has no guests to draw from");
-    }
-    std::vector<int> indices(static_cast<std::size_t>(count));
-    std::iota(indices.begin(), indices.end(), 0);
-    std::vector<int> drawn = core::collections::ListExtension::Shuffle(indices, _random);
-    // A list shorter than the offers lends its guests twice rather than failing.
-    for (std::size_t i = drawn.size(); i < OfferCount; ++i) {
-        drawn.push_back(drawn[i % static_cast<std::size_t>(count)]);
-    }
-    return drawn;
 }
 
 std::vector<WineryPartyData> WineryPartyGenerator::GeneratePartyData() {
@@ -64,13 +50,13 @@ std::vector<WineryPartyData> WineryPartyGenerator::GeneratePartyData() {
     const int b = std::max(_random.Range(0, level), 0);
     const std::vector<int> levels = core::collections::ListExtension::Shuffle(std::vector<int>{level, a, b}, _random);
 
-    const std::vector<int> characters = DrawIndices(_guests.CharacterCount());
-    const std::vector<int> phrases = DrawIndices(_guests.PhraseCount());
+    const std::vector<orders::CharacterConfig> customers = _guests.GetRandomCharacterConfigs(OfferCount, _random);
 
     std::vector<WineryPartyData> offers;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         WineryPartyData offer = _partyDataGenerator.Generate(_ordersConfig.ForLevel(levels[i]), levels[i]);
-        offer.CharacterInfo = CharacterIndexInfo(characters[i], phrases[i]);
+        offer.CharacterInfo =
+            CharacterIndexInfo(_guests.IndexOf(customers[i].Character()), _guests.IndexOf(customers[i].Phrase()));
         offers.push_back(std::move(offer));
     }
     return offers;
@@ -78,7 +64,8 @@ std::vector<WineryPartyData> WineryPartyGenerator::GeneratePartyData() {
 
 CharacterIndexInfo WineryPartyGenerator::ClampCharacter(const CharacterIndexInfo& info) const {
     const auto clamp = [](int index, int count) { return std::clamp(index, 0, std::max(0, count - 1)); };
-    return {clamp(info.IndexIcon, _guests.CharacterCount()), clamp(info.IndexPhrase, _guests.PhraseCount())};
+    return {clamp(info.IndexIcon, static_cast<int>(_guests.Characters().size())),
+            clamp(info.IndexPhrase, static_cast<int>(_guests.Phrases().size()))};
 }
 
 }  // namespace game::winery

@@ -4,8 +4,10 @@
 
 #include "engine/container/Inject.h"
 #include "engine/runtime/Random.h"
+#include "game/orders/OrderCustomers.h"
+#include "game/orders/ResourcePricing.h"
 #include "game/wallet/PlayerResourcesModel.h"
-#include "game/winery/PartyGuests.h"
+#include "game/wallet/ResourceConfigsContainer.h"
 #include "game/winery/WineryConfigs.h"
 #include "game/winery/WineryPartyOrders.h"
 
@@ -18,13 +20,16 @@ public:
     static constexpr double OrderValue = 2.084786956;
     static constexpr const char* PriceResource = "resources/barrel_aged";
 
-    PartyDataGenerator(IUnitPrice& price, engine::Random& random) : _price(price), _random(random) {}
+    PartyDataGenerator(const orders::CostResourceCalculator& price, wallet::ResourceConfigsContainer& resources,
+                       engine::Random& random)
+        : _price(price), _resources(resources), _random(random) {}
 
     WineryPartyData Generate(const WineryOrderConfig& config, int level);
     double CalculateSoftReward(int barrelsCount);
 
 private:
-    IUnitPrice& _price;
+    const orders::CostResourceCalculator& _price;
+    wallet::ResourceConfigsContainer& _resources;
     engine::Random& _random;
 };
 
@@ -37,21 +42,21 @@ public:
     static constexpr const char* PartyResource = "resources/party";
 
     ENGINE_INJECT(WineryPartyGenerator(const WineryOrdersConfig& ordersConfig, wallet::PlayerResourcesModel& wallet,
-                                       IPartyGuests& guests, IUnitPrice& price, engine::Random& random));
+                                       wallet::ResourceConfigsContainer& resources,
+                                       const orders::WineCharacterConfigSo& guests,
+                                       const orders::CostResourceCalculator& price, engine::Random& random));
 
     std::vector<WineryPartyData> GeneratePartyData();
     int GetCurrentLevel() const;
     /// Puts a stored customer back inside the guest lists, so that a list that shrank still shows someone.
     CharacterIndexInfo ClampCharacter(const CharacterIndexInfo& info) const;
 
-    const IPartyGuests& Guests() const { return _guests; }
+    const orders::CharacterConfigSO& Guests() const { return _guests; }
 
 private:
-    std::vector<int> DrawIndices(int count);
-
     const WineryOrdersConfig& _ordersConfig;
     wallet::PlayerResourcesModel& _wallet;
-    IPartyGuests& _guests;
+    const orders::CharacterConfigSO& _guests;
     engine::Random& _random;
     PartyDataGenerator _partyDataGenerator;
 };

@@ -118,13 +118,12 @@ struct OrderWorld {
         c.Bind<game::quests::IAchievementsChannel>().FromInstance(counters);
         c.Bind<game::analytics::IEventsService>().FromInstance(events);
         c.Bind<IOrderDeliveryService>().FromInstance(truck);
-        c.Bind<LootboxOpenerSlot>().FromInstance(lootboxSlot);
+        c.Bind<ILootboxOpener>().FromInstance(chests);
         c.Bind<IWineryStock>().FromInstance(bar);
         c.Bind<ExecutionTransportDeliveryService>().FromInstance(truckLoading);
         c.Bind<ExecutionWineryDeliveryService>().FromInstance(barLoading);
         truckLoading.Add(loaders);
         barLoading.Add(barLoaders);
-        lootboxSlot.SetItem(&chests);
     }
 
     static std::shared_ptr<OrderData> Offer(const std::string& key, double amount, double soft, double coins) {
@@ -165,7 +164,6 @@ struct OrderWorld {
     HandLoaders loaders;
     HandLoaders barLoaders;
     Chests chests;
-    LootboxOpenerSlot lootboxSlot;
     BarStock bar;
     ExecutionTransportDeliveryService truckLoading{state.resources};
     ExecutionWineryDeliveryService barLoading{state.resources};

@@ -53,9 +53,10 @@ TEST_F(PartyOffersFixture, TheSoftRewardIsTheBarrelsWorthTimesAFactorBetweenPoin
     config.OrderTexts = {"a", "b"};
     config.Barrels = 10;
     config.RewardHard = 7;
-    PartyDataGenerator generator(bar.price, bar.random);
-    const double low = 1000 * PartyDataGenerator::OrderValue * static_cast<double>(0.8f);
-    const double high = 1000 * PartyDataGenerator::OrderValue * static_cast<double>(1.4f);
+    PartyDataGenerator generator(bar.price, bar.resources, bar.random);
+    // Nothing built at prestige 0: an aged barrel is worth 50.
+    const double low = 500 * PartyDataGenerator::OrderValue * static_cast<double>(0.8f);
+    const double high = 500 * PartyDataGenerator::OrderValue * static_cast<double>(1.4f);
     double first = 0;
     bool varied = false;
     for (int draw = 0; draw < 50; ++draw) {

@@ -9,21 +9,14 @@
 #include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "game/RegisterTypes.h"
+#include "game/orders/ResourcePricing.h"
 #include "game/production/ProductionModelsContainer.h"
 #include "game/warehouses/WarehouseRegistries.h"
 #include "game/warehouses/final/FinalWarehouseConfigs.h"
-#include "game/winery/WineryGuestsConfig.h"
 #include "game/winery/WineryModel.h"
 #include "support/Launch.h"
 
 namespace winery_test {
-
-/// A fixed worth of an aged barrel, so that rewards can be checked against it.
-class FixedPrice : public game::winery::IUnitPrice {
-public:
-    double GetCost(const std::string&) const override { return unit; }
-    double unit = 100;
-};
 
 /// The game's content, loaded once for the whole test.
 struct Content {
@@ -95,15 +88,15 @@ struct WineryLaunch {
         finalWarehouse, finals};
     game::winery::ActualPrestige actualPrestige{
         _content.Load<game::winery::WineryPrestigeResourceConfig>("Configs/Winery/WineryPrestigeResources"), prestige};
-    FixedPrice price;
+    game::production::ProductionModelsContainer productions;
+    game::orders::CostResourceCalculator price{prestige, productions};
     game::winery::WineryWarehouseService warehouseService{
         resources, engine::Named<"WineryWarehouse", const game::warehouses::WarehouseConfigSO&>(barConfig), warehouses,
         actualPrestige};
     game::winery::WineryPartyGenerator generator{
-        _content.Load<game::winery::WineryOrdersConfig>("Configs/Winery/WineryOrders"), wallet,
-        _content.Load<game::winery::WineryGuestsConfig>("Configs/Winery/WineryGuests"), price, random};
+        _content.Load<game::winery::WineryOrdersConfig>("Configs/Winery/WineryOrders"),    wallet, resources,
+        _content.Load<game::orders::WineCharacterConfigSo>("Configs/Winery/WineryGuests"), price,  random};
     std::shared_ptr<game::warehouses::Warehouse> barWarehouse;
-    game::production::ProductionModelsContainer productions;
     game::warehouses::ContainerWarehouseServices warehouseServices;
     game::transport::ContainerOfTransferOrderContainer transferOrders;
     game::transport::ContainerOfContainerTransportAgentInContext transportAgents;

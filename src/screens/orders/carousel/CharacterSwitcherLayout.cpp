@@ -53,6 +53,7 @@ void CharacterSwitcherLayout::Select(int index) {
             continue;
         }
         const bool selected = static_cast<int>(i) == index;
+        _buttonsIcon[i]->SetSelected(selected);
         const glm::vec2 to = selected ? glm::vec2(0.0F) : glm::vec2(-ShrinkUnits);
         engine::ui::SizeDelta(tweens, *rect, to, SelectDuration);
     }

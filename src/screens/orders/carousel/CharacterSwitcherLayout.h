@@ -25,8 +25,8 @@ public:
     void SetEnabledIconByIndex(bool isEnable, int index);
     /// Every icon calls `onClick` with its index; each call adds one more listener per icon.
     void AddButtonClickIcon(const std::function<void(int)>& onClick);
-    /// Grows icon `index` to its full size and shrinks the others, each from wherever it stands now; an index of
-    /// no icon shrinks them all.
+    /// Grows icon `index` to its full size and shrinks the others, each from wherever it stands now, and gives the
+    /// selected icon its selected look; an index of no icon shrinks them all.
     void Select(int index) override;
     void Dispose() override;
 

@@ -67,6 +67,7 @@ void TimeLayout::SetTime(double seconds) {
 
 void OrderDialogLayout::SetValue(std::string text, const core::resources::IResourceConfig* config, double value) {
     SetDialog(std::move(text));
+    _valueSet = true;
     if (!_resourceLayout) {
         return;
     }
@@ -85,7 +86,7 @@ void OrderDialogLayout::SetDialog(std::string text) {
 
 void OrderDialogLayout::Awake() {
     Layout::Awake();
-    if (_resourceLayout) {
+    if (_resourceLayout && !_valueSet) {
         _resourceLayout->SetSceneObjectActive(false);
     }
 }

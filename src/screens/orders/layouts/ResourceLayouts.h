@@ -60,7 +60,8 @@ private:
     engine::Ref<engine::ui::Text> _text;
 };
 
-/// A text with an optional resource row beneath it; the row starts switched off.
+/// A text with an optional resource row beneath it; the row starts switched off, unless a value came before the
+/// layout woke (a panel filled while its window is being built).
 class OrderDialogLayout : public core::layouts::Layout {
 public:
     void SetValue(std::string text, const core::resources::IResourceConfig* config, double value);
@@ -75,6 +76,7 @@ private:
     engine::Ref<ResourceLayout> _resourceLayout;
     core::formatting::DoubleExtensions _ownFormat;
     const core::formatting::DoubleExtensions* _format = &_ownFormat;
+    bool _valueSet = false;
 };
 
 }  // namespace screens::orders::layouts

@@ -14,6 +14,7 @@
 namespace screens::orders::layouts {
 
 ResourceLayout& StorageRootLayout::GetResourceLayout() {
+    FillPool();
     while (!_notInitResourceLayouts.empty() && !_notInitResourceLayouts.front()) {
         _notInitResourceLayouts.pop_front();
     }
@@ -40,6 +41,14 @@ void StorageRootLayout::ShowLabel(bool show) {
 
 void StorageRootLayout::Awake() {
     Layout::Awake();
+    FillPool();
+}
+
+void StorageRootLayout::FillPool() {
+    if (_poolFilled) {
+        return;
+    }
+    _poolFilled = true;
     for (engine::Transform* child : Object().GetTransform().Children()) {
         if (auto* row = child->Object().GetComponent<ResourceLayout>()) {
             child->Object().SetActive(false);

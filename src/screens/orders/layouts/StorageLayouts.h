@@ -7,7 +7,8 @@
 namespace screens::orders::layouts {
 
 /// A pool of the resource rows placed beneath it: each direct child that carries a row is switched off when the
-/// pool comes to life and handed out in child order. A label below the rows says that nothing is stored.
+/// pool comes to life, or when a row is first asked for if that comes first, and handed out in child order. A label
+/// below the rows says that nothing is stored.
 class StorageRootLayout : public core::layouts::Layout {
 public:
     /// The next row, switched on; asking past the rows placed is a programming error and throws
@@ -22,7 +23,10 @@ public:
     void Describe(engine::Fields& f) override { f("_textLable", _textLable); }
 
 private:
+    void FillPool();
+
     engine::Ref<engine::ui::Text> _textLable;
+    bool _poolFilled = false;
     std::deque<engine::Ref<ResourceLayout>> _notInitResourceLayouts;
 };
 
