@@ -34,24 +34,24 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
     windows.Add<screens::vineyard::FieldsWindowFactory>()
         .OpenedBy(MainButton::Fields)
         .OpenedOnTap<game::production::buildings::FieldsUITrigger>();
-    windows.Add<screens::rating::RateUsPopupFactory>();
     windows.Add<screens::managers::ManagersShopWindowFactory>().OpenedBy(MainButton::Managers);
     windows.Add<screens::managers::ManagerUpgradeWindowFactory>();
-    windows.Add<screens::orders::TaskWindowFactory>().OpenedBy(MainButton::Task);
     windows.Add<screens::prestige::PrestigeWindowFactory>().OpenedBy(MainButton::Prestige);
     windows.Add<screens::lootbox::LootboxWindowFactory>();
+    windows.Add<screens::orders::TaskWindowFactory>().OpenedBy(MainButton::Task);
     windows.Add<screens::winery::WineryGroupWindowFactory>(&screens::winery::WineryGroupWindowFactory::Bind)
         .OpenedBy(MainButton::Winery);
+    windows.Add<screens::rating::RateUsPopupFactory>();
     windows.Add<screens::quests::QuestWindowFactory>().OpenedBy(MainButton::Quest);
 
+    windows.Add<screens::offline::OfflineWindowFactory>();
+    windows.Add<screens::store::StoreWindowFactory>().OpenedBy(MainButton::Store);
+    windows.Add<screens::marketing::MarketingWindowFactory>().OpenedBy(MainButton::AdsCompany);
     // The boosters' offer popups, opened from their side-panel slots.
     windows.Add<screens::boosters::WineCarPopupFactory>();
     windows.Add<screens::boosters::SpeedUpPopupFactory>();
     windows.Add<screens::boosters::VIPInvestorPopupFactory>();
     windows.Add<screens::boosters::SalePopupFactory>();
-    windows.Add<screens::offline::OfflineWindowFactory>();
-    windows.Add<screens::store::StoreWindowFactory>().OpenedBy(MainButton::Store);
-    windows.Add<screens::marketing::MarketingWindowFactory>().OpenedBy(MainButton::AdsCompany);
 }
 
 }  // namespace app

@@ -108,9 +108,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<managers::WarehouseManagerConfig, engine::Asset, managers::ManagerConfig>("WarehouseManagerConfig");
     types.Register<managers::ManagerView, engine::Component>("ManagerView");
     types.Register<managers::ManagerIdlePoints, engine::Component>("ManagerIdlePoints");
-    types.Register<managers::ManagerAnimationComponent, engine::Component>("ManagerAnimationComponent");
-    types.Register<managers::SkinChanger, engine::Component>("SkinChanger");
-    types.Register<managers::SalesManagerInstaller, engine::Component>("SalesManagerInstaller");
 
     // Prestige.
     types.Register<prestige::PrestigeMainConfig, engine::Asset>("PrestigeMainConfig");
@@ -235,6 +232,22 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<production::buildings::ProductSpawnPoint, engine::Component>("ProductSpawnPoint");
     types.Register<world::StorePageConfig, engine::Asset>("StorePageConfig");
 
+    // The estate's looks by prestige level, and chests.
+    types.Register<prestige::PrestigePreset, engine::Component>("PrestigePreset");
+    types.Register<prestige::SmallPrestigePreset, prestige::PrestigePreset, engine::Component>("SmallPrestigePreset");
+    types.Register<prestige::MiddlePrestigePreset, prestige::PrestigePreset, engine::Component>("MiddlePrestigePreset");
+    types.Register<prestige::BigPrestigePreset, prestige::PrestigePreset, engine::Component>("BigPrestigePreset");
+    types.Register<prestige::SubPrestigeView, prestige::BasePrestigeView, engine::Component>("SubPrestigeView");
+    types.Register<prestige::PrestigeView, prestige::BasePrestigeView, engine::Component>("PrestigeView");
+    types.Register<prestige::PrestigeInstaller, engine::Component>("PrestigeInstaller");
+    types.Register<prestige::CoinsElementLayout, engine::Component>("CoinsElementLayout");
+    types.Register<prestige::ProductionElementLayout, engine::Component>("ProductionElementLayout");
+    types.Register<lootboxes::LootboxConfig, engine::Asset>("LootboxConfig");
+    types.Register<lootboxes::LootboxContainerConfig, engine::Asset>("LootboxContainerConfig");
+    types.Register<lootboxes::LootboxInstaller, engine::Component>("LootboxInstaller");
+    types.Register<lootboxes::LootboxView, engine::Component>("LootboxView");
+    types.Register<lootboxes::LootboxCamera, engine::Component>("LootboxCamera");
+    types.Register<lootboxes::LootboxSceneInstaller, engine::Component>("LootboxSceneInstaller");
     // The tutorial: its lessons as data, their conditions and steps, the dialogs, the sleep lessons.
     {
         namespace cfg = tutorial::config;
@@ -282,23 +295,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<quests::QuestSystemInstaller, engine::Component>("QuestSystemInstaller");
     types.Register<quests::ActiveQuestsPoolInitializer, engine::Component>("ActiveQuestsPoolInitializer");
 
-    // The estate's looks by prestige level, and chests.
-    types.Register<prestige::PrestigePreset, engine::Component>("PrestigePreset");
-    types.Register<prestige::SmallPrestigePreset, prestige::PrestigePreset, engine::Component>("SmallPrestigePreset");
-    types.Register<prestige::MiddlePrestigePreset, prestige::PrestigePreset, engine::Component>("MiddlePrestigePreset");
-    types.Register<prestige::BigPrestigePreset, prestige::PrestigePreset, engine::Component>("BigPrestigePreset");
-    types.Register<prestige::SubPrestigeView, prestige::BasePrestigeView, engine::Component>("SubPrestigeView");
-    types.Register<prestige::PrestigeView, prestige::BasePrestigeView, engine::Component>("PrestigeView");
-    types.Register<prestige::PrestigeInstaller, engine::Component>("PrestigeInstaller");
-    types.Register<prestige::CoinsElementLayout, engine::Component>("CoinsElementLayout");
-    types.Register<prestige::ProductionElementLayout, engine::Component>("ProductionElementLayout");
-    types.Register<lootboxes::LootboxConfig, engine::Asset>("LootboxConfig");
-    types.Register<lootboxes::LootboxContainerConfig, engine::Asset>("LootboxContainerConfig");
-    types.Register<lootboxes::LootboxInstaller, engine::Component>("LootboxInstaller");
-    types.Register<lootboxes::LootboxView, engine::Component>("LootboxView");
-    types.Register<lootboxes::LootboxCamera, engine::Component>("LootboxCamera");
-    types.Register<lootboxes::LootboxSceneInstaller, engine::Component>("LootboxSceneInstaller");
-
     // The wine bar.
     types.Register<winery::WineryOrdersConfig, engine::Asset>("WineryOrdersConfig");
     types.Register<winery::WineryPrestigeResourceConfig, engine::Asset>("WineryPrestigeResourceConfig");
@@ -310,6 +306,15 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<winery::world::WineryViewInstaller, engine::Component>("WineryViewInstaller");
     types.Register<winery::world::WineryAnimationController, engine::Component>("WineryAnimationController");
 
+    // Boosters and their scene views.
+    types.Register<boosters::BoosterConfig, engine::Asset>("BoosterConfig");
+    types.Register<boosters::BoostersInstaller, engine::Component>("BoostersInstaller");
+    types.Register<boosters::BoostersBootstrap, engine::Component>("BoostersBootstrap");
+    types.Register<boosters::BarrelsCarView, engine::Component>("BarrelsCarView");
+    types.Register<boosters::VipInvestorView, engine::Component>("VipInvestorView");
+    types.Register<boosters::InvestorWalker, engine::Component>("InvestorWalker");
+    types.Register<boosters::CarDoorBehaviour, engine::StateMachineBehaviour>("CarDoorBehaviour");
+    types.Register<boosters::CarOutBehaviour, engine::StateMachineBehaviour>("CarOutBehaviour");
     // Orders: their installers, customers and skip prices, and the truck with its loaders.
     types.Register<orders::OrdersSystemInstaller, engine::Component>("OrdersSystemInstaller");
     types.Register<orders::OrdersGeneratorInstaller, engine::Component>("OrdersGeneratorInstaller");
@@ -321,15 +326,12 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<orders::ExecutorTransportInstaller, engine::Component>("ExecutorTransportInstaller");
     types.Register<orders::ExecutorWineryInstaller, engine::Component>("ExecutorWineryInstaller");
     types.Register<orders::TransportCapacitySetter, engine::Component>("TransportCapacitySetter");
-    // Boosters and their scene views.
-    types.Register<boosters::BoosterConfig, engine::Asset>("BoosterConfig");
-    types.Register<boosters::BoostersInstaller, engine::Component>("BoostersInstaller");
-    types.Register<boosters::BoostersBootstrap, engine::Component>("BoostersBootstrap");
-    types.Register<boosters::BarrelsCarView, engine::Component>("BarrelsCarView");
-    types.Register<boosters::VipInvestorView, engine::Component>("VipInvestorView");
-    types.Register<boosters::InvestorWalker, engine::Component>("InvestorWalker");
-    types.Register<boosters::CarDoorBehaviour, engine::StateMachineBehaviour>("CarDoorBehaviour");
-    types.Register<boosters::CarOutBehaviour, engine::StateMachineBehaviour>("CarOutBehaviour");
+
+    // Managers: their figures' animation and looks, and the sales managers.
+    types.Register<managers::ManagerAnimationComponent, engine::Component>("ManagerAnimationComponent");
+    types.Register<managers::SkinChanger, engine::Component>("SkinChanger");
+    types.Register<managers::SalesManagerInstaller, engine::Component>("SalesManagerInstaller");
+
     // Income on return.
     types.Register<offline::OfflineServiceConfig, engine::Asset>("OfflineServiceConfig");
     types.Register<offline::OfflineServiceInstaller, engine::Component>("OfflineServiceInstaller");

@@ -41,9 +41,9 @@
 #include "screens/shop/ProductionShopContent.h"
 #include "screens/shop/SceneObjectSwitcher.h"
 #include "screens/shop/TransportShopContent.h"
-#include "screens/sidepanel/DynamicPanelInstaller.h"
 #include "screens/store/StoreContentLayout.h"
 #include "screens/store/StoreItemLayout.h"
+#include "screens/sidepanel/DynamicPanelInstaller.h"
 #include "screens/vineyard/FieldsGrasslandContent.h"
 #include "screens/vineyard/FieldsWorkersContent.h"
 #include "screens/vineyard/GrasslandElement.h"
@@ -107,12 +107,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<shop::TruckUpgradeLayout, engine::Component>("TruckUpgradeLayout");
     types.Register<shop::LoaderUpgradeLayout, engine::Component>("LoaderUpgradeLayout");
 
-    // The tutorial's dialogs and the rating popup.
-    types.Register<dialog::DialogView, engine::Component>("DialogView");
-    types.Register<dialog::FtueInterfaceInstaller, engine::Component>("FtueInterfaceInstaller");
-    types.Register<rating::RateUsLayout, engine::Component>("RateUsLayout");
-    types.Register<rating::RateUsPointerLayout, engine::Component>("RateUsPointerLayout");
-    types.Register<rating::StarLayout, engine::Component>("StarLayout");
     // Managers: the shop's tabs and cards, and the upgrade window.
     types.Register<managers::ManagerShopContent, engine::Component>("ManagerShopContent");
     types.Register<managers::ManagerSectionLayout, engine::Component>("ManagerSectionLayout");
@@ -140,6 +134,12 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<lootbox::LootboxSimpleRewardLayout, engine::Component>("LootboxSimpleRewardLayout");
     types.Register<lootbox::LootboxSummaryRewardLayout, engine::Component>("LootboxSummaryRewardLayout");
 
+    // The tutorial's dialogs and the rating popup.
+    types.Register<dialog::DialogView, engine::Component>("DialogView");
+    types.Register<dialog::FtueInterfaceInstaller, engine::Component>("FtueInterfaceInstaller");
+    types.Register<rating::RateUsLayout, engine::Component>("RateUsLayout");
+    types.Register<rating::RateUsPointerLayout, engine::Component>("RateUsPointerLayout");
+    types.Register<rating::StarLayout, engine::Component>("StarLayout");
     // The quests window and the main interface's quest.
     types.Register<quests::QuestWindowLayout, engine::Component>("QuestWindowLayout");
     types.Register<quests::QuestLayout, engine::Component>("QuestLayout");
@@ -147,22 +147,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<quests::ActiveQuestsContainer, engine::Component>("ActiveQuestsContainer");
     types.Register<quests::QuestWindowInstaller, engine::Component>("QuestWindowInstaller");
     types.Register<quests::MainWindowQuestLayout, engine::Component>("MainWindowQuestLayout");
-
-    // The side panel and the boosters' slots and offer popups.
-    types.Register<sidepanel::DynamicPanelConfig, engine::Asset>("DynamicPanelConfig");
-    types.Register<sidepanel::DynamicPanelInstaller, engine::Component>("DynamicPanelInstaller");
-    types.Register<sidepanel::DynamicPanelView, engine::Component>("DynamicPanelView");
-    types.Register<sidepanel::PanelSlotsHolderView, engine::Component>("PanelSlotsHolderView");
-    types.Register<sidepanel::ButtonSlotView, engine::Component>("ButtonSlotView");
-    types.Register<sidepanel::TimeSlotView, engine::Component>("TimeSlotView");
-    types.Register<sidepanel::ButtonTimeSlotView, engine::Component>("ButtonTimeSlotView");
-    types.Register<boosters::SlotsDrawerInstaller, engine::Component>("SlotsDrawerInstaller");
-    types.Register<boosters::BoosterSlotsInitializer, engine::Component>("BoosterSlotsInitializer");
-    types.Register<boosters::AdsOfferLayout, engine::Component>("AdsOfferLayout");
-    types.Register<boosters::BottomAdditionalInfo, engine::Component>("BottomAdditionalInfo");
-    types.Register<boosters::OnMoreAdditionalInfo, engine::Component>("OnMoreAdditionalInfo");
-    types.Register<boosters::PopUpSaleAdditionalInfo, engine::Component>("PopUpSaleAdditionalInfo");
-    types.Register<boosters::SpeedUpAdditionalInfo, engine::Component>("SpeedUpAdditionalInfo");
 
     // Income on return.
     types.Register<offline::OfflineLayout, engine::Component>("OfflineLayout");
@@ -185,6 +169,21 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<marketing::Point, engine::Component>("MarketingPoint");
     types.Register<marketing::VipBannerView, engine::Component>("VipBannerView");
     types.Register<marketing::VipClubBannerInstaller, engine::Component>("VipClubBannerInstaller");
+    // The side panel and the boosters' slots and offer popups.
+    types.Register<sidepanel::DynamicPanelConfig, engine::Asset>("DynamicPanelConfig");
+    types.Register<sidepanel::DynamicPanelInstaller, engine::Component>("DynamicPanelInstaller");
+    types.Register<sidepanel::DynamicPanelView, engine::Component>("DynamicPanelView");
+    types.Register<sidepanel::PanelSlotsHolderView, engine::Component>("PanelSlotsHolderView");
+    types.Register<sidepanel::ButtonSlotView, engine::Component>("ButtonSlotView");
+    types.Register<sidepanel::TimeSlotView, engine::Component>("TimeSlotView");
+    types.Register<sidepanel::ButtonTimeSlotView, engine::Component>("ButtonTimeSlotView");
+    types.Register<boosters::SlotsDrawerInstaller, engine::Component>("SlotsDrawerInstaller");
+    types.Register<boosters::BoosterSlotsInitializer, engine::Component>("BoosterSlotsInitializer");
+    types.Register<boosters::AdsOfferLayout, engine::Component>("AdsOfferLayout");
+    types.Register<boosters::BottomAdditionalInfo, engine::Component>("BottomAdditionalInfo");
+    types.Register<boosters::OnMoreAdditionalInfo, engine::Component>("OnMoreAdditionalInfo");
+    types.Register<boosters::PopUpSaleAdditionalInfo, engine::Component>("PopUpSaleAdditionalInfo");
+    types.Register<boosters::SpeedUpAdditionalInfo, engine::Component>("SpeedUpAdditionalInfo");
 }
 
 }  // namespace screens
