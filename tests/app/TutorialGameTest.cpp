@@ -366,6 +366,40 @@ TEST_F(TutorialGame, WithTheTutorialOffTheGameBuysTheFieldAndOpensOrdersAfterOne
     EXPECT_EQ(library.GetScenarios().Count(), 1U);
 }
 
+// The first manager's lessons give what opening the free chest and unlocking Luigi take, and never take anything:
+// a free opening, one ticket and two cards are added only to a player who lacks them.
+TEST_F(TutorialGame, TheManagerLessonsGiveAFreeOpeningATicketAndCardsOnlyToWhoLacksThem) {
+    auto& wallet = Project().Resolve<game::wallet::PlayerResourcesModel>();
+    auto& free =
+        Project().Resolve<game::parameters::GlobalParameters>().GetParameter<game::parameters::FreeLootboxesAmount>();
+    auto amount = [&wallet](const char* id) { return wallet.GetSlotData(id).Value(); };
+    const struct {
+        int free;
+        double tickets, cards;
+        int freeAfter;
+        double ticketsAfter, cardsAfter;
+    } cases[] = {{0, 0, 1, 1, 1, 3}, {3, 2, 2, 3, 2, 2}};
+    int run = 0;
+    for (const auto& test : cases) {
+        free.SetValue(test.free);
+        wallet.Add("resources/tickets", test.tickets - amount("resources/tickets"), "unknown", "unknown");
+        wallet.Add("resources/press01_manager_cards", test.cards - amount("resources/press01_manager_cards"), "unknown",
+                   "unknown");
+        game::tutorial::config::ScenarioBlockConfig block;
+        engine::json::Read(R"({"scenarios":[{"name":"Gifts)" + std::to_string(run++) +
+                               R"(","steps":[{"type":"FreeLootboxStep"},{"type":"AdvertTicketStep"},)"
+                               R"({"type":"ManagerCardsStep"}]}]})",
+                           block, {.strict = true, .types = &game->GetEngine().Services().types, .source = "test"});
+        auto& library = Ftue().Resolve<game::tutorial::ScenarioLibrary>();
+        game::tutorial::config::ConfiguredScenarioBlock(library, Ftue().GetScenarioFactory(), block, {Ftue(), true})
+            .Initialize();
+        Frames(3);
+        EXPECT_EQ(free.GetValue(), test.freeAfter);
+        EXPECT_EQ(amount("resources/tickets"), test.ticketsAfter);
+        EXPECT_EQ(amount("resources/press01_manager_cards"), test.cardsAfter);
+    }
+}
+
 int LitStars(screens::rating::RateUsLayout& popup) {
     const std::vector<screens::rating::StarLayout*> stars = popup.Stars();
     return static_cast<int>(std::count_if(stars.begin(), stars.end(), [](auto* star) { return star->Lit(); }));
