@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/PrestigeGame.h"
 #include "game/managers/ManagersContainer.h"
 #include "game/warehouses/WarehouseRegistries.h"
 #include "game/warehouses/final/FinalWarehouseService.h"
-#include "app/PrestigeGame.h"
 
 namespace {
 
