@@ -220,7 +220,7 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
 
     c.Bind<startup::CheckLoadingAllSceneService>().NonLazy();
 
-    // The tutorial's scope. It has no start step yet, so it is not among the start-step containers.
+    // The tutorial's scope; its start step is bound by the interface scene's tutorial installer.
     auto& ftue = c.CreateChild<game::tutorial::FTUEContainer>(
         engine::ContainerOptions{.name = "FTUEContainer", .ignoreEager = true, .scene = c.GetScene()});
     game::tutorial::FTUEInstaller ftueInstaller;
@@ -233,6 +233,7 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
         .FromMethod([](engine::Container& c) {
             auto steps = std::make_unique<startup::StartStepContainers>();
             // In the order the steps run.
+            steps->containers.push_back(&c.Resolve<game::tutorial::FTUEContainer>());
             steps->containers.push_back(&c.Resolve<game::analytics::AnalyticsContainer>());
             return steps;
         })

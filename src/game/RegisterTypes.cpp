@@ -56,10 +56,15 @@
 #include "game/transport/agents/TransportAnimationComponent.h"
 #include "game/transport/agents/TransportTeleportService.h"
 #include "game/transport/agents/TransportVfxComponent.h"
+#include "game/tutorial/FTUEScenarioInstaller.h"
+#include "game/tutorial/config/ConditionConfigs.h"
+#include "game/tutorial/config/StepConfigs.h"
+#include "game/tutorial/dialog/DialogsConfig.h"
 #include "game/tutorial/highlight/FocusUiObject.h"
 #include "game/tutorial/highlight/FocusUiObjectDisabled.h"
 #include "game/tutorial/highlight/FocusWorldObject.h"
 #include "game/tutorial/highlight/HighlightPresenterInstaller.h"
+#include "game/tutorial/sleep/FtueSleepInstallers.h"
 #include "game/vineyard/EcsStartup.h"
 #include "game/vineyard/FieldPlots.h"
 #include "game/vineyard/FieldsInstaller.h"
@@ -212,16 +217,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<production::buildings::ProductSpawnPoint, engine::Component>("ProductSpawnPoint");
     types.Register<world::StorePageConfig, engine::Asset>("StorePageConfig");
 
-    // Quests: their configurations by kind, the library, and the pool's wiring.
-    types.Register<quests::AchievementTrackingQuestConfig, engine::Asset>("AchievementTrackingQuestConfig");
-    types.Register<quests::WarehouseTrackingQuestConfig, engine::Asset>("WarehouseTrackingQuestConfig");
-    types.Register<quests::ProductionLevelQuestConfig, engine::Asset>("ProductionLevelQuestConfig");
-    types.Register<quests::TransportQuestConfig, engine::Asset>("TransportQuestConfig");
-    types.Register<quests::ManagerLevelQuestConfig, engine::Asset>("ManagerLevelQuestConfig");
-    types.Register<quests::QuestLibraryConfig, engine::Asset>("QuestLibraryConfig");
-    types.Register<quests::QuestSystemInstaller, engine::Component>("QuestSystemInstaller");
-    types.Register<quests::ActiveQuestsPoolInitializer, engine::Component>("ActiveQuestsPoolInitializer");
-
     // The estate's looks by prestige level, and chests.
     types.Register<prestige::PrestigePreset, engine::Component>("PrestigePreset");
     types.Register<prestige::SmallPrestigePreset, prestige::PrestigePreset, engine::Component>("SmallPrestigePreset");
@@ -238,6 +233,44 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<lootboxes::LootboxView, engine::Component>("LootboxView");
     types.Register<lootboxes::LootboxCamera, engine::Component>("LootboxCamera");
     types.Register<lootboxes::LootboxSceneInstaller, engine::Component>("LootboxSceneInstaller");
+    // The tutorial: its lessons as data, their conditions and steps, the dialogs, the sleep lessons.
+    {
+        namespace cfg = tutorial::config;
+        using Condition = cfg::ScenarioConditionConfig;
+        using Step = cfg::ScenarioStepConfig;
+        types.Register<cfg::ScenarioBlockConfig, engine::Asset>("ScenarioBlockConfig");
+        types.Register<cfg::ResourceCondition, Condition>("ResourceCondition");
+        types.Register<cfg::TransportLevelCondition, Condition>("TransportLevelCondition");
+        types.Register<cfg::PlanterCondition, Condition>("PlanterCondition");
+        types.Register<cfg::BuildingCondition, Condition>("BuildingCondition");
+        types.Register<cfg::ManagerHiredCondition, Condition>("ManagerHiredCondition");
+        types.Register<cfg::FinalWarehouseCondition, Condition>("FinalWarehouseCondition");
+        types.Register<cfg::PrestigeOverCondition, Condition>("PrestigeOverCondition");
+        types.Register<cfg::CounterCondition, Condition>("CounterCondition");
+        types.Register<cfg::CameraStep, Step>("CameraStep");
+        types.Register<cfg::DialogStep, Step>("DialogStep");
+        types.Register<cfg::FingerStep, Step>("FingerStep");
+        types.Register<cfg::WaitForFocusStep, Step>("WaitForFocusStep");
+        types.Register<cfg::EventStep, Step>("EventStep");
+        types.Register<cfg::CloseWindowsStep, Step>("CloseWindowsStep");
+        types.Register<cfg::WaitWindowCloseStep, Step>("WaitWindowCloseStep");
+        types.Register<cfg::BackupStep, Step>("BackupStep");
+        types.Register<cfg::BuyFieldStep, Step>("BuyFieldStep");
+        types.Register<tutorial::dialog::DialogsConfigSO, engine::Asset>("DialogsConfigSO");
+        types.Register<tutorial::FTUEScenarioInstaller, engine::Component>("FTUEScenarioInstaller");
+        types.Register<tutorial::sleep::FtueSleepTransportInstaller, engine::Component>("FtueSleepTransportInstaller");
+        types.Register<tutorial::sleep::FtueSleepOrderAgentInstaller, engine::Component>(
+            "FtueSleepOrderAgentInstaller");
+    }
+    // Quests: their configurations by kind, the library, and the pool's wiring.
+    types.Register<quests::AchievementTrackingQuestConfig, engine::Asset>("AchievementTrackingQuestConfig");
+    types.Register<quests::WarehouseTrackingQuestConfig, engine::Asset>("WarehouseTrackingQuestConfig");
+    types.Register<quests::ProductionLevelQuestConfig, engine::Asset>("ProductionLevelQuestConfig");
+    types.Register<quests::TransportQuestConfig, engine::Asset>("TransportQuestConfig");
+    types.Register<quests::ManagerLevelQuestConfig, engine::Asset>("ManagerLevelQuestConfig");
+    types.Register<quests::QuestLibraryConfig, engine::Asset>("QuestLibraryConfig");
+    types.Register<quests::QuestSystemInstaller, engine::Component>("QuestSystemInstaller");
+    types.Register<quests::ActiveQuestsPoolInitializer, engine::Component>("ActiveQuestsPoolInitializer");
 
     // The wine bar.
     types.Register<winery::WineryOrdersConfig, engine::Asset>("WineryOrdersConfig");

@@ -5,12 +5,15 @@
 #include "screens/building/DownTabContainerLayout.h"
 #include "screens/building/HiddenUnderBuildingPanel.h"
 #include "screens/building/UpgradeRows.h"
+#include "screens/dialog/DialogView.h"
+#include "screens/dialog/FtueInterfaceInstaller.h"
 #include "screens/exchange/NotEnoughLayout.h"
 #include "screens/hud/AppearingAnimLayout.h"
 #include "screens/hud/ButtonJumpAnimation.h"
 #include "screens/hud/MainWindowLayout.h"
 #include "screens/hud/MainWindowService.h"
 #include "screens/loading/LoadingScreen.h"
+#include "screens/lootbox/HiddenUnderChest.h"
 #include "screens/lootbox/LootboxLayout.h"
 #include "screens/lootbox/LootboxRoundLayouts.h"
 #include "screens/lootbox/LootboxUiService.h"
@@ -19,6 +22,8 @@
 #include "screens/prestige/PrestigeLevelLayouts.h"
 #include "screens/quests/MainWindowQuestLayout.h"
 #include "screens/quests/QuestLayouts.h"
+#include "screens/rating/RateUsLayout.h"
+#include "screens/rating/StarLayouts.h"
 #include "screens/shop/HeaderLayout.h"
 #include "screens/shop/ProductionItemLayout.h"
 #include "screens/shop/ProductionShopContent.h"
@@ -97,11 +102,18 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<prestige::PrestigeBaseLevelLayout, engine::Component>("PrestigeBaseLevelLayout");
     types.Register<prestige::PrestigeLevelLayout, engine::Component>("PrestigeLevelLayout");
     types.Register<lootbox::LootboxLayout, engine::Component>("LootboxLayout");
+    types.Register<lootbox::HiddenUnderChest, engine::Component>("HiddenUnderChest");
     types.Register<lootbox::LootboxUiInstaller, engine::Component>("LootboxUiInstaller");
     types.Register<lootbox::LootboxCardLayout, engine::Component>("LootboxCardLayout");
     types.Register<lootbox::LootboxManagerRewardLayout, engine::Component>("LootboxManagerRewardLayout");
     types.Register<lootbox::LootboxSimpleRewardLayout, engine::Component>("LootboxSimpleRewardLayout");
     types.Register<lootbox::LootboxSummaryRewardLayout, engine::Component>("LootboxSummaryRewardLayout");
+    // The tutorial's dialogs and the rating popup.
+    types.Register<dialog::DialogView, engine::Component>("DialogView");
+    types.Register<dialog::FtueInterfaceInstaller, engine::Component>("FtueInterfaceInstaller");
+    types.Register<rating::RateUsLayout, engine::Component>("RateUsLayout");
+    types.Register<rating::RateUsPointerLayout, engine::Component>("RateUsPointerLayout");
+    types.Register<rating::StarLayout, engine::Component>("StarLayout");
     // The quests window and the main interface's quest.
     types.Register<quests::QuestWindowLayout, engine::Component>("QuestWindowLayout");
     types.Register<quests::QuestLayout, engine::Component>("QuestLayout");

@@ -18,6 +18,7 @@
 #include "game/prestige/PrestigeConfig.h"
 #include "game/quests/QuestConfig.h"
 #include "game/transport/TransportSystemConfig.h"
+#include "game/tutorial/dialog/DialogsConfig.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "screens/RegisterTypes.h"
 
@@ -232,6 +233,43 @@ std::vector<std::string> ContentProblems(engine::Assets& assets) {
     return problems;
 }
 
+/// Every dialog the lessons show has phrases, and every highlight a phrase opens it also closes.
+std::vector<std::string> DialogProblems(engine::Assets& assets) {
+    std::vector<std::string> problems;
+    if (auto* dialogs =
+            assets.Load<game::tutorial::dialog::DialogsConfigSO>(game::tutorial::dialog::DialogsConfigSO::ConfigPath)) {
+        for (const char* key :
+             {"ftue_start", "ftue_3_workers", "ftue_3_workers_complete", "ftue_truck", "ftue_3_plantators",
+              "ftue_press", "ftue_more_facilities", "ftue_manager", "ftue_order_start", "ftue_order_accept",
+              "ftue_order_reward", "ftue_teaser", "ftue_prestige_start", "ftue_prestige_end", "ftue_winery",
+              "ftue_winery_order", "ftue_chesse_glass", "ftue_sleep", "ftue_wakeup"}) {
+            const game::tutorial::dialog::DialogConfig* dialog = dialogs->Find(key);
+            if (!dialog || dialog->RawPhrases().empty()) {
+                problems.push_back(dialogs->Path() + ": no phrases for the dialog \"" + std::string(key) + "\"");
+                continue;
+            }
+            for (const std::string& phrase : dialog->RawPhrases()) {
+                auto count = [&phrase](const std::string& tag) {
+                    std::size_t n = 0;
+                    for (auto at = phrase.find(tag); at != std::string::npos; at = phrase.find(tag, at + 1)) {
+                        ++n;
+                    }
+                    return n;
+                };
+                if (phrase.empty() || count("<color1>") != count("</color>")) {
+                    problems.push_back(dialogs->Path() + ": \"" + phrase + "\" leaves a highlight open");
+                }
+            }
+        }
+        if (!dialogs->ViewTemplate()) {
+            problems.push_back(dialogs->Path() + ": no speech panel");
+        }
+    } else {
+        problems.push_back("no dialogs' configuration");
+    }
+    return problems;
+}
+
 TEST(Content, EveryAssetLoadsAndItsReferencesLeadSomewhere) {
     engine::TypeRegistry types;
     Register(types);
@@ -296,6 +334,24 @@ TEST_F(ContentFaults, NameEveryDanglingReference) {
                   "the wallet has no slot for resources/hard",
                   "Configs/GrowthFunctions/Empty: an empty list of constants",
               }));
+}
+
+TEST(Content, EveryDialogOfTheLessonsHasPhrasesThatCloseTheirHighlights) {
+    engine::TypeRegistry types;
+    Register(types);
+    engine::Assets assets(VENDANGE_TEST_ASSETS, types);
+    EXPECT_EQ(DialogProblems(assets), std::vector<std::string>{});
+}
+
+TEST_F(ContentFaults, NameADialogThatLeavesAHighlightOpen) {
+    Write("Configs/Tutorial/Dialogs.json",
+          R"({"type":"DialogsConfigSO","_dialogConfigs":[{"_key":"ftue_start","_phrases":["Hi <color1>there"]}]})");
+    engine::Assets assets(root, types);
+    const std::vector<std::string> problems = DialogProblems(assets);
+    ASSERT_GE(problems.size(), 3U);
+    EXPECT_EQ(problems[0], "Configs/Tutorial/Dialogs: \"Hi <color1>there\" leaves a highlight open");
+    EXPECT_EQ(problems[1], "Configs/Tutorial/Dialogs: no phrases for the dialog \"ftue_3_workers\"");
+    EXPECT_EQ(problems.back(), "Configs/Tutorial/Dialogs: no speech panel");
 }
 
 /// A configuration with a levelled price, as upgrade configurations hold them.

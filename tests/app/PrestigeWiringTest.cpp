@@ -1,104 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
+#include <algorithm>
 #include <string>
+#include <vector>
 
-#include "app/AnalyticsProbe.h"
-#include "app/Game.h"
-#include "engine/platform/FakeHttp.h"
-#include "engine/platform/MemoryPreferences.h"
-#include "game/prestige/PrestigeModel.h"
-#include "game/prestige/PrestigeService.h"
-#include "game/prestige/PrestigeWipeService.h"
-#include "game/production/ProductionModelsContainer.h"
-#include "game/production/buildings/UpgradeProductionModelService.h"
-#include "game/transport/TransportSystemModel.h"
-#include "game/vineyard/FieldGrassland.h"
-#include "game/vineyard/FieldsWorkersService.h"
-#include "game/vineyard/WorkerModels.h"
-#include "game/wallet/PlayerResourcesModel.h"
-#include "game/wallet/ResourceIDs.h"
-#include "game/warehouses/WarehouseRegistries.h"
-#include "support/ManualClock.h"
+#include "app/PrestigeGame.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "game/analytics/sdk/JsonLinesSinks.h"
+#include "screens/lootbox/LootboxWindowFactory.h"
+#include "screens/prestige/PrestigeWindowFactory.h"
 
 namespace {
 
 using game::wallet::ResourceIDs;
-
-/// The real game on one save, with the services a prestige purchase reaches.
-struct PrestigeGame : ::testing::Test {
-    PrestigeGame() { std::filesystem::remove_all(saveDir); }
-    ~PrestigeGame() override {
-        if (game) {
-            Close();
-        }
-    }
-
-    void Launch() {
-        engine::PlatformSeams seams;
-        seams.wallClock = &clock;
-        seams.preferences = &preferences;
-        seams.http = &http;
-        app::GameOptions options{VENDANGE_TEST_ASSETS, saveDir, {}, 1};
-        game = std::make_unique<app::Game>(std::move(options), seams);
-        events = std::make_unique<app::AnalyticsProbe>(game->ProjectContainer());
-        Run(4.0);
-    }
-    void Close() {
-        const int errors = game->GetEngine().Services().diagnostics.ErrorCount();
-        events.reset();
-        game.reset();
-        EXPECT_EQ(errors, 0);
-    }
-    void Relaunch() {
-        Close();
-        Launch();
-    }
-    void Run(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60) {
-            clock.Advance(1.0 / 60);
-            game->Step(1.0 / 60);
-        }
-    }
-
-    template <class T>
-    T& Get() {
-        return game->ProjectContainer().Resolve<T>();
-    }
-    game::wallet::PlayerResourcesModel& Wallet() { return Get<game::wallet::PlayerResourcesModel>(); }
-    double Held(const char* id) { return Wallet().GetSlotData(id).Value(); }
-    void Grant(const char* id, double amount) { ASSERT_TRUE(Wallet().Add(id, amount, "unknown", "unknown")); }
-    game::production::ProductionModel& Production(const std::string& key) {
-        return **Get<game::production::ProductionModelsContainer>().Items().Find(key);
-    }
-    int TransportLevel(const std::string& key) {
-        for (auto* model : Get<game::transport::TransportSystemModelsContainer>().Models()) {
-            auto* system = dynamic_cast<game::transport::TransportSystemModel*>(model);
-            if (system && system->Key() == key) {
-                return system->Level();
-            }
-        }
-        throw std::runtime_error("no transport system " + key);
-    }
-    /// Buys a building and both of its first upgrades, paying for them.
-    void Build(const std::string& key) {
-        auto& upgrades = Get<game::production::buildings::UpgradeProductionModelService>();
-        ASSERT_TRUE(upgrades.BuyProduction(Production(key))) << key;
-        ASSERT_TRUE(upgrades.UpgradeProductionRevenue(Production(key))) << key;
-        ASSERT_TRUE(upgrades.UpgradeProductionSpeed(Production(key))) << key;
-    }
-    int Level() { return Get<game::prestige::PrestigeModel>().GetLevel(); }
-    double NextMoneyCost() { return Get<game::prestige::PrestigeModel>().GetUpgradeMoneyCost(Level() + 1); }
-
-    testing_support::ManualClock clock;
-    engine::MemoryPreferences preferences;
-    engine::FakeHttp http;
-    std::filesystem::path saveDir =
-        std::filesystem::path(::testing::TempDir()) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::unique_ptr<app::Game> game;
-    std::unique_ptr<app::AnalyticsProbe> events;
-};
+using testing_support::PrestigeGame;
 
 TEST_F(PrestigeGame, PrestigeCoinsAreToppedUpAtEveryLaunchOnlyAtTheFirstTwoLevels) {
     Launch();
@@ -159,8 +76,11 @@ TEST_F(PrestigeGame, BuyingALevelPaysThenResetsTheEconomyAndKeepsWhatOutlivesPre
     for (auto* system : Get<game::transport::TransportSystemModelsContainer>().Models()) {
         EXPECT_EQ(system->Level(), 1);
     }
-    ASSERT_FALSE(events->DesignEvents().empty());
-    EXPECT_EQ(events->DesignEvents().back(), "prestige");
+    // The level bought goes to analytics as a whole number; the chest that the window would open is not opened here.
+    const auto sent = AnalyticsLines(game::analytics::sdk::JsonLinesSinks::FirebaseFile);
+    EXPECT_NE(std::find(sent.begin(), sent.end(),
+                        R"({"call":"LogEvent","name":"prestige","parameters":[{"name":"number","long":1}]})"),
+              sent.end());
 
     Run(10);
     Relaunch();
@@ -239,6 +159,84 @@ TEST_F(PrestigeGame, TwoPrestigesInOneRunLeaveOneGrownPlotAndOneWorkerOfEachKind
     Run(60);
     EXPECT_GT(cycles, 0);
     EXPECT_EQ(earned, cycles);
+}
+
+TEST_F(PrestigeGame, TheEstateShowsTheLookOfItsLevelAndChangesItWhenALevelIsBought) {
+    // Which decorations and which gate stand at each view level.
+    const std::vector<std::pair<std::vector<std::string>, std::string>> looks{
+        {{}, "Posts"},
+        {{"Lanterns"}, "Posts"},
+        {{"Lanterns", "Flags"}, "Wooden Arch"},
+        {{"Lanterns", "Flags", "Fountain"}, "Grand Arch"},
+        {{"Lanterns", "Flags", "Fountain", "Banners"}, "Grand Arch"}};
+    auto expectLook = [&](int level) {
+        SCOPED_TRACE(level);
+        engine::Scene& estate = *game->GetEngine().Services().scenes.Find("Scenes/Estate");
+        engine::Transform& root = estate.Find("Prestige Looks")->GetTransform();
+        for (const char* group : {"Lanterns", "Flags", "Fountain", "Banners"}) {
+            const auto& wanted = looks[static_cast<std::size_t>(level)].first;
+            const bool shown = std::find(wanted.begin(), wanted.end(), group) != wanted.end();
+            EXPECT_EQ(root.Find(group)->Object().ActiveSelf(), shown) << group;
+        }
+        for (const char* gate : {"Posts", "Wooden Arch", "Grand Arch"}) {
+            EXPECT_EQ(root.Find(std::string("Gate/") + gate)->Object().ActiveSelf(),
+                      looks[static_cast<std::size_t>(level)].second == gate)
+                << gate;
+        }
+    };
+    for (int level = 0; level < 5; ++level) {
+        preferences.SetString("prestige", R"({"CurrentLevel":)" + std::to_string(level) + "}");
+        Launch();
+        expectLook(level);
+        Close();
+    }
+    preferences.SetString("prestige", R"({"CurrentLevel":1})");
+    Launch();
+    Grant(ResourceIDs::Soft, NextMoneyCost());
+    ASSERT_TRUE(Get<game::prestige::PrestigeService>().Upgrade());
+    expectLook(2);
+}
+
+TEST_F(PrestigeGame, TheWindowsCardsFollowTheLevelAndTheirButtonFollowsTheWallet) {
+    Launch();
+    Windows().OpenWindowFor(screens::windows::MainButton::Prestige);
+    Run(0.5);
+    auto& window = Interface().GetContainer()->Resolve<screens::prestige::PrestigeWindowFactory>();
+    ASSERT_TRUE(window.IsOpen());
+    const auto cards = window.Layout()->Object().GetComponentsInChildren<screens::prestige::PrestigeLevelLayout>(true);
+    ASSERT_EQ(cards.size(), 4U) << "one card a level after the first";
+    using State = screens::prestige::PrestigeLayoutLevelState;
+    auto states = [&] {
+        std::vector<State> now;
+        for (auto* card : cards) {
+            now.push_back(card->State());
+        }
+        return now;
+    };
+    EXPECT_EQ(states(), (std::vector<State>{State::Current, State::Next, State::Next, State::Next}));
+    EXPECT_FALSE(cards[0]->BuyButton()->Interactable()) << "a new game lacks the soft coins";
+    Grant(ResourceIDs::Soft, NextMoneyCost() - Held(ResourceIDs::Soft));
+    EXPECT_TRUE(cards[0]->BuyButton()->Interactable());
+    ASSERT_TRUE(Wallet().Substract(ResourceIDs::Soft, 1, "a", "b"));
+    EXPECT_FALSE(cards[0]->BuyButton()->Interactable()) << "without reopening the window";
+    Grant(ResourceIDs::Soft, 1);
+
+    cards[0]->BuyButton()->TryInvoke();
+    Run(0.1);
+    EXPECT_EQ(Level(), 1);
+    EXPECT_EQ(states(), (std::vector<State>{State::Prev, State::Current, State::Next, State::Next}));
+    const auto* owned = cards[0]->Object().GetTransform().Find("Later")->Object().GetComponent<engine::ui::Text>();
+    EXPECT_EQ(owned->Content(), "OWNED");
+    EXPECT_TRUE(Interface().GetContainer()->Resolve<screens::lootbox::LootboxWindowFactory>().IsOpen())
+        << "a Premium chest follows the purchase";
+
+    // A tap that buys nothing opens no chest.
+    Interface().GetContainer()->Resolve<screens::lootbox::LootboxWindowFactory>().Close();
+    Run(0.5);
+    cards[1]->BuyButton()->TryInvoke();
+    Run(0.1);
+    EXPECT_EQ(Level(), 1);
+    EXPECT_FALSE(Interface().GetContainer()->Resolve<screens::lootbox::LootboxWindowFactory>().IsOpen());
 }
 
 }  // namespace

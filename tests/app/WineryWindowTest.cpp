@@ -6,15 +6,20 @@
 
 #include "app/Game.h"
 #include "core/layouts/Layout.h"
+#include "engine/assets/Assets.h"
 #include "engine/platform/FakeHttp.h"
 #include "engine/platform/IAdvertsDriver.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneTemplate.h"
 #include "engine/scene/Scenes.h"
+#include "game/orders/OrderQueue.h"
+#include "game/warehouses/WarehouseRegistries.h"
 #include "game/winery/WineryModel.h"
 #include "screens/windows/CommonUIService.h"
 #include "screens/winery/WineryLayouts.h"
+#include "screens/winery/WineryOrderLayout.h"
 #include "support/ManualClock.h"
 
 namespace {
@@ -34,6 +39,9 @@ struct WineryWindowGame : ::testing::Test {
     WineryWindowGame() {
         std::filesystem::remove_all(saveDir);
         preferences.SetString("prestige", R"({"CurrentLevel":2})");
+        preferences.SetString("GlobalParameters",
+                              R"({"serializableParams":{"m_keys":["Boolean"],"m_values":[{"m_keys":)"
+                              R"(["FtueOrdersStageStarted/Boolean"],"m_values":["True"]}]}})");
         preferences.SetString("cellar_production_3",
                               R"({"CurrentLevel":1,"UpgradeRevenueLevel":1,"UpgradeSpeedLevel":1,"IsUnlocked":true})");
         engine::PlatformSeams seams;
@@ -193,6 +201,56 @@ TEST_F(WineryWindowGame, GemsFinishTheStageAtTheTimersPriceAndTakeStartsANewCycl
         EXPECT_EQ(Status(), PartyStatus::SelectNew);
         EXPECT_TRUE(Shown(window->TakeLayout));
     }
+}
+
+TEST_F(WineryWindowGame, AcceptingAPartyPostsAWineBarOrderForItsBarrels) {
+    auto& slot = game->ProjectContainer().Resolve<game::orders::OrderContainer>().WineryOrderSlot();
+    EXPECT_EQ(slot.CurrentOrder(), nullptr);
+    Press(window->OrderInfoLayout->AcceptButton.Get());
+    Run(1);
+    const game::orders::OrderPtr order = slot.CurrentOrder();
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->OrderData().TransportationsData().Key, "resources/barrel_aged");
+
+    auto* interface = game->GetEngine().Services().scenes.Find("Scenes/Interface");
+    const auto* source = game->GetEngine().Services().assets.Load<engine::SceneTemplate>("Templates/Winery/OrderCard");
+    ASSERT_NE(source, nullptr);
+    engine::SceneObject& card =
+        interface->Instantiate(*source, &interface->Find("Common Canvas")->GetTransform(), *interface->GetContainer());
+    auto* layout = card.GetComponent<screens::winery::WineryOrderLayout>();
+    ASSERT_NE(layout, nullptr);
+    layout->SetAvailable(*order);
+    Run(0.1);
+    auto text = [&](const char* path) {
+        return card.GetTransform().Find(path)->Object().GetComponent<engine::ui::Text>()->Content();
+    };
+    EXPECT_EQ(text("Caption/Text"), "WINE BAR ORDER");
+    EXPECT_EQ(text("Required/Amount"), "1") << "nothing in the final warehouse yet: one barrel";
+    EXPECT_EQ(text("Name"), "Aged barrels");
+    EXPECT_TRUE(layout->ButtonAccept()->Object().ActiveSelf());
+    EXPECT_FALSE(layout->OrderProgress()->Object().ActiveSelf());
+    layout->SetAccepted(*order);
+    EXPECT_EQ(text("Caption/Text"), "ORDER QUEUE");
+    EXPECT_FALSE(layout->ButtonAccept()->Object().ActiveSelf());
+    EXPECT_TRUE(layout->OrderProgress()->Object().ActiveSelf());
+}
+
+TEST_F(WineryWindowGame, AnAcceptedWineBarOrderIsCarriedFromTheFinalWarehouseToTheBar) {
+    auto& resources = game->ProjectContainer().Resolve<game::wallet::ResourceConfigsContainer>();
+    auto& services = game->ProjectContainer().Resolve<game::warehouses::ContainerWarehouseServices>();
+    auto* final = services.GetItem(std::string("final_warehouse"));
+    ASSERT_NE(final, nullptr);
+    final->AddToWarehouse(resources.Resource("resources/barrel_aged"), 3);
+    Press(window->OrderInfoLayout->AcceptButton.Get());
+    Run(1);
+    auto& slot = game->ProjectContainer().Resolve<game::orders::OrderContainer>().WineryOrderSlot();
+    const game::orders::OrderPtr order = slot.CurrentOrder();
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->OrderData().TransportationsData().TargetValue, 3) << "what the final warehouse holds";
+    order->Accept();
+    Run(420);  // one barrel a trip, and a long way from the final warehouse to the bar
+    EXPECT_EQ(Model().WarehouseService().GetActualResource().second, 3) << "carried into the bar";
+    EXPECT_EQ(final->GetResourceInMainWarehouse(resources.Resource("resources/barrel_aged")), 0);
 }
 
 }  // namespace

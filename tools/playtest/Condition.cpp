@@ -9,7 +9,8 @@ namespace playtest {
 namespace {
 
 const char* const Grammar =
-    "text \"…\", visible TARGET, wallet ID OP N, record KEY [/pointer OP VALUE] or event LABEL, optionally after not";
+    "text \"…\", visible TARGET, wallet ID OP N, record KEY [/pointer OP VALUE], event LABEL or opened \"ADDRESS\", "
+    "optionally after not";
 
 Op ReadOp(const Token& token, int line) {
     const std::optional<Op> op = ParseOp(token.text);
@@ -63,6 +64,14 @@ Verdict Judge(ISession& session, const Condition& c) {
             return {false, events.empty() ? std::string("no design event yet")
                                           : fmt::format("last events {}", fmt::join(first, events.end(), ", "))};
         }
+        case Condition::Kind::Opened: {
+            const std::vector<std::string> opened = session.OpenedAddresses();
+            if (std::find(opened.begin(), opened.end(), c.subject) != opened.end()) {
+                return {true, fmt::format("opened {}", c.subject)};
+            }
+            return {false, opened.empty() ? std::string("no address opened")
+                                          : fmt::format("opened {}", fmt::join(opened, ", "))};
+        }
     }
     return {};
 }
@@ -87,6 +96,9 @@ std::string Condition::Describe() const {
             break;
         case Kind::Event:
             text = "event " + subject;
+            break;
+        case Kind::Opened:
+            text = fmt::format("opened \"{}\"", subject);
             break;
     }
     return negated ? "not " + text : text;
@@ -146,6 +158,10 @@ Condition ParseCondition(const ScriptLine& line, std::size_t from) {
     } else if (word == "event") {
         need(1, "event LABEL");
         c.kind = Condition::Kind::Event;
+        c.subject = t[from + 1].text;
+    } else if (word == "opened") {
+        need(1, "opened \"ADDRESS\"");
+        c.kind = Condition::Kind::Opened;
         c.subject = t[from + 1].text;
     } else {
         throw ScriptError(line.number, fmt::format("wanted a condition: {}; there was {}", Grammar, word));

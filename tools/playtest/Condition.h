@@ -14,9 +14,9 @@ namespace playtest {
 /// What `expect`, `until` and `autoplay … until` wait for, optionally after `not`:
 /// `text "…"`, `visible TARGET`, `wallet ID OP N`, `record KEY [/json/pointer OP VALUE]`, `event LABEL`.
 struct Condition {
-    enum class Kind { Text, Visible, Wallet, Record, Event } kind = Kind::Text;
+    enum class Kind { Text, Visible, Wallet, Record, Event, Opened } kind = Kind::Text;
     bool negated = false;
-    std::string subject;  // the text, wallet id, record key or event label
+    std::string subject;  // the text, wallet id, record key, event label or address
     Target target;
     Op op = Op::Equal;
     double number = 0;

@@ -216,6 +216,8 @@ public:
                 fmt::format("wanted a warehouse {} with a slot of {} in the world; there is none", warehouseKey, id));
         }
     }
+    std::vector<std::string> OpenedAddresses() override { return _openedAddresses; }
+
     std::vector<std::string> DesignEvents() override {
         std::vector<std::string> events = _pastEvents;
         const std::vector<std::string> now = Probe(app::PlayFeature::Analytics, "analytics").DesignEvents();
@@ -238,6 +240,7 @@ public:
             .Upgrade(productionKey,
                      track == UpgradeTrack::Revenue ? app::UpgradeTrack::Revenue : app::UpgradeTrack::Speed);
     }
+    bool Order(const std::string& action) override { return Probe(app::PlayFeature::Orders, "orders").Order(action); }
     std::optional<glm::vec2> FocusPoint(const std::string& key) override {
         return Probe(app::PlayFeature::Focus, "focus keys").FocusScreenPoint(key);
     }
@@ -261,6 +264,12 @@ public:
             throw Failure(fmt::format("wanted a transport system {}; there is none", key));
         }
         return *level;
+    }
+
+    void Point(const std::string& key) override {
+        if (!Probe(app::PlayFeature::Focus, "the tutorial").Point(key)) {
+            throw Failure("wanted the tutorial to point; it cannot");
+        }
     }
 
     void SetAdvertMode(engine::AdvertMode mode) override { _adverts.Set(mode); }
@@ -298,7 +307,7 @@ private:
         seams.preferences = _store.get();
         seams.http = &_network;
         seams.screen = &_screen;
-        seams.openUrl = [](const std::string&) {};
+        seams.openUrl = [this](const std::string& address) { _openedAddresses.push_back(address); };
         seams.adverts = &_adverts;
         app::GameOptions options{_options.assets, _options.saveDir, {}, _options.seed};
         _game = std::make_unique<app::Game>(std::move(options), seams);
@@ -358,6 +367,7 @@ private:
     std::vector<std::pair<std::string, std::string>> _pendingStores;
     std::vector<std::pair<std::string, std::string>> _entriesAtClose;
     std::vector<std::string> _pastEvents;
+    std::vector<std::string> _openedAddresses;
     std::vector<std::string> _errorLines;
     int _pastErrors = 0;
     bool _closing = false;

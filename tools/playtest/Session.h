@@ -99,6 +99,8 @@ public:
     virtual void Stock(const std::string& warehouseKey, const std::string& id, double amount) = 0;
     /// Design events analytics received since the first launch, in order.
     virtual std::vector<std::string> DesignEvents() = 0;
+    /// The addresses the game asked the platform to open since the script began, in order.
+    virtual std::vector<std::string> OpenedAddresses() { return {}; }
     /// The element a focus key names now; empty when it names nothing live.
     virtual std::optional<std::int32_t> Focus(const std::string& key) = 0;
     /// Where a focus key's world object shows, in pixels from the top left; empty for anything else.
@@ -108,11 +110,16 @@ public:
     /// Raises the transport system with this key one level, as a paid purchase does; the new level. Throws
     /// `Failure` when no system has the key.
     virtual int TransportLevelUp(const std::string& key) = 0;
+    /// The tutorial points its finger at the focus key, as a lesson does, until the key's object is tapped.
+    virtual void Point(const std::string&) {}
     /// Hires or trains a field worker, paid as the fields window pays; false when the game did nothing.
     virtual bool Workers(WorkerAction action, WorkerKind kind) = 0;
     /// Raises a standing building's upgrade track by one, paid as the building panel pays; false when the game did
     /// nothing.
     virtual bool Upgrade(const std::string& productionKey, UpgradeTrack track) = 0;
+    /// An order action or state check ("accept", "take", "loading", "delivered", "idle"); false when the game did
+    /// nothing or the state does not hold.
+    virtual bool Order(const std::string& /*action*/) { return false; }
 
     virtual void SetAdvertMode(engine::AdvertMode mode) = 0;
     virtual void Screenshot(const std::string& file) = 0;

@@ -30,6 +30,11 @@ void LootboxView::SkipOpenAnimation() {
 }
 
 void LootboxView::CompleteOpenChest() {
+    // Jumping the opening to its end restarts its state, which the animator reports as one more exit: the opening
+    // ends once.
+    if (_isOpenChest) {
+        return;
+    }
     if (_lootboxViewService) {
         _lootboxViewService->CompleteOpenChest();
     }
@@ -61,7 +66,8 @@ void LootboxCamera::LateUpdate() {
     }
     const engine::Transform& eye = camera->GetTransform();
     const glm::quat rotation = eye.Rotation();
-    GetTransform().SetPosition(eye.Position() + eye.Forward() * _distance + rotation * _offset);
+    // A camera looks down its own -z.
+    GetTransform().SetPosition(eye.Position() - eye.Forward() * _distance + rotation * _offset);
     GetTransform().SetRotation(rotation);
 }
 

@@ -7,13 +7,8 @@ namespace screens::lootbox {
 
 LootboxUiService::LootboxUiService(game::lootboxes::LootboxService& lootboxService, LootboxLayout& layout,
                                    const LootboxRoundTemplates& templates,
-                                   core::layouts::ILayoutBuilderService& builder,
-                                   const core::formatting::DoubleExtensions* format)
-    : _lootboxService(lootboxService),
-      _layout(layout),
-      _templates(templates),
-      _builder(builder),
-      _format(format ? *format : _ownFormat) {
+                                   core::layouts::ILayoutBuilderService& builder)
+    : _lootboxService(lootboxService), _layout(layout), _templates(templates), _builder(builder) {
     _layout.SetService(this);
     SubscribeEvents();
     _lootboxService.OnShowChest.Subscribe(*this, &LootboxUiService::OnShowChest);

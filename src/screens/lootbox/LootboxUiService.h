@@ -35,13 +35,13 @@ public:
 
     ENGINE_INJECT(LootboxUiService(game::lootboxes::LootboxService& lootboxService, LootboxLayout& layout,
                                    const LootboxRoundTemplates& templates,
-                                   core::layouts::ILayoutBuilderService& builder,
-                                   const core::formatting::DoubleExtensions* format));
+                                   core::layouts::ILayoutBuilderService& builder));
 
     void SetCloser(ILootboxCloser* closer) { _closer = closer; }
     /// Whether the chest was announced to this window, so that it holds rewards.
     bool HasRewards() const { return _hasRewards; }
     int CurrentRound() const { return _currentRound; }
+    const game::lootboxes::LootboxRewards& Rewards() const { return _lootboxReward; }
 
     void OnShowChest(game::lootboxes::TypeLootbox type);
     void OnCompleteOpenChest();
@@ -60,8 +60,7 @@ private:
     LootboxLayout& _layout;
     LootboxRoundTemplates _templates;
     core::layouts::ILayoutBuilderService& _builder;
-    const core::formatting::DoubleExtensions& _format;
-    core::formatting::DoubleExtensions _ownFormat;
+    core::formatting::DoubleExtensions _format;
     ILootboxCloser* _closer = nullptr;
     core::layouts::ILayout* _roundLayout = nullptr;
     int _currentRound = 0;

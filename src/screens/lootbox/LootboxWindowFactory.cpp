@@ -4,12 +4,12 @@
 
 namespace screens::lootbox {
 
-LootboxWindowFactory::LootboxWindowFactory(core::widgets::CommonRootLayout& commonRootLayout,
+LootboxWindowFactory::LootboxWindowFactory(core::widgets::LootboxRootLayout& lootboxRootLayout,
                                            core::layouts::ILayoutBuilderService& layoutBuilderService,
                                            game::lootboxes::LootboxService& lootboxService,
                                            windows::CommonUIServiceContainer& commonUIServiceContainer,
                                            engine::Tweens& tweens)
-    : _commonRootLayout(commonRootLayout),
+    : _lootboxRootLayout(lootboxRootLayout),
       _layoutBuilderService(layoutBuilderService),
       _commonUIServiceContainer(commonUIServiceContainer),
       _tweens(tweens) {
@@ -38,7 +38,7 @@ void LootboxWindowFactory::OpenShop(std::shared_ptr<core::windows::WindowContext
         });
         return;
     }
-    _layout = &_layoutBuilderService.BuildLayoutOfType<LootboxLayout>(_commonRootLayout, Style);
+    _layout = &_layoutBuilderService.BuildLayoutOfType<LootboxLayout>(_lootboxRootLayout, Style);
     if (LootboxUiService* service = _layout->Service()) {
         service->SetCloser(this);
     }

@@ -15,7 +15,7 @@
 
 namespace screens::lootbox {
 
-/// The chest window: a fresh layout of style "Default" under the common root at each chest, destroyed when it
+/// The chest window: a fresh layout of style "Default" under the chest root at each chest, destroyed when it
 /// closes or is hidden. It opens when the chest service asks for it. A chest is paid when its window first opens,
 /// so a window that the stack brings back (after another window, or under a second chest) has nothing left to show
 /// and closes itself at the end of the frame.
@@ -24,7 +24,7 @@ public:
     static constexpr const char* Style = "Default";
     static constexpr int Layer = 0;
 
-    ENGINE_INJECT(LootboxWindowFactory(core::widgets::CommonRootLayout& commonRootLayout,
+    ENGINE_INJECT(LootboxWindowFactory(core::widgets::LootboxRootLayout& lootboxRootLayout,
                                        core::layouts::ILayoutBuilderService& layoutBuilderService,
                                        game::lootboxes::LootboxService& lootboxService,
                                        windows::CommonUIServiceContainer& commonUIServiceContainer,
@@ -42,7 +42,7 @@ private:
     void OpenForChest();
     void DestroyLayout();
 
-    core::widgets::CommonRootLayout& _commonRootLayout;
+    core::widgets::LootboxRootLayout& _lootboxRootLayout;
     core::layouts::ILayoutBuilderService& _layoutBuilderService;
     windows::CommonUIServiceContainer& _commonUIServiceContainer;
     engine::Tweens& _tweens;

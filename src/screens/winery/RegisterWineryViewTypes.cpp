@@ -3,6 +3,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/scene/Component.h"
 #include "screens/winery/RootWineryViewModel.h"
+#include "screens/winery/WineryBuildWindow.h"
 #include "screens/winery/WineryButtonGate.h"
 #include "screens/winery/WineryLayouts.h"
 #include "screens/winery/WineryOrderLayout.h"
@@ -18,6 +19,9 @@ void RegisterWineryViewTypes(engine::TypeRegistry& types) {
     types.Register<WineryViewModelInstaller, engine::Component>("WineryViewModelInstaller");
     types.Register<WineryHudInstaller, engine::Component>("WineryHudInstaller");
     types.Register<WineryOrderLayout, engine::Component>("WineryOrderLayout");
+    types.Register<BuildingViewElement, engine::Component>("BuildingViewElement");
+    types.Register<WineryBuildingWindowLayout, engine::Component>("WineryBuildingWindowLayout");
+    types.Register<WineryBuildingInstaller, engine::Component>("WineryBuildingInstaller");
 }
 
 }  // namespace screens::winery

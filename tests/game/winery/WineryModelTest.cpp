@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "game/winery/WineryFixture.h"
 
@@ -130,6 +131,23 @@ TEST_F(WineryModelFixture, BarrelsAreAskedForOnlyWhileAPartyIsAcceptedAndUnfinis
     }
     EXPECT_EQ(bar->model->GetPartyProgress().GetStatus(), PartyStatus::Completed);
     EXPECT_FALSE(bar->model->IsRunCreatNewOrder());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WineryModelFixture, TheBuildingLevelIsOnlyReadAndItsListenerHearsEveryStoredRecord) {
+    auto bar = Launch();
+    auto& builder = bar->model->Builder();
+    std::vector<int> heard;
+    engine::Owner listener;
+    builder.AddListener(listener, [&](const auto& data) { heard.push_back(data ? data->Level : -1); });
+    EXPECT_EQ(builder.GetLevel(), 0);
+    EXPECT_TRUE(builder.OpensPartyWindow());
+    builder.SetLevel(game::winery::WineryBuilder::BuildWindowLevel);
+    EXPECT_FALSE(builder.OpensPartyWindow());
+    EXPECT_EQ(heard, (std::vector<int>{0, game::winery::WineryBuilder::BuildWindowLevel}));
 }
 
 }  // namespace
