@@ -34,6 +34,8 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
     windows.Add<screens::vineyard::FieldsWindowFactory>()
         .OpenedBy(MainButton::Fields)
         .OpenedOnTap<game::production::buildings::FieldsUITrigger>();
+    windows.Add<screens::managers::ManagersShopWindowFactory>().OpenedBy(MainButton::Managers);
+    windows.Add<screens::managers::ManagerUpgradeWindowFactory>();
     windows.Add<screens::prestige::PrestigeWindowFactory>().OpenedBy(MainButton::Prestige);
     windows.Add<screens::lootbox::LootboxWindowFactory>();
     windows.Add<screens::orders::TaskWindowFactory>().OpenedBy(MainButton::Task);
@@ -42,8 +44,6 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
     windows.Add<screens::rating::RateUsPopupFactory>();
     windows.Add<screens::quests::QuestWindowFactory>().OpenedBy(MainButton::Quest);
 
-    windows.Add<screens::managers::ManagersShopWindowFactory>().OpenedBy(MainButton::Managers);
-    windows.Add<screens::managers::ManagerUpgradeWindowFactory>();
     windows.Add<screens::offline::OfflineWindowFactory>();
     windows.Add<screens::store::StoreWindowFactory>().OpenedBy(MainButton::Store);
     windows.Add<screens::marketing::MarketingWindowFactory>().OpenedBy(MainButton::AdsCompany);

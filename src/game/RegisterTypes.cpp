@@ -297,6 +297,15 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<winery::world::WineryViewInstaller, engine::Component>("WineryViewInstaller");
     types.Register<winery::world::WineryAnimationController, engine::Component>("WineryAnimationController");
 
+    // Boosters and their scene views.
+    types.Register<boosters::BoosterConfig, engine::Asset>("BoosterConfig");
+    types.Register<boosters::BoostersInstaller, engine::Component>("BoostersInstaller");
+    types.Register<boosters::BoostersBootstrap, engine::Component>("BoostersBootstrap");
+    types.Register<boosters::BarrelsCarView, engine::Component>("BarrelsCarView");
+    types.Register<boosters::VipInvestorView, engine::Component>("VipInvestorView");
+    types.Register<boosters::InvestorWalker, engine::Component>("InvestorWalker");
+    types.Register<boosters::CarDoorBehaviour, engine::StateMachineBehaviour>("CarDoorBehaviour");
+    types.Register<boosters::CarOutBehaviour, engine::StateMachineBehaviour>("CarOutBehaviour");
     // Orders: their installers, customers and skip prices, and the truck with its loaders.
     types.Register<orders::OrdersSystemInstaller, engine::Component>("OrdersSystemInstaller");
     types.Register<orders::OrdersGeneratorInstaller, engine::Component>("OrdersGeneratorInstaller");
@@ -321,15 +330,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     // The advertising campaign.
     types.Register<marketing::MarketingConfig, engine::Asset>("MarketingConfig");
     types.Register<marketing::MarketingInstaller, engine::Component>("MarketingInstaller");
-    // Boosters and their scene views.
-    types.Register<boosters::BoosterConfig, engine::Asset>("BoosterConfig");
-    types.Register<boosters::BoostersInstaller, engine::Component>("BoostersInstaller");
-    types.Register<boosters::BoostersBootstrap, engine::Component>("BoostersBootstrap");
-    types.Register<boosters::BarrelsCarView, engine::Component>("BarrelsCarView");
-    types.Register<boosters::VipInvestorView, engine::Component>("VipInvestorView");
-    types.Register<boosters::InvestorWalker, engine::Component>("InvestorWalker");
-    types.Register<boosters::CarDoorBehaviour, engine::StateMachineBehaviour>("CarDoorBehaviour");
-    types.Register<boosters::CarOutBehaviour, engine::StateMachineBehaviour>("CarOutBehaviour");
 }
 
 }  // namespace game

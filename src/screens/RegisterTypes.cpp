@@ -41,9 +41,9 @@
 #include "screens/shop/ProductionShopContent.h"
 #include "screens/shop/SceneObjectSwitcher.h"
 #include "screens/shop/TransportShopContent.h"
+#include "screens/sidepanel/DynamicPanelInstaller.h"
 #include "screens/store/StoreContentLayout.h"
 #include "screens/store/StoreItemLayout.h"
-#include "screens/sidepanel/DynamicPanelInstaller.h"
 #include "screens/vineyard/FieldsGrasslandContent.h"
 #include "screens/vineyard/FieldsWorkersContent.h"
 #include "screens/vineyard/GrasslandElement.h"
@@ -107,6 +107,16 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<shop::TruckUpgradeLayout, engine::Component>("TruckUpgradeLayout");
     types.Register<shop::LoaderUpgradeLayout, engine::Component>("LoaderUpgradeLayout");
 
+    // Managers: the shop's tabs and cards, and the upgrade window.
+    types.Register<managers::ManagerShopContent, engine::Component>("ManagerShopContent");
+    types.Register<managers::ManagerSectionLayout, engine::Component>("ManagerSectionLayout");
+    types.Register<managers::ManagerCardItemLayout, engine::Component>("ManagerCardItemLayout");
+    types.Register<managers::ManagerCardLayout, engine::Component>("ManagerCardLayout");
+    types.Register<managers::ManagerProgressLayout, engine::Component>("ManagerProgressLayout");
+    types.Register<managers::ManagerUpgradeLayout, engine::Component>("ManagerUpgradeLayout");
+    types.Register<managers::ManagerUpgradeButtonContainer, engine::Component>("ManagerUpgradeButtonContainer");
+    types.Register<managers::BonusProgressionLayout, engine::Component>("BonusProgressionLayout");
+    types.Register<managers::ManagerAutoOrderSwitcher, engine::Component>("ManagerAutoOrderSwitcher");
     // The orders window.
     orders::RegisterOrderViewTypes(types);
     winery::RegisterWineryViewTypes(types);
@@ -137,17 +147,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<quests::ActiveQuestsContainer, engine::Component>("ActiveQuestsContainer");
     types.Register<quests::QuestWindowInstaller, engine::Component>("QuestWindowInstaller");
     types.Register<quests::MainWindowQuestLayout, engine::Component>("MainWindowQuestLayout");
-
-    // Managers: the shop's tabs and cards, and the upgrade window.
-    types.Register<managers::ManagerShopContent, engine::Component>("ManagerShopContent");
-    types.Register<managers::ManagerSectionLayout, engine::Component>("ManagerSectionLayout");
-    types.Register<managers::ManagerCardItemLayout, engine::Component>("ManagerCardItemLayout");
-    types.Register<managers::ManagerCardLayout, engine::Component>("ManagerCardLayout");
-    types.Register<managers::ManagerProgressLayout, engine::Component>("ManagerProgressLayout");
-    types.Register<managers::ManagerUpgradeLayout, engine::Component>("ManagerUpgradeLayout");
-    types.Register<managers::ManagerUpgradeButtonContainer, engine::Component>("ManagerUpgradeButtonContainer");
-    types.Register<managers::BonusProgressionLayout, engine::Component>("BonusProgressionLayout");
-    types.Register<managers::ManagerAutoOrderSwitcher, engine::Component>("ManagerAutoOrderSwitcher");
 
     // Income on return.
     types.Register<offline::OfflineLayout, engine::Component>("OfflineLayout");

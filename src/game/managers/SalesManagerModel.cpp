@@ -1,8 +1,10 @@
 #include "game/managers/SalesManagerModel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/startup/ICreator.h"
+#include "game/boosters/BoosterKinds.h"
 
 namespace game::managers {
 
@@ -31,6 +33,31 @@ void SalesManagerModel::OnLevelChanged() {
     if (Level() >= AutoOrdersLevel && !_restoring) {
         _autoOrdersEnabled.SetValue(true);
     }
+}
+
+SalesManagerModelSaleBoosterDurationBonus::SalesManagerModelSaleBoosterDurationBonus(
+    const SalesManagerConfig& config, parameters::GlobalParameters& globalParameters,
+    boosters::BoostersContainer& boosters)
+    : SalesManagerModelOf(config, globalParameters),
+      _boosters(boosters),
+      _durationBonus(globalParameters.GetParameter<parameters::SaleBoosterDurationBonus>()) {
+    _boosters.OnItemAdded.Subscribe(*this, &SalesManagerModelSaleBoosterDurationBonus::OnBoosterAdded);
+    _durationBonus.Updated().Subscribe(*this, [this] { Apply(); });
+}
+
+void SalesManagerModelSaleBoosterDurationBonus::OnBoosterAdded(boosters::BoosterContainer& booster) {
+    if (dynamic_cast<boosters::SaleBoosterModel*>(&booster.Model()) != nullptr) {
+        _saleBooster = &booster;
+        Apply();
+    }
+}
+
+void SalesManagerModelSaleBoosterDurationBonus::Apply() {
+    const auto& registered = _boosters.Items();
+    if (!_saleBooster || std::find(registered.begin(), registered.end(), _saleBooster) == registered.end()) {
+        return;
+    }
+    _saleBooster->Model().SetDuration(_durationBonus.GetValue() + _saleBooster->Config().Metadata().Duration);
 }
 
 std::unique_ptr<SalesManagerModel> SaleManagerModelFactory::Create(const SalesManagerConfig& config) {

@@ -4,6 +4,7 @@
 
 #include "core/startup/ICreator.h"
 #include "engine/container/Inject.h"
+#include "game/boosters/BoosterContainers.h"
 #include "game/managers/ManagerModel.h"
 #include "game/parameters/GlobalParameters.h"
 #include "game/parameters/Parameters.h"
@@ -83,12 +84,22 @@ public:
         : SalesManagerModelOf(config, globalParameters) {}
 };
 
-/// Lengthens the sale booster: its parameter is added to the booster's configured duration by the boosters.
+/// Lengthens the sale booster: the sale lasts its configured duration plus this manager's parameter. The sale
+/// booster is found when the boosters register it, after the managers are made; one registered before is not seen.
 class SalesManagerModelSaleBoosterDurationBonus : public SalesManagerModelOf<parameters::SaleBoosterDurationBonus> {
 public:
     ENGINE_INJECT(SalesManagerModelSaleBoosterDurationBonus(const SalesManagerConfig& config,
-                                                            parameters::GlobalParameters& globalParameters))
-        : SalesManagerModelOf(config, globalParameters) {}
+                                                            parameters::GlobalParameters& globalParameters,
+                                                            boosters::BoostersContainer& boosters));
+
+private:
+    void OnBoosterAdded(boosters::BoosterContainer& booster);
+    /// Nothing until the sale booster is known, or once it has left the registry.
+    void Apply();
+
+    boosters::BoostersContainer& _boosters;
+    parameters::SaleBoosterDurationBonus& _durationBonus;
+    boosters::BoosterContainer* _saleBooster = nullptr;
 };
 
 /// Picks the sales manager's kind by its bonus type and has it take its parameter.

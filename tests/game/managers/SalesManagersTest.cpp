@@ -6,11 +6,15 @@
 #include "core/RegisterTypes.h"
 #include "core/startup/ICreator.h"
 #include "engine/EngineTypes.h"
+#include "engine/assets/Json.h"
 #include "game/RegisterTypes.h"
+#include "game/boosters/BoosterContainers.h"
+#include "game/boosters/BoosterKinds.h"
 #include "game/managers/ManagerBinder.h"
 #include "game/managers/ManagersContainer.h"
 #include "game/managers/SalesManagerModel.h"
 #include "game/parameters/GlobalParameters.h"
+#include "support/Launch.h"
 #include "support/RecordStore.h"
 #include "support/SceneFixture.h"
 
@@ -31,6 +35,7 @@ protected:
         container.Bind<ManagersContainer>().FromInstance(managers);
         container.Bind<parameters::GlobalParameterList>();
         container.Bind<parameters::GlobalParameters>();
+        container.Bind<game::boosters::BoostersContainer>();
     }
 
     parameters::GlobalParameters& Parameters() { return container.Resolve<parameters::GlobalParameters>(); }
@@ -107,6 +112,42 @@ TEST_F(SalesManagersFixture, TheSellerHeardLastDecidesASharedParameterAndAnUnkno
     const std::size_t registered = managers.ManagersData().size();
     EXPECT_THROW(Seller("Sales7"), engine::InjectionError);
     EXPECT_EQ(managers.ManagersData().size(), registered);
+}
+
+// The sale lasts its configured duration plus the seller's bonus, from the moment the boosters register it and
+// again at every change of the bonus.
+TEST(SaleBoosterDuration, TheSellersBonusIsAddedToTheSaleOnceItIsRegisteredAndAtEveryChange) {
+    testing_support::ManualClock wall;
+    engine::MemoryPreferences preferences;
+    testing_support::Launch launch(wall, preferences);
+    launch.container.Bind<parameters::GlobalParameterList>();
+    launch.container.Bind<parameters::GlobalParameters>();
+    launch.container.Bind<game::orders::OrderContainer>().FromNull();
+    launch.container.Start();
+    auto& all = launch.container.Resolve<parameters::GlobalParameters>();
+    engine::TypeRegistry types;
+    engine::RegisterEngineTypes(types);
+    core::RegisterTypes(types);
+    game::RegisterTypes(types);
+    engine::Assets assets(VENDANGE_TEST_DATA, types);
+    const auto* config = assets.Load<SalesManagerConfig>("managers/Configs/Sales4");
+    ASSERT_NE(config, nullptr);
+
+    game::boosters::BoostersContainer registry;
+    game::boosters::BoosterFactory factory{launch.container, registry};
+    SalesManagerModelSaleBoosterDurationBonus seller(*config, all, registry);
+    seller.InitBonus();
+    seller.SetLevel(2);  // 1 + 2 x 2 seconds
+
+    game::boosters::BoosterConfig saleConfig;
+    engine::json::Read(R"({"Metadata":{"Key":"sale_booster","Cooldown":10,"Duration":600,"AvailableTime":20}})",
+                       saleConfig);
+    game::boosters::BoosterContainer& sale = factory.Create<game::boosters::SaleBoosterModel>({}, saleConfig);
+    EXPECT_DOUBLE_EQ(sale.Model().Duration(), 605);
+    seller.SetLevel(3);
+    EXPECT_DOUBLE_EQ(sale.Model().Duration(), 607);
+    all.GetParameter<parameters::SaleBoosterDurationBonus>().SetValue(30);
+    EXPECT_DOUBLE_EQ(sale.Model().Duration(), 630);
 }
 
 }  // namespace
