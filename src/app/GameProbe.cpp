@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/effects/IVFXService.h"
+#include "game/orders/OrderQueue.h"
 #include "game/production/ProductionModelsContainer.h"
 #include "game/production/buildings/UpgradeProductionModelService.h"
 #include "game/transport/TransportSystemModel.h"
@@ -64,6 +65,8 @@ bool GameProbe::Offers(PlayFeature feature) const {
                    _project.HasBinding<game::production::ProductionModelsContainer>();
         case PlayFeature::Transport:
             return _project.HasBinding<game::transport::TransportSystemModelsContainer>();
+        case PlayFeature::Orders:
+            return _project.HasBinding<game::orders::OrderRunner>();
         default:
             return false;
     }
@@ -189,6 +192,46 @@ std::optional<int> GameProbe::TransportLevelUp(std::string_view key) {
         }
     }
     return std::nullopt;
+}
+
+// Orders: the manual offer accepted and the reward taken as the orders window does, and the runner's state.
+bool GameProbe::Order(std::string_view action) {
+    auto* runner = _project.TryResolve<game::orders::OrderRunner>();
+    auto* slots = _project.TryResolve<game::orders::OrderContainer>();
+    if (!runner || !slots) {
+        return false;
+    }
+    const game::orders::OrderPtr running = runner->CurrentOrder();
+    const auto status = running ? running->GetStatus() : game::orders::OrderStatus::None;
+    if (action == "accept") {
+        const game::orders::OrderPtr offered = slots->ManualOrderSlot().CurrentOrder();
+        if (!offered || offered->GetStatus() != game::orders::OrderStatus::None) {
+            return false;
+        }
+        offered->Accept();
+        return true;
+    }
+    if (action == "take") {
+        if (!running || status != game::orders::OrderStatus::Completed) {
+            return false;
+        }
+        running->TakeReward();
+        return true;
+    }
+    if (action == "loading") {
+        if (!running) {
+            return false;
+        }
+        const auto& shipped = running->OrderData().TransportationsData();
+        return status == game::orders::OrderStatus::Accepted && shipped.CompletedValue < shipped.TargetValue;
+    }
+    if (action == "delivered") {
+        return running && status == game::orders::OrderStatus::Completed;
+    }
+    if (action == "idle") {
+        return !running;
+    }
+    return false;
 }
 
 bool GameProbe::Point(std::string_view key) {

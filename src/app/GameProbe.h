@@ -24,6 +24,7 @@ public:
     bool Burst(std::string_view id) override;
     bool Stock(std::string_view warehouseKey, std::string_view id, double amount) override;
     bool Upgrade(std::string_view productionKey, UpgradeTrack track) override;
+    bool Order(std::string_view action) override;
     bool Point(std::string_view key) override;
 
 private:

@@ -14,7 +14,7 @@ class SceneObject;
 namespace app {
 
 /// What a probe can answer; a game that has not grown a feature yet says so, and a script that needs it fails.
-enum class PlayFeature { Wallet, Analytics, Focus, Autoplay, Effects, Stock, Fields, Upgrades, Transport };
+enum class PlayFeature { Wallet, Analytics, Focus, Autoplay, Effects, Stock, Fields, Upgrades, Transport, Orders };
 
 /// The field workers' hire and training actions, pressed as the fields window's buttons press them.
 enum class FieldsAction { HireGatherer, TrainGatherer, HirePlanter, TrainPlanter };
@@ -69,6 +69,11 @@ public:
     /// Raises the transport system with this key one level, as a paid purchase of the level does; the new level, or
     /// empty when no system of the running scenes has the key.
     virtual std::optional<int> TransportLevelUp(std::string_view /*key*/) { return std::nullopt; }
+    /// Orders, as the orders window would press or show them: "accept" takes the manual order's shown offer,
+    /// "take" takes the reward of the delivered order; "loading", "delivered" and "idle" hold when the running
+    /// order loads, waits for Take, or no order runs. False when the action did nothing or the state does not hold.
+    virtual bool Order(std::string_view /*action*/) { return false; }
+
     /// Puts a lesson at the head of the tutorial's queue that points the finger at the focus key until it is
     /// tapped; false when the game has no tutorial.
     virtual bool Point(std::string_view /*key*/) { return false; }

@@ -1,11 +1,16 @@
 #include "game/RegisterTypes.h"
 
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/scene/Component.h"
 #include "game/ads/AdsConfig.h"
 #include "game/ads/house/HouseAdvertLayout.h"
 #include "game/analytics/AnalyticsConfig.h"
 #include "game/analytics/AnalyticsInitializer.h"
+#include "game/boosters/BarrelsCarView.h"
+#include "game/boosters/BoosterConfig.h"
+#include "game/boosters/BoostersBootstrap.h"
+#include "game/boosters/VipInvestorView.h"
 #include "game/conditions/UnitLogicInstaller.h"
 #include "game/effects/DestroVfxFromPool.h"
 #include "game/effects/ResourceVFXLayout.h"
@@ -13,8 +18,18 @@
 #include "game/lootboxes/LootboxConfig.h"
 #include "game/lootboxes/LootboxInstaller.h"
 #include "game/lootboxes/LootboxView.h"
+#include "game/managers/ManagerAnimationComponent.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/managers/ManagerView.h"
+#include "game/orders/DeliveryInstallers.h"
+#include "game/orders/OrderCustomers.h"
+#include "game/orders/OrderInstallers.h"
+#include "game/orders/TruckView.h"
+#include "game/managers/SalesManagerInstaller.h"
+#include "game/managers/SkinChanger.h"
+#include "game/marketing/MarketingService.h"
+#include "game/offline/OfflineBootstraper.h"
+#include "game/offline/OfflineServiceConfig.h"
 #include "game/prestige/PrestigeConfig.h"
 #include "game/prestige/PrestigeElementLayouts.h"
 #include "game/prestige/PrestigeModelInstaller.h"
@@ -69,6 +84,10 @@
 #include "game/warehouses/WarehouseConfig.h"
 #include "game/warehouses/final/FinalWarehouseInstaller.h"
 #include "game/warehouses/grid/WarehouseGrid.h"
+#include "game/winery/WineryConfigs.h"
+#include "game/winery/WineryInstaller.h"
+#include "game/winery/world/WineryAnimationController.h"
+#include "game/winery/world/WineryViewService.h"
 #include "game/world/ObjectMarker.h"
 #include "game/world/URL.h"
 
@@ -88,6 +107,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<managers::WarehouseManagerConfig, engine::Asset, managers::ManagerConfig>("WarehouseManagerConfig");
     types.Register<managers::ManagerView, engine::Component>("ManagerView");
     types.Register<managers::ManagerIdlePoints, engine::Component>("ManagerIdlePoints");
+    types.Register<managers::ManagerAnimationComponent, engine::Component>("ManagerAnimationComponent");
+    types.Register<managers::SkinChanger, engine::Component>("SkinChanger");
+    types.Register<managers::SalesManagerInstaller, engine::Component>("SalesManagerInstaller");
 
     // Prestige.
     types.Register<prestige::PrestigeMainConfig, engine::Asset>("PrestigeMainConfig");
@@ -158,6 +180,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
         "IncreaseSoftRewardsForOrdersProductConfig");
     types.Register<store::IncomeMultiplicationProductConfig, engine::Asset>("IncomeMultiplicationProductConfig");
     types.Register<store::NoAdsProductConfig, engine::Asset>("NoAdsProductConfig");
+    types.Register<store::TimeMachineProductConfig, engine::Asset>("TimeMachineProductConfig");
+    types.Register<store::LootBoxProductConfig, engine::Asset>("LootBoxProductConfig");
+    types.Register<store::OfflineTimeLimitProductConfig, engine::Asset>("OfflineTimeLimitProductConfig");
     types.Register<store::SampleProductConfig, engine::Asset>("SampleProductConfig");
     types.Register<store::IAPInstaller, engine::Component>("IAPInstaller");
 
@@ -209,22 +234,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<production::buildings::ProductSpawnPoint, engine::Component>("ProductSpawnPoint");
     types.Register<world::StorePageConfig, engine::Asset>("StorePageConfig");
 
-    // The estate's looks by prestige level, and chests.
-    types.Register<prestige::PrestigePreset, engine::Component>("PrestigePreset");
-    types.Register<prestige::SmallPrestigePreset, prestige::PrestigePreset, engine::Component>("SmallPrestigePreset");
-    types.Register<prestige::MiddlePrestigePreset, prestige::PrestigePreset, engine::Component>("MiddlePrestigePreset");
-    types.Register<prestige::BigPrestigePreset, prestige::PrestigePreset, engine::Component>("BigPrestigePreset");
-    types.Register<prestige::SubPrestigeView, prestige::BasePrestigeView, engine::Component>("SubPrestigeView");
-    types.Register<prestige::PrestigeView, prestige::BasePrestigeView, engine::Component>("PrestigeView");
-    types.Register<prestige::PrestigeInstaller, engine::Component>("PrestigeInstaller");
-    types.Register<prestige::CoinsElementLayout, engine::Component>("CoinsElementLayout");
-    types.Register<prestige::ProductionElementLayout, engine::Component>("ProductionElementLayout");
-    types.Register<lootboxes::LootboxConfig, engine::Asset>("LootboxConfig");
-    types.Register<lootboxes::LootboxContainerConfig, engine::Asset>("LootboxContainerConfig");
-    types.Register<lootboxes::LootboxInstaller, engine::Component>("LootboxInstaller");
-    types.Register<lootboxes::LootboxView, engine::Component>("LootboxView");
-    types.Register<lootboxes::LootboxCamera, engine::Component>("LootboxCamera");
-    types.Register<lootboxes::LootboxSceneInstaller, engine::Component>("LootboxSceneInstaller");
     // The tutorial: its lessons as data, their conditions and steps, the dialogs, the sleep lessons.
     {
         namespace cfg = tutorial::config;
@@ -263,6 +272,63 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<quests::QuestLibraryConfig, engine::Asset>("QuestLibraryConfig");
     types.Register<quests::QuestSystemInstaller, engine::Component>("QuestSystemInstaller");
     types.Register<quests::ActiveQuestsPoolInitializer, engine::Component>("ActiveQuestsPoolInitializer");
+
+    // The estate's looks by prestige level, and chests.
+    types.Register<prestige::PrestigePreset, engine::Component>("PrestigePreset");
+    types.Register<prestige::SmallPrestigePreset, prestige::PrestigePreset, engine::Component>("SmallPrestigePreset");
+    types.Register<prestige::MiddlePrestigePreset, prestige::PrestigePreset, engine::Component>("MiddlePrestigePreset");
+    types.Register<prestige::BigPrestigePreset, prestige::PrestigePreset, engine::Component>("BigPrestigePreset");
+    types.Register<prestige::SubPrestigeView, prestige::BasePrestigeView, engine::Component>("SubPrestigeView");
+    types.Register<prestige::PrestigeView, prestige::BasePrestigeView, engine::Component>("PrestigeView");
+    types.Register<prestige::PrestigeInstaller, engine::Component>("PrestigeInstaller");
+    types.Register<prestige::CoinsElementLayout, engine::Component>("CoinsElementLayout");
+    types.Register<prestige::ProductionElementLayout, engine::Component>("ProductionElementLayout");
+    types.Register<lootboxes::LootboxConfig, engine::Asset>("LootboxConfig");
+    types.Register<lootboxes::LootboxContainerConfig, engine::Asset>("LootboxContainerConfig");
+    types.Register<lootboxes::LootboxInstaller, engine::Component>("LootboxInstaller");
+    types.Register<lootboxes::LootboxView, engine::Component>("LootboxView");
+    types.Register<lootboxes::LootboxCamera, engine::Component>("LootboxCamera");
+    types.Register<lootboxes::LootboxSceneInstaller, engine::Component>("LootboxSceneInstaller");
+
+    // The wine bar.
+    types.Register<winery::WineryOrdersConfig, engine::Asset>("WineryOrdersConfig");
+    types.Register<winery::WineryPrestigeResourceConfig, engine::Asset>("WineryPrestigeResourceConfig");
+    types.Register<winery::WineryBuildingConfig, engine::Asset>("WineryBuildingConfig");
+    types.Register<orders::WineCharacterConfigSo, engine::Asset, orders::CharacterConfigSO>("WineCharacterConfigSo");
+    types.Register<orders::WineryOrderSkipConfig, engine::Asset, orders::OrderSkipConfig>("WineryOrderSkipConfig");
+    types.Register<winery::WineryGuestsConfig, engine::Asset>("WineryGuestsConfig");
+    types.Register<winery::WineryInstaller, engine::Component>("WineryInstaller");
+    types.Register<winery::world::WineryView, engine::Component>("WineryView");
+    types.Register<winery::world::WineryViewInstaller, engine::Component>("WineryViewInstaller");
+    types.Register<winery::world::WineryAnimationController, engine::Component>("WineryAnimationController");
+
+    // Orders: their installers, customers and skip prices, and the truck with its loaders.
+    types.Register<orders::OrdersSystemInstaller, engine::Component>("OrdersSystemInstaller");
+    types.Register<orders::OrdersGeneratorInstaller, engine::Component>("OrdersGeneratorInstaller");
+    types.Register<orders::OrdersBootstrapInstaller, engine::Component>("OrdersBootstrapInstaller");
+    types.Register<orders::CharacterConfigSO, engine::Asset>("CharacterConfigSO");
+    types.Register<orders::OrderSkipConfig, engine::Asset>("OrderSkipConfig");
+    types.Register<orders::TruckView, engine::Component>("TruckView");
+    types.Register<orders::TruckInstaller, engine::Component>("TruckInstaller");
+    types.Register<orders::ExecutorTransportInstaller, engine::Component>("ExecutorTransportInstaller");
+    types.Register<orders::ExecutorWineryInstaller, engine::Component>("ExecutorWineryInstaller");
+    types.Register<orders::TransportCapacitySetter, engine::Component>("TransportCapacitySetter");
+    // Boosters and their scene views.
+    types.Register<boosters::BoosterConfig, engine::Asset>("BoosterConfig");
+    types.Register<boosters::BoostersInstaller, engine::Component>("BoostersInstaller");
+    types.Register<boosters::BoostersBootstrap, engine::Component>("BoostersBootstrap");
+    types.Register<boosters::BarrelsCarView, engine::Component>("BarrelsCarView");
+    types.Register<boosters::VipInvestorView, engine::Component>("VipInvestorView");
+    types.Register<boosters::InvestorWalker, engine::Component>("InvestorWalker");
+    types.Register<boosters::CarDoorBehaviour, engine::StateMachineBehaviour>("CarDoorBehaviour");
+    types.Register<boosters::CarOutBehaviour, engine::StateMachineBehaviour>("CarOutBehaviour");
+    // Income on return.
+    types.Register<offline::OfflineServiceConfig, engine::Asset>("OfflineServiceConfig");
+    types.Register<offline::OfflineServiceInstaller, engine::Component>("OfflineServiceInstaller");
+
+    // The advertising campaign.
+    types.Register<marketing::MarketingConfig, engine::Asset>("MarketingConfig");
+    types.Register<marketing::MarketingInstaller, engine::Component>("MarketingInstaller");
 }
 
 }  // namespace game

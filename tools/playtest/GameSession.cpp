@@ -240,6 +240,7 @@ public:
             .Upgrade(productionKey,
                      track == UpgradeTrack::Revenue ? app::UpgradeTrack::Revenue : app::UpgradeTrack::Speed);
     }
+    bool Order(const std::string& action) override { return Probe(app::PlayFeature::Orders, "orders").Order(action); }
     std::optional<glm::vec2> FocusPoint(const std::string& key) override {
         return Probe(app::PlayFeature::Focus, "focus keys").FocusScreenPoint(key);
     }

@@ -117,6 +117,9 @@ public:
     /// Raises a standing building's upgrade track by one, paid as the building panel pays; false when the game did
     /// nothing.
     virtual bool Upgrade(const std::string& productionKey, UpgradeTrack track) = 0;
+    /// An order action or state check ("accept", "take", "loading", "delivered", "idle"); false when the game did
+    /// nothing or the state does not hold.
+    virtual bool Order(const std::string& /*action*/) { return false; }
 
     virtual void SetAdvertMode(engine::AdvertMode mode) = 0;
     virtual void Screenshot(const std::string& file) = 0;

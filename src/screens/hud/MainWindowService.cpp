@@ -10,15 +10,31 @@ using windows::MainButton;
 MainWindowService::MainWindowService(MainWindowLayout& layout, windows::CommonUIService& commonUIService,
                                      ContainerAppearingAnimLayouts& containerAppearingAnimLayouts,
                                      game::transport::TransportSleepCheckerService& transportSleepCheckerService,
-                                     engine::UiSystem& ui)
+                                     engine::UiSystem& ui,
+                                     game::orders::availability::OrderAvailableService& orderAvailableService)
     : _layout(layout),
       _commonUIService(commonUIService),
       _containerAppearingAnimLayouts(containerAppearingAnimLayouts),
       _transportSleepCheckerService(transportSleepCheckerService),
-      _ui(ui) {
+      _ui(ui),
+      _orderAvailableService(orderAvailableService) {
+    AddBlocker();
     AddListeners();
     _commonUIService.OnCloseWindowEvent.Subscribe(*this, &MainWindowService::ShowMainElements);
     _commonUIService.OnOpenWindowEvent.Subscribe(*this, &MainWindowService::HideMainElements);
+}
+
+void MainWindowService::AddBlocker() {
+    core::widgets::ButtonLayout* orders = _layout.TaskWindowButton.Get();
+    if (orders == nullptr) {
+        return;
+    }
+    orders->SetInteractable(_orderAvailableService.IsAvailable());
+    _orderAvailableService.OnChangeAvailable.Subscribe(*this, [this](bool available) {
+        if (core::widgets::ButtonLayout* button = _layout.TaskWindowButton.Get()) {
+            button->SetInteractable(available);
+        }
+    });
 }
 
 void MainWindowService::AddListeners() {

@@ -4,6 +4,7 @@
 #include "engine/runtime/Owner.h"
 #include "engine/runtime/Tweens.h"
 #include "engine/ui/UiSystem.h"
+#include "game/orders/availability/OrderAvailableService.h"
 #include "game/transport/agents/SleepServices.h"
 #include "screens/hud/AppearingAnimLayout.h"
 #include "screens/hud/MainWindowLayout.h"
@@ -12,7 +13,8 @@
 namespace screens::hud {
 
 /// Runs the main interface: each button opens its window, and a button whose window the game does not have is
-/// hidden rather than left dead; the sleep button sends the camera to a sleeping transport. While a window opens the
+/// hidden rather than left dead; the sleep button sends the camera to a sleeping transport. The orders button takes
+/// taps only while orders exist. While a window opens the
 /// whole interface fades out and the edge elements slide away; when one closes they come back. There is no count of
 /// open windows: the interface follows the last event.
 class MainWindowService : public engine::Owner {
@@ -22,7 +24,8 @@ public:
     ENGINE_INJECT(MainWindowService(MainWindowLayout& layout, windows::CommonUIService& commonUIService,
                                     ContainerAppearingAnimLayouts& containerAppearingAnimLayouts,
                                     game::transport::TransportSleepCheckerService& transportSleepCheckerService,
-                                    engine::UiSystem& ui));
+                                    engine::UiSystem& ui,
+                                    game::orders::availability::OrderAvailableService& orderAvailableService));
 
     MainWindowLayout& MainWindow() const { return _layout; }
 
@@ -30,6 +33,7 @@ public:
     void ShowMainElements();
 
 private:
+    void AddBlocker();
     void AddListeners();
     void Wire(core::widgets::ButtonLayout* button, windows::MainButton opens);
 
@@ -38,6 +42,7 @@ private:
     ContainerAppearingAnimLayouts& _containerAppearingAnimLayouts;
     game::transport::TransportSleepCheckerService& _transportSleepCheckerService;
     engine::UiSystem& _ui;
+    game::orders::availability::OrderAvailableService& _orderAvailableService;
 };
 
 /// Binds the main interface given in the editor, the list of its edge elements and its service, built at start.

@@ -1,4 +1,5 @@
 // expect, grant, burst, stock, store, adverts, hire, train, upgrade, levelup: what the game holds, read and set.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -108,6 +109,23 @@ void AddStateCommands(Commands& commands) {
         }
         throw ScriptError(line.number,
                           fmt::format("wanted reward, close, fail or unready; there was {}", line.tokens[1].text));
+    });
+
+    // `order accept|take|loading|delivered|idle`: the orders window's Accept and Take, and the running order's state.
+    commands.Add("order", "order accept|take|loading|delivered|idle", [](const ScriptLine& line) -> Action {
+        ExpectWords(line, 2, "order accept|take|loading|delivered|idle");
+        const std::string action = line.tokens[1].text;
+        constexpr std::array<std::string_view, 5> Actions{"accept", "take", "loading", "delivered", "idle"};
+        if (std::find(Actions.begin(), Actions.end(), action) == Actions.end()) {
+            throw ScriptError(line.number,
+                              fmt::format("wanted accept, take, loading, delivered or idle; there was {}", action));
+        }
+        return [action](Play& play) {
+            if (!play.Session().Order(action)) {
+                throw Failure(
+                    fmt::format("wanted order {}; the game did not (no such order, or not in that state)", action));
+            }
+        };
     });
 
     // `upgrade PRODUCTION revenue|speed`: the building panel's upgrade buttons, paid from the wallet.

@@ -1,0 +1,73 @@
+#include "game/orders/OrderInstallers.h"
+
+#include "core/startup/StartSteps.h"
+#include "engine/scene/SceneObject.h"
+#include "game/orders/DeliveryServices.h"
+#include "game/orders/OrderBootstraps.h"
+#include "game/orders/OrderGenerator.h"
+#include "game/orders/OrderQueue.h"
+#include "game/orders/ResourcePricing.h"
+#include "game/winery/WineryAvailableService.h"
+
+namespace game::orders {
+
+namespace {
+
+/// Puts the winery bootstrap's container first among the start steps.
+struct WineryStartStepRegistration {
+    ENGINE_INJECT(WineryStartStepRegistration(core::startup::StartStepContainers& steps, WineryDiContainer& winery)) {
+        steps.containers.insert(steps.containers.begin(), &winery);
+    }
+};
+
+}  // namespace
+
+void OrdersSystemInstaller::Bind(engine::Container& c) {
+    c.Bind<OrderContainer>().NonLazy();
+    c.Bind<OrderQueue>().NonLazy();
+    c.Bind<OrderTransitionService>().NonLazy();
+    c.Bind<OrderRunner>().NonLazy();
+    c.Bind<IOrderDeliveryService, OrderDeliveryService>().NonLazy();
+    c.Bind<ExecutionTransportDeliveryService>().NonLazy();
+    c.Bind<ExecutionWineryDeliveryService>().NonLazy();
+    c.Bind<ILootboxOpener, LootboxServiceOpener>();
+    c.Bind<IWineryStock, WineryWarehouseStock>();
+}
+
+void OrdersSystemInstaller::InstallBindings(engine::Container& container) { Bind(container); }
+
+void OrdersGeneratorInstaller::InstallBindings(engine::Container& c) {
+    if (!_characterConfig) {
+        throw engine::InjectionError("OrdersGeneratorInstaller on " + Object().Path() + " needs its customers");
+    }
+    c.Bind<CharacterConfigSO>().FromInstance(*_characterConfig);
+    c.Bind<WineryAvailabilitySlot>()
+        .FromMethod([](engine::Container& container) {
+            auto slot = std::make_unique<WineryAvailabilitySlot>();
+            slot->SetItem(&container.Resolve<winery::WineryAvailableService>());
+            return slot;
+        })
+        .NonLazy();
+    c.Bind<UnlockedResources>().NonLazy();
+    c.Bind<CostResourceCalculator>().NonLazy();
+    c.Bind<WarehouseParamsCalculator>().NonLazy();
+    c.Bind<OrderGenerator>().NonLazy();
+}
+
+void OrdersBootstrapInstaller::InstallBindings(engine::Container& c) {
+    if (!_orderSkipConfig) {
+        throw engine::InjectionError("OrdersBootstrapInstaller on " + Object().Path() + " needs its skip prices");
+    }
+    c.Bind<OrderSkipConfig>().FromInstance(*_orderSkipConfig);
+    c.Bind<ManualOrderBootstrap>().NonLazy();
+    c.Bind<AutoOrderBootstrap>().NonLazy();
+    c.Bind<IWineryParty, WineryModelParty>();
+    c.Bind<WineryOrderBootstrap>().NonLazy();
+    auto& winery = c.CreateChild<WineryDiContainer>(
+        engine::ContainerOptions{.name = "winery-orders", .ignoreEager = true, .scene = c.GetScene()});
+    winery.Bind<core::startup::IBootstraper, WineryOrderStartStep>();
+    c.Bind<WineryDiContainer>().FromInstance(winery);
+    c.Bind<WineryStartStepRegistration>().NonLazy();
+}
+
+}  // namespace game::orders

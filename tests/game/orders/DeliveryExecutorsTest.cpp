@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "game/orders/DeliveryExecutors.h"
+#include "game/orders/OrderWorld.h"
+#include "game/transport/agents/DestinationTrigger.h"
+
+namespace {
+
+using namespace orders_test;
+using Resource = core::resources::IResourceConfig;
+
+/// A stock point that keeps its stock, reserve and booked space per resource, with nothing else.
+struct Ledger : game::warehouses::IWarehouseService, game::warehouses::IWarehouseTriggers {
+    std::map<std::string, double> stock, reserve, booked;
+    double capacity = 100;
+    std::string Key() const override { return "ledger"; }
+    game::transport::DestinationTrigger* TriggerInput() const override { return nullptr; }
+    game::transport::DestinationTrigger* TriggerOutput() const override { return nullptr; }
+    game::warehouses::Warehouse& GetWarehouse() override { throw std::logic_error("no warehouse"); }
+    void MoveToReserve(const Resource& r, double v) override {
+        stock[r.GetKey()] -= v;
+        reserve[r.GetKey()] += v;
+    }
+    void SubstractFromReserve(const Resource& r, double v) override { reserve[r.GetKey()] -= v; }
+    void AddToWarehouse(const Resource& r, double v) override { stock[r.GetKey()] += v; }
+    void SubstractFromWarehouse(const Resource& r, double v) override { stock[r.GetKey()] -= v; }
+    void AddViewListener(const Resource&, std::function<void(double)>) override {}
+    double GetResourceInMainWarehouse(const Resource& r) override { return stock[r.GetKey()]; }
+    double GetEmptySpace(const Resource& r) override { return capacity - stock[r.GetKey()]; }
+    double GetAllEmptySpace(const Resource& r) override {
+        return capacity - stock[r.GetKey()] - reserve[r.GetKey()] - booked[r.GetKey()];
+    }
+    void ReserveSpaceForDelivery(const Resource& r, double v) override { booked[r.GetKey()] += v; }
+    void UnreserveSpaceForDelivery(const Resource& r, double v) override { booked[r.GetKey()] -= v; }
+    int GetFullnessPercentage() override { return 0; }
+    void WipeWarehouse() override {}
+    void ReplaceInContainer() override {}
+    void RemoveFromContainer() override {}
+};
+
+struct Executors : ::testing::Test, OrderWorld {
+    /// Carries every queued transfer order: loads, then unloads it.
+    int CarryAll() {
+        int carried = 0;
+        while (auto batch = transfers.Dequeue(1)) {
+            for (auto& order : *batch) {
+                order->CompleteLoadingResourceOrder();
+                order->CompleteUnloadingResourceOrder();
+                ++carried;
+            }
+        }
+        return carried;
+    }
+
+    Ledger finalStock;
+    game::transport::ContainerOfTransferOrderContainer registry;
+    game::transport::TransferOrderContainer transfers{registry};
+    game::transport::ContainerOfContainerTransportAgentInContext allAgents;
+    game::transport::ContainerOfTransportAgentInContext agents{allAgents};
+};
+
+TEST_F(Executors, TheTruckIsLoadedOneUnitAFrameWhileTheWarehouseHasStock) {
+    game::transport::DestinationTrigger bay;
+    TruckView truckView;
+    ExecutorTransportContext executor(transfers, finalStock, bay, finalStock, agents, launch.runner, truckView,
+                                      truckLoading);
+    finalStock.stock["resources/barrel"] = 2;
+    auto order = Auto(5);
+    order->Execute();
+    EXPECT_EQ(transfers.Count(), 0) << "the first unit goes one frame after the start";
+    launch.Frames(1);
+    EXPECT_EQ(transfers.Count(), 1);
+    EXPECT_EQ(finalStock.reserve["resources/barrel"], 1);
+    launch.Frames(5);
+    EXPECT_EQ(transfers.Count(), 2) << "two in stock: two posted, then the loading waits";
+    EXPECT_EQ(CarryAll(), 2);
+    EXPECT_EQ(finalStock.reserve["resources/barrel"], 0);
+    EXPECT_EQ(order->OrderData().TransportationsData().CompletedValue, 2);
+    finalStock.stock["resources/barrel"] = 3;
+    launch.Frames(3);
+    EXPECT_EQ(CarryAll(), 3);
+    EXPECT_EQ(truck.trips, 1) << "the fifth unit completes the loading and the truck leaves";
+}
+
+TEST_F(Executors, UnitsOfARemovedOrderNeverCountForTheNext) {
+    game::transport::DestinationTrigger bay;
+    TruckView truckView;
+    ExecutorTransportContext executor(transfers, finalStock, bay, finalStock, agents, launch.runner, truckView,
+                                      truckLoading);
+    finalStock.stock["resources/barrel"] = 10;
+    auto first = Auto(3);
+    first->Execute();
+    launch.Frames(1);
+    first->RejectAll();
+    EXPECT_EQ(transfers.Count(), 0) << "the removal clears the queue";
+    auto second = Auto(2);
+    second->Execute();
+    launch.Frames(3);
+    EXPECT_EQ(CarryAll(), 2);
+    EXPECT_EQ(second->OrderData().TransportationsData().CompletedValue, 2);
+    EXPECT_EQ(first->OrderData().TransportationsData().CompletedValue, 0);
+}
+
+struct WineryExecutors : Executors {
+    WineryExecutors() {
+        state.services.AddItem(route->TransportNodes().front().From()->Config(), finalStock);
+        state.services.AddItem(route->TransportNodes().front().To()->Config(), bar);
+        finalStock.stock["resources/barrel_aged"] = 10;
+    }
+    const game::transport::TransportNodeSO* route =
+        state.assets.Load<game::transport::TransportNodeSO>("Configs/Transport/Routes/FinalToWinery");
+    Ledger bar;
+    game::production::ProductionModelsContainer productions;
+    std::unique_ptr<game::prestige::PrestigeWipeService> wipeService =
+        std::make_unique<game::prestige::PrestigeWipeService>(state.wallet, productions, state.services, registry,
+                                                              allAgents, state.transportSystems);
+};
+
+TEST_F(WineryExecutors, BarrelsGoOneASecondBookedAtBothEndsAndAWipeGivesTheBookingsBack) {
+    ExecutorWineryContext executor(transfers, state.services, launch.runner, *wipeService,
+                                   route->TransportNodes().front(), barLoading);
+    auto order = Winery(3);
+    order->Accept();
+    order->Execute();
+    launch.Frames(1, 1.0);
+    EXPECT_EQ(transfers.Count(), 1);
+    EXPECT_EQ(bar.booked["resources/barrel_aged"], 1);
+    EXPECT_EQ(finalStock.reserve["resources/barrel_aged"], 1);
+    EXPECT_EQ(CarryAll(), 1);
+    EXPECT_EQ(bar.stock["resources/barrel_aged"], 1);
+    EXPECT_EQ(bar.booked["resources/barrel_aged"], 0);
+    launch.Frames(1, 1.0);
+    EXPECT_EQ(bar.booked["resources/barrel_aged"], 1);
+
+    wipeService->RaiseWipedOnly();
+    EXPECT_EQ(transfers.Count(), 0);
+    EXPECT_EQ(executor.NumResource(), 0);
+    EXPECT_EQ(bar.booked["resources/barrel_aged"], 0) << "the wiped delivery's booking is given back";
+    launch.Frames(3, 1.0);
+    EXPECT_EQ(transfers.Count(), 0) << "nothing is posted after the wipe";
+}
+
+TEST_F(WineryExecutors, AFullBarPausesThePostingWithoutLosingTheCount) {
+    ExecutorWineryContext executor(transfers, state.services, launch.runner, *wipeService,
+                                   route->TransportNodes().front(), barLoading);
+    bar.capacity = 1;
+    auto order = Winery(3);
+    order->Execute();
+    launch.Frames(3, 1.0);
+    EXPECT_EQ(transfers.Count(), 1);
+    EXPECT_EQ(executor.NumResource(), 2);
+    order->RejectAll();
+    EXPECT_EQ(bar.booked["resources/barrel_aged"], 0) << "breaking the delivery gives its booking back";
+}
+
+}  // namespace

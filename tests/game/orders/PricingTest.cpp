@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/runtime/Cast.h"
+#include "game/orders/OrderFlow.h"
+
+namespace {
+
+using namespace orders_test;
+
+struct Pricing : ::testing::Test, OrderFlow {
+    double Cost(const std::string& id) { return Get<CostResourceCalculator>().GetCost(Resource(id)); }
+};
+
+TEST_F(Pricing, AUnitIsWorthTheBuiltRevenuesWeightedPlusFiftyTimesPrestige) {
+    Start();
+    EXPECT_EQ(Cost("resources/barrel_aged"), 50) << "nothing built, prestige multiplier 1";
+    BuildCellar(1);
+    const double revenue = cellar->Upgrades.ProductionAttributes.GetBaseRevenue();
+    EXPECT_EQ(Cost("resources/barrel_aged"), revenue * 1 + 50);
+    EXPECT_EQ(Cost("resources/bottles"), revenue * 4 + 50);
+    EXPECT_THROW(Cost("resources/soft"), std::invalid_argument);
+}
+
+TEST_F(Pricing, TheSummaryFollowsTheStockAndAnEmptyGridReadsAsEmpty) {
+    Start();
+    auto& summary = Get<WarehouseParamsCalculator>();
+    EXPECT_EQ(summary.AllCountResource().Value(), 0);
+    ASSERT_EQ(summary.AllResourcesInWarehouse().Value().size(), 2U);
+    Stock("resources/barrel_aged", 3);
+    Stock("resources/bottles", 2);
+    EXPECT_EQ(summary.AllCountResource().Value(), 5);
+    EXPECT_EQ(summary.EstimatedCost().Value(), 3 * 50.0 + 2 * 50.0);
+    EXPECT_EQ(summary.AllResourcesInWarehouse().Value()[0].Value, 3);
+    EXPECT_EQ(summary.PercentCapacity().Value(), 0.0F) << "a grid of capacity 0 is empty, not 0/0";
+    EXPECT_FALSE(std::isnan(summary.PercentCapacity().Value()));
+}
+
+TEST_F(Pricing, RewardCurvesFollowTheOrderSize) {
+    struct Case {
+        double amount;
+        int coins;
+        int barGoods;
+    };
+    for (Case c : {Case{1, 5, 4}, Case{2, 6, 5}, Case{100, 18, 15}}) {
+        TransportationData order("resources/barrel_aged", c.amount);
+        EXPECT_EQ(static_cast<int>(RewardDataFactory::GetManagerCoins(order)), c.coins) << c.amount;
+        EXPECT_EQ(engine::RoundHalfEven(RewardDataFactory::GetChessOrWinegrassResource(order)), c.barGoods) << c.amount;
+    }
+}
+
+TEST_F(Pricing, NothingToOrderIsAnErrorOfTheGenerator) {
+    Start();
+    EXPECT_THROW(Get<OrderGenerator>().GenerateManualOrder(), std::runtime_error);
+    BuildCellar(1);
+    auto order = Get<OrderGenerator>().GenerateAutoOrder();
+    EXPECT_EQ(order->TransportationsData().Key, "resources/barrel_aged") << "a good a built production makes";
+    const double amount = order->TransportationsData().TargetValue;
+    EXPECT_TRUE(amount == 1 || amount == 2);
+    ASSERT_EQ(order->RewardData().Reward.size(), 1U) << "automatic orders pay soft currency only";
+    EXPECT_EQ(order->RewardData().Reward[0].Key, "resources/soft");
+}
+
+TEST_F(Pricing, WhileTheBarIsOpenAManualOrderOffersAtMostOneChestAndOneBarReward) {
+    Stock("resources/barrel_aged", 10);
+    Start();
+    barClosed.SetValue(true);
+    int chests = 0;
+    int barGoods = 0;
+    for (int i = 0; i < 200; ++i) {
+        auto manual = Get<OrderGenerator>().GenerateManualOrder();
+        int orderChests = 0;
+        int orderBarGoods = 0;
+        for (const auto& offer : manual->Orders) {
+            orderChests += offer->RewardData().IsLootbox() ? 1 : 0;
+            orderBarGoods += (offer->RewardData().IsChess() || offer->RewardData().IsWineglass()) ? 1 : 0;
+        }
+        EXPECT_LE(orderChests, 1);
+        EXPECT_LE(orderBarGoods, 1);
+        chests += orderChests;
+        barGoods += orderBarGoods;
+    }
+    EXPECT_GT(chests, 0);
+    EXPECT_GT(barGoods, 0);
+    EXPECT_GT(counters.values["ftue_generated_wineglass_or_cheese"], 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OrderSkipPrice, TheWaitOfAManualOrderCostsElevenGemsAtFirstAndOneAtTheEnd) {
+    orders_test::OrderWorld world;
+    const auto* skip = world.state.assets.Load<game::orders::OrderSkipConfig>("Configs/Orders/OrderSkip");
+    ASSERT_NE(skip, nullptr);
+    EXPECT_EQ(skip->GetValue(120), 11);
+    EXPECT_EQ(skip->GetValue(119), 11);
+    EXPECT_EQ(skip->GetValue(0), 1) << "0.9 s left is priced at level 0";
+}
+
+}  // namespace
