@@ -21,15 +21,15 @@
 #include "game/managers/ManagerAnimationComponent.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/managers/ManagerView.h"
-#include "game/orders/DeliveryInstallers.h"
-#include "game/orders/OrderCustomers.h"
-#include "game/orders/OrderInstallers.h"
-#include "game/orders/TruckView.h"
 #include "game/managers/SalesManagerInstaller.h"
 #include "game/managers/SkinChanger.h"
 #include "game/marketing/MarketingService.h"
 #include "game/offline/OfflineBootstraper.h"
 #include "game/offline/OfflineServiceConfig.h"
+#include "game/orders/DeliveryInstallers.h"
+#include "game/orders/OrderCustomers.h"
+#include "game/orders/OrderInstallers.h"
+#include "game/orders/TruckView.h"
 #include "game/prestige/PrestigeConfig.h"
 #include "game/prestige/PrestigeElementLayouts.h"
 #include "game/prestige/PrestigeModelInstaller.h"
@@ -296,7 +296,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<winery::WineryBuildingConfig, engine::Asset>("WineryBuildingConfig");
     types.Register<orders::WineCharacterConfigSo, engine::Asset, orders::CharacterConfigSO>("WineCharacterConfigSo");
     types.Register<orders::WineryOrderSkipConfig, engine::Asset, orders::OrderSkipConfig>("WineryOrderSkipConfig");
-    types.Register<winery::WineryGuestsConfig, engine::Asset>("WineryGuestsConfig");
     types.Register<winery::WineryInstaller, engine::Component>("WineryInstaller");
     types.Register<winery::world::WineryView, engine::Component>("WineryView");
     types.Register<winery::world::WineryViewInstaller, engine::Component>("WineryViewInstaller");
