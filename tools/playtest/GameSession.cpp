@@ -258,6 +258,8 @@ public:
         return next;
     }
 
+    std::vector<glm::vec2> WorldTaps() override { return Probe(app::PlayFeature::Autoplay, "autoplay").WorldTaps(); }
+
     int TransportLevelUp(const std::string& key) override {
         const std::optional<int> level = Probe(app::PlayFeature::Transport, "transport").TransportLevelUp(key);
         if (!level) {
