@@ -88,7 +88,9 @@ void OrdersTestEnvironmentInstaller::Describe(engine::Fields& f) {
 void OrdersTestEnvironmentInstaller::InstallBindings(engine::Container& container) {
     container.Bind<core::resources::IResourceConfig>().FromInstance(*_barrelsConfig.Get());
     container.Bind<game::warehouses::WarehouseConfigSO>().FromInstance(*_warehouseConfigSo.Get());
-    container.Bind<OrdersTestEnvironment>().FromNewComponentOnNewObject<OrdersTestEnvironment>("OrdersTestEnvironment").NonLazy();
+    container.Bind<OrdersTestEnvironment>()
+        .FromNewComponentOnNewObject<OrdersTestEnvironment>("OrdersTestEnvironment")
+        .NonLazy();
 }
 
 }  // namespace devtools

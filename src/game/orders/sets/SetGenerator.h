@@ -33,7 +33,9 @@ public:
     int GenerateNumResourceInOrder(const std::string& resource);
     float GenerateOrderPriceCoefficient() { return _random.Range(0.8f, 1.4f); }
     float GenerateOrderSizeCoefficient() { return _random.Range(0.4f, 1.0f); }
-    float GenerateOrderSizeCoefficientInEmptySlot() { return GetSizeMultiplier() * static_cast<float>(_random.Range(1, 4)); }
+    float GenerateOrderSizeCoefficientInEmptySlot() {
+        return GetSizeMultiplier() * static_cast<float>(_random.Range(1, 4));
+    }
     float GetSizeMultiplier() const;
 
 private:

@@ -198,7 +198,8 @@ void OrdersData::Describe(engine::Fields& f) {
 OrdersDataCaretaker::OrdersDataCaretaker(core::storage::IDataStorageService& storage, std::shared_ptr<OrdersData> data,
                                          std::string key)
     : _storage(storage), _data(std::move(data)), _key(std::move(key)) {
-    _data->OnUpdate.Subscribe(*this, [this] { _storage.SetData<OrdersData>(_key, _data, core::storage::SaveMode::Save); });
+    _data->OnUpdate.Subscribe(*this,
+                              [this] { _storage.SetData<OrdersData>(_key, _data, core::storage::SaveMode::Save); });
 }
 
 }  // namespace game::orders::sets

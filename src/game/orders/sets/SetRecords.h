@@ -18,8 +18,15 @@ class IDataStorageService;
 namespace game::orders::sets {
 
 /// Where an order set stands in its round. Stored as its number.
-enum class Status : std::int32_t { None = -1, NewOrder = 0, Waiting = 1, PreDelivery = 2, Delivery = 3,
-                                   Transportation = 4, Reward = 5 };
+enum class Status : std::int32_t {
+    None = -1,
+    NewOrder = 0,
+    Waiting = 1,
+    PreDelivery = 2,
+    Delivery = 3,
+    Transportation = 4,
+    Reward = 5
+};
 enum class OrderType : std::int32_t { Regular = 0, Auto = 1, Winery = 2 };
 
 const char* TypeName(OrderType type);
@@ -144,8 +151,7 @@ private:
 /// Writes a machine's set back under its key on every change of the set.
 class OrdersDataCaretaker : public engine::Owner {
 public:
-    OrdersDataCaretaker(core::storage::IDataStorageService& storage, std::shared_ptr<OrdersData> data,
-                        std::string key);
+    OrdersDataCaretaker(core::storage::IDataStorageService& storage, std::shared_ptr<OrdersData> data, std::string key);
 
 private:
     core::storage::IDataStorageService& _storage;

@@ -40,8 +40,8 @@ struct Shelf : game::warehouses::IWarehouseService, game::warehouses::IWarehouse
 struct SetDelivery : SetWorld, ::testing::Test {
     void Begin() {
         Start();
-        delivery = std::make_unique<OrderSetDeliveryService>(machines->service, transfers, shelf, bay,
-                                                             state.resources, shelf, &machines->truck);
+        delivery = std::make_unique<OrderSetDeliveryService>(machines->service, transfers, shelf, bay, state.resources,
+                                                             shelf, &machines->truck);
     }
     int CarryAll() {
         int carried = 0;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "game/conditions/GameState.h"
 #include "game/orders/ResourcePricing.h"
 #include "game/orders/sets/SetGenerator.h"
 #include "game/production/ProductionModelsContainer.h"
-#include "game/conditions/GameState.h"
 
 namespace sets_test {
 namespace {
