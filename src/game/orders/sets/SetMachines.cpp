@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 #include "core/storage/IDataStorageService.h"
 #include "engine/runtime/Routine.h"
@@ -52,6 +53,11 @@ RoundMachine<NewState>::RoundMachine(core::storage::IDataStorageService& storage
     _offers.AddEvents(&_events);
     OnWaitingTimeUpdated.Subscribe(*this, [this](int seconds) { _waiting.SetWaitingTime(seconds); });
     _newState = &_offers;
+    if constexpr (std::is_same_v<NewState, NewOrderStateAuto>) {
+        if (in.watched) {
+            _offers.Watch(*in.watched);
+        }
+    }
 }
 
 template class RoundMachine<NewOrderStateRegular>;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/startup/ICoroutineRunner.h"
@@ -20,6 +21,8 @@ struct StateInputs {
     engine::Random& random;
     IOrdersService& service;
     core::clock::TimeTweenerFactory& timers;
+    /// The automatic offers' warehouse watch; without it they are accepted only by hand.
+    std::optional<NewOrderStateAuto::Watched> watched = std::nullopt;
 };
 
 /// One kind's round over its saved set: the set is read under the kind's key and written back on every change.

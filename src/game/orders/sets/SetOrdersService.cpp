@@ -29,8 +29,9 @@ OrdersService::OrdersService(const CharacterConfigSO& customers, OrdersDirector&
     });
 }
 
-void OrdersService::Start(IOrderMaker& maker, engine::Random& random, core::clock::TimeTweenerFactory& timers) {
-    const StateInputs inputs{maker, _customers, random, *this, timers};
+void OrdersService::Start(IOrderMaker& maker, engine::Random& random, core::clock::TimeTweenerFactory& timers,
+                          std::optional<NewOrderStateAuto::Watched> watched) {
+    const StateInputs inputs{maker, _customers, random, *this, timers, watched};
     if (!_director.Initialised()) {
         _director.InitStateMachines(inputs);
     }

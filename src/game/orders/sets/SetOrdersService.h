@@ -52,7 +52,8 @@ public:
                   quests::IAchievementsChannel& channel);
 
     /// Starts the director, now that orders are available.
-    void Start(IOrderMaker& maker, engine::Random& random, core::clock::TimeTweenerFactory& timers);
+    void Start(IOrderMaker& maker, engine::Random& random, core::clock::TimeTweenerFactory& timers,
+               std::optional<NewOrderStateAuto::Watched> watched = std::nullopt);
 
     std::vector<CharacterConfig> Characters() const override;
     OrdersData& RegularOrdersData() override { return _director.Regular().Data(); }

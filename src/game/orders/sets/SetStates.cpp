@@ -3,8 +3,14 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/startup/ICoroutineRunner.h"
 #include "game/orders/OrderCustomers.h"
 #include "game/orders/sets/SetOrdersService.h"
+#include "game/parameters/GlobalParameters.h"
+#include "game/parameters/Parameters.h"
+#include "game/wallet/ResourceConfigsContainer.h"
+#include "game/warehouses/IWarehouseService.h"
+#include "game/warehouses/WarehouseRegistries.h"
 
 namespace game::orders::sets {
 
@@ -106,6 +112,35 @@ void NewOrderStateAuto::GenerateNewOrders() {
     if (_events != nullptr && _events->OnRefreshOrders) {
         _events->OnRefreshOrders(*_data);
     }
+}
+
+void NewOrderStateAuto::Watch(Watched watched) {
+    _watched.emplace(watched);
+    auto& enabled = watched.parameters.GetParameter<parameters::AutoOrdersEnabled>();
+    enabled.Updated().Subscribe(*this, [this, &enabled] { SwitchWatch(enabled.GetValue()); });
+    SwitchWatch(enabled.GetValue());
+}
+
+void NewOrderStateAuto::SwitchWatch(bool on) {
+    if (on == _watching) {
+        return;
+    }
+    _watching = on;
+    if (!on) {
+        _watched->runner.StopCoroutine(_watch);
+        return;
+    }
+    _watch = _watched->runner.StartCoroutine(*this, [](NewOrderStateAuto& state) -> engine::Routine {
+        while (true) {
+            co_await engine::Seconds(2.0);
+            // The watch begins once the final warehouse exists.
+            if (warehouses::IWarehouseService* final = state._watched->warehouses.FinalWarehouse.Value()) {
+                state.CheckWarehouse([&state, final](const std::string& id) {
+                    return final->GetResourceInMainWarehouse(state._watched->resources.Resource(id));
+                });
+            }
+        }
+    }(*this));
 }
 
 void NewOrderStateAuto::CheckWarehouse(const std::function<double(const std::string&)>& stock) {

@@ -2,13 +2,27 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/clock/TimeTweener.h"
 #include "engine/runtime/Random.h"
+#include "engine/runtime/Routines.h"
 #include "game/orders/sets/SetRecords.h"
 
 namespace game::orders {
 class CharacterConfigSO;
+}
+namespace game::parameters {
+class GlobalParameters;
+}
+namespace game::warehouses {
+class ContainerWarehouseServices;
+}
+namespace game::wallet {
+class ResourceConfigsContainer;
+}
+namespace core::startup {
+class ICoroutineRunner;
 }
 
 namespace game::orders::sets {
@@ -98,7 +112,17 @@ public:
     NewOrderStateAuto(IOrderMaker& maker, const CharacterConfigSO& customers, engine::Random& random)
         : _maker(maker), _customers(customers), _random(random) {}
 
-    /// One look at the warehouse, as the watch does every 2 s.
+    /// What the warehouse watch looks at.
+    struct Watched {
+        core::startup::ICoroutineRunner& runner;
+        parameters::GlobalParameters& parameters;
+        warehouses::ContainerWarehouseServices& warehouses;
+        wallet::ResourceConfigsContainer& resources;
+    };
+
+    /// Looks at the final warehouse every 2 s while automatic orders are switched on.
+    void Watch(Watched watched);
+    /// One look at the warehouse.
     void CheckWarehouse(const std::function<double(const std::string&)>& stock);
 
 protected:
@@ -106,9 +130,14 @@ protected:
     void GenerateNewOrders() override;
 
 private:
+    void SwitchWatch(bool on);
+
     IOrderMaker& _maker;
     const CharacterConfigSO& _customers;
     engine::Random& _random;
+    std::optional<Watched> _watched;
+    engine::RoutineHandle _watch;
+    bool _watching = false;
 };
 
 /// Accepted: waits in the delivery line until the shipped amount reaches the asked one.

@@ -86,5 +86,28 @@ TEST_F(SetDelivery, TurningDownTheSetOnItsWayEmptiesTheQueue) {
     EXPECT_EQ(transfers.Count(), 0);
 }
 
+TEST_F(SetDelivery, TheAutomaticOfferIsAcceptedOnceTheFinalWarehouseHoldsItWhileSwitchedOn) {
+    game::warehouses::ContainerWarehouseServices stockPoints;
+    finals = &stockPoints;
+    auto& enabled = state.parameters.GetParameter<game::parameters::AutoOrdersEnabled>();
+    enabled.SetValue(false);
+    Begin();
+    OrdersData& automatic = machines->service.AutoOrdersData();
+    Play(3);
+    EXPECT_EQ(automatic.GetStatus(), Status::NewOrder) << "no final warehouse yet";
+    stockPoints.FinalWarehouse.SetValue(&shelf);
+    shelf.stock["resources/barrel"] = 2;
+    Play(5);
+    EXPECT_EQ(automatic.GetStatus(), Status::NewOrder) << "switched off";
+    enabled.SetValue(true);
+    shelf.stock["resources/barrel"] = 1;
+    Play(3);
+    EXPECT_EQ(automatic.GetStatus(), Status::NewOrder) << "one barrel of two";
+    shelf.stock["resources/barrel"] = 2;
+    Play(1.5);
+    EXPECT_TRUE(automatic.GetStatus() == Status::PreDelivery || automatic.GetStatus() == Status::Delivery)
+        << "accepted, in the delivery line";
+}
+
 }  // namespace
 }  // namespace sets_test

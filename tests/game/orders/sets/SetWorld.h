@@ -6,6 +6,7 @@
 #include "game/orders/sets/SetOrdersService.h"
 #include "game/orders/sets/SetTruck.h"
 #include "game/parameters/Parameters.h"
+#include "game/warehouses/WarehouseRegistries.h"
 
 namespace sets_test {
 
@@ -35,7 +36,12 @@ struct SetWorld : orders_test::OrderWorld {
               service(*world.customers, director, world.state.wallet, world.chests, world.state.parameters,
                       world.effects, world.counters) {}
         void Start(SetWorld& world, testing_support::Launch& on) {
-            service.Start(world.maker, world.random, on.timers);
+            std::optional<NewOrderStateAuto::Watched> watched;
+            if (world.finals != nullptr) {
+                watched.emplace(NewOrderStateAuto::Watched{on.runner, world.state.parameters, *world.finals,
+                                                           world.state.resources});
+            }
+            service.Start(world.maker, world.random, on.timers, watched);
             transport = std::make_unique<TransportationService>(truck, service);
         }
 
@@ -78,6 +84,8 @@ struct SetWorld : orders_test::OrderWorld {
     const game::orders::CharacterConfigSO* customers =
         state.assets.Load<game::orders::CharacterConfigSO>("Configs/Orders/OrderCustomers");
     HandMaker maker;
+    /// The stock points the automatic offers watch, when a test gives them.
+    game::warehouses::ContainerWarehouseServices* finals = nullptr;
     engine::Random random{3};
     std::unique_ptr<testing_support::Launch> next;
     testing_support::Launch* current = &launch;
