@@ -1,14 +1,20 @@
 #include "app/GameWindowList.h"
 
 #include "game/production/buildings/BuildingTrigger.h"
+#include "screens/boosters/BoosterPopups.h"
 #include "screens/building/BuildingWindow.h"
 #include "screens/exchange/NotEnoughWindowFactory.h"
 #include "screens/lootbox/LootboxWindowFactory.h"
+#include "screens/managers/ManagerUpgradeWindowFactory.h"
+#include "screens/managers/ManagersShopWindowFactory.h"
+#include "screens/marketing/MarketingWindowFactory.h"
+#include "screens/offline/OfflineWindowFactory.h"
 #include "screens/orders/TaskWindowFactory.h"
 #include "screens/prestige/PrestigeWindowFactory.h"
 #include "screens/quests/QuestWindowFactory.h"
 #include "screens/rating/RateUsPopupFactory.h"
 #include "screens/shop/ProductionShopWindowFactory.h"
+#include "screens/store/StoreWindowFactory.h"
 #include "screens/vineyard/FieldsWindowFactory.h"
 #include "screens/winery/WineryWindows.h"
 
@@ -28,6 +34,8 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
     windows.Add<screens::vineyard::FieldsWindowFactory>()
         .OpenedBy(MainButton::Fields)
         .OpenedOnTap<game::production::buildings::FieldsUITrigger>();
+    windows.Add<screens::managers::ManagersShopWindowFactory>().OpenedBy(MainButton::Managers);
+    windows.Add<screens::managers::ManagerUpgradeWindowFactory>();
     windows.Add<screens::prestige::PrestigeWindowFactory>().OpenedBy(MainButton::Prestige);
     windows.Add<screens::lootbox::LootboxWindowFactory>();
     windows.Add<screens::orders::TaskWindowFactory>().OpenedBy(MainButton::Task);
@@ -35,6 +43,15 @@ void ListGameWindows(screens::windows::GameWindows& windows) {
         .OpenedBy(MainButton::Winery);
     windows.Add<screens::rating::RateUsPopupFactory>();
     windows.Add<screens::quests::QuestWindowFactory>().OpenedBy(MainButton::Quest);
+
+    windows.Add<screens::offline::OfflineWindowFactory>();
+    windows.Add<screens::store::StoreWindowFactory>().OpenedBy(MainButton::Store);
+    windows.Add<screens::marketing::MarketingWindowFactory>().OpenedBy(MainButton::AdsCompany);
+    // The boosters' offer popups, opened from their side-panel slots.
+    windows.Add<screens::boosters::WineCarPopupFactory>();
+    windows.Add<screens::boosters::SpeedUpPopupFactory>();
+    windows.Add<screens::boosters::VIPInvestorPopupFactory>();
+    windows.Add<screens::boosters::SalePopupFactory>();
 }
 
 }  // namespace app

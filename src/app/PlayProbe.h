@@ -73,6 +73,7 @@ public:
     /// "take" takes the reward of the delivered order; "loading", "delivered" and "idle" hold when the running
     /// order loads, waits for Take, or no order runs. False when the action did nothing or the state does not hold.
     virtual bool Order(std::string_view /*action*/) { return false; }
+
     /// Puts a lesson at the head of the tutorial's queue that points the finger at the focus key until it is
     /// tapped; false when the game has no tutorial.
     virtual bool Point(std::string_view /*key*/) { return false; }

@@ -33,8 +33,10 @@
 #include "game/analytics/AnalyticsBindings.h"
 #include "game/analytics/AnalyticsBootstrap.h"
 #include "game/analytics/sdk/JsonLinesSinks.h"
+#include "game/boosters/BoosterContainers.h"
 #include "game/effects/VFXService.h"
 #include "game/managers/ManagersContainer.h"
+#include "game/offline/OfflineBootstraper.h"
 #include "game/orders/availability/OrderAvailableService.h"
 #include "game/parameters/GlobalParameterIncrementersInstaller.h"
 #include "game/parameters/GlobalParametersInstaller.h"
@@ -56,6 +58,7 @@
 #include "game/transport/agents/TransportAgentContainers.h"
 #include "game/tutorial/FTUEContainer.h"
 #include "game/vineyard/FieldsInstaller.h"
+#include "game/wallet/ResourceConfigIcons.h"
 #include "game/wallet/ResourcesService.h"
 #include "game/warehouses/WarehouseRegistries.h"
 #include "game/warehouses/final/FinalWarehouseModel.h"
@@ -159,6 +162,7 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Bind<game::transport::ContainerOfContainerTransportAgentInContext>().NonLazy();
     c.Bind<game::transport::SleepableContainer>().NonLazy();
     c.Bind<game::managers::ManagersContainer>().NonLazy();
+    c.Bind<game::boosters::BoostersContainer>().NonLazy();
     c.Bind<screens::windows::CommonUIServiceContainer>().NonLazy();
     c.Bind<screens::windows::GameWindows>()
         .FromMethod([](engine::Container&) {
@@ -228,16 +232,22 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     ftue.Start();
     c.Bind<game::tutorial::FTUEContainer>().FromInstance(ftue).NonLazy();
     c.Install<game::analytics::AnalyticsInstaller>();
+    // Income on return: its scope, filled by the project scene's installer that holds its configuration.
+    c.Install<game::offline::OfflineDiContainerInstaller>();
 
     c.Bind<startup::StartStepContainers>()
         .FromMethod([](engine::Container& c) {
             auto steps = std::make_unique<startup::StartStepContainers>();
             // In the order the steps run.
+            steps->containers.push_back(&c.Resolve<game::offline::OfflineDiContainer>());
             steps->containers.push_back(&c.Resolve<game::tutorial::FTUEContainer>());
             steps->containers.push_back(&c.Resolve<game::analytics::AnalyticsContainer>());
             return steps;
         })
         .NonLazy();
+
+    // Managers: the pictures that the interface's rows of prices show beside their amounts.
+    c.Bind<core::widgets::IResourceIcons>().To<game::wallet::ResourceConfigIcons>();
 
     // Orders: whether they exist yet, which the orders button, the orders window and the bootstraps follow.
     c.Bind<game::orders::availability::OrderAvailableService>().NonLazy();

@@ -1,11 +1,16 @@
 #include "game/RegisterTypes.h"
 
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/scene/Component.h"
 #include "game/ads/AdsConfig.h"
 #include "game/ads/house/HouseAdvertLayout.h"
 #include "game/analytics/AnalyticsConfig.h"
 #include "game/analytics/AnalyticsInitializer.h"
+#include "game/boosters/BarrelsCarView.h"
+#include "game/boosters/BoosterConfig.h"
+#include "game/boosters/BoostersBootstrap.h"
+#include "game/boosters/VipInvestorView.h"
 #include "game/conditions/UnitLogicInstaller.h"
 #include "game/effects/DestroVfxFromPool.h"
 #include "game/effects/ResourceVFXLayout.h"
@@ -13,8 +18,14 @@
 #include "game/lootboxes/LootboxConfig.h"
 #include "game/lootboxes/LootboxInstaller.h"
 #include "game/lootboxes/LootboxView.h"
+#include "game/managers/ManagerAnimationComponent.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/managers/ManagerView.h"
+#include "game/managers/SalesManagerInstaller.h"
+#include "game/managers/SkinChanger.h"
+#include "game/marketing/MarketingService.h"
+#include "game/offline/OfflineBootstraper.h"
+#include "game/offline/OfflineServiceConfig.h"
 #include "game/orders/DeliveryInstallers.h"
 #include "game/orders/OrderCustomers.h"
 #include "game/orders/OrderInstallers.h"
@@ -64,6 +75,7 @@
 #include "game/tutorial/highlight/FocusUiObjectDisabled.h"
 #include "game/tutorial/highlight/FocusWorldObject.h"
 #include "game/tutorial/highlight/HighlightPresenterInstaller.h"
+#include "game/tutorial/scenarios/LessonSteps.h"
 #include "game/tutorial/sleep/FtueSleepInstallers.h"
 #include "game/vineyard/EcsStartup.h"
 #include "game/vineyard/FieldPlots.h"
@@ -166,6 +178,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
         "IncreaseSoftRewardsForOrdersProductConfig");
     types.Register<store::IncomeMultiplicationProductConfig, engine::Asset>("IncomeMultiplicationProductConfig");
     types.Register<store::NoAdsProductConfig, engine::Asset>("NoAdsProductConfig");
+    types.Register<store::TimeMachineProductConfig, engine::Asset>("TimeMachineProductConfig");
+    types.Register<store::LootBoxProductConfig, engine::Asset>("LootBoxProductConfig");
+    types.Register<store::OfflineTimeLimitProductConfig, engine::Asset>("OfflineTimeLimitProductConfig");
     types.Register<store::SampleProductConfig, engine::Asset>("SampleProductConfig");
     types.Register<store::IAPInstaller, engine::Component>("IAPInstaller");
 
@@ -256,6 +271,14 @@ void RegisterTypes(engine::TypeRegistry& types) {
         types.Register<cfg::WaitWindowCloseStep, Step>("WaitWindowCloseStep");
         types.Register<cfg::BackupStep, Step>("BackupStep");
         types.Register<cfg::BuyFieldStep, Step>("BuyFieldStep");
+        namespace lessons = tutorial::scenarios;
+        types.Register<lessons::FreeLootboxStep, Step>("FreeLootboxStep");
+        types.Register<lessons::AdvertTicketStep, Step>("AdvertTicketStep");
+        types.Register<lessons::ManagerCardsStep, Step>("ManagerCardsStep");
+        types.Register<lessons::OrdersStageStep, Step>("OrdersStageStep");
+        types.Register<lessons::OrderLoaderSleepStep, Step>("OrderLoaderSleepStep");
+        types.Register<lessons::OrderCharacterFingerStep, Step>("OrderCharacterFingerStep");
+        types.Register<lessons::WineryAvailableCondition, Condition>("WineryAvailableCondition");
         types.Register<tutorial::dialog::DialogsConfigSO, engine::Asset>("DialogsConfigSO");
         types.Register<tutorial::FTUEScenarioInstaller, engine::Component>("FTUEScenarioInstaller");
         types.Register<tutorial::sleep::FtueSleepTransportInstaller, engine::Component>("FtueSleepTransportInstaller");
@@ -283,6 +306,15 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<winery::world::WineryViewInstaller, engine::Component>("WineryViewInstaller");
     types.Register<winery::world::WineryAnimationController, engine::Component>("WineryAnimationController");
 
+    // Boosters and their scene views.
+    types.Register<boosters::BoosterConfig, engine::Asset>("BoosterConfig");
+    types.Register<boosters::BoostersInstaller, engine::Component>("BoostersInstaller");
+    types.Register<boosters::BoostersBootstrap, engine::Component>("BoostersBootstrap");
+    types.Register<boosters::BarrelsCarView, engine::Component>("BarrelsCarView");
+    types.Register<boosters::VipInvestorView, engine::Component>("VipInvestorView");
+    types.Register<boosters::InvestorWalker, engine::Component>("InvestorWalker");
+    types.Register<boosters::CarDoorBehaviour, engine::StateMachineBehaviour>("CarDoorBehaviour");
+    types.Register<boosters::CarOutBehaviour, engine::StateMachineBehaviour>("CarOutBehaviour");
     // Orders: their installers, customers and skip prices, and the truck with its loaders.
     types.Register<orders::OrdersSystemInstaller, engine::Component>("OrdersSystemInstaller");
     types.Register<orders::OrdersGeneratorInstaller, engine::Component>("OrdersGeneratorInstaller");
@@ -294,6 +326,19 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<orders::ExecutorTransportInstaller, engine::Component>("ExecutorTransportInstaller");
     types.Register<orders::ExecutorWineryInstaller, engine::Component>("ExecutorWineryInstaller");
     types.Register<orders::TransportCapacitySetter, engine::Component>("TransportCapacitySetter");
+
+    // Managers: their figures' animation and looks, and the sales managers.
+    types.Register<managers::ManagerAnimationComponent, engine::Component>("ManagerAnimationComponent");
+    types.Register<managers::SkinChanger, engine::Component>("SkinChanger");
+    types.Register<managers::SalesManagerInstaller, engine::Component>("SalesManagerInstaller");
+
+    // Income on return.
+    types.Register<offline::OfflineServiceConfig, engine::Asset>("OfflineServiceConfig");
+    types.Register<offline::OfflineServiceInstaller, engine::Component>("OfflineServiceInstaller");
+
+    // The advertising campaign.
+    types.Register<marketing::MarketingConfig, engine::Asset>("MarketingConfig");
+    types.Register<marketing::MarketingInstaller, engine::Component>("MarketingInstaller");
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "screens/RegisterTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "screens/boosters/AdsOfferLayout.h"
+#include "screens/boosters/BoosterSlots.h"
 #include "screens/building/DownTabContainerInstaller.h"
 #include "screens/building/DownTabContainerLayout.h"
 #include "screens/building/HiddenUnderBuildingPanel.h"
@@ -17,6 +19,15 @@
 #include "screens/lootbox/LootboxLayout.h"
 #include "screens/lootbox/LootboxRoundLayouts.h"
 #include "screens/lootbox/LootboxUiService.h"
+#include "screens/managers/BonusProgressionLayout.h"
+#include "screens/managers/ManagerAutoOrderSwitcher.h"
+#include "screens/managers/ManagerCardLayouts.h"
+#include "screens/managers/ManagerShopContent.h"
+#include "screens/managers/ManagerUpgradeLayout.h"
+#include "screens/marketing/MarketingLayout.h"
+#include "screens/marketing/VipClubBanner.h"
+#include "screens/offline/OfflineLayout.h"
+#include "screens/offline/OfflineLayoutService.h"
 #include "screens/orders/RegisterOrderViewTypes.h"
 #include "screens/prestige/PrestigeLayout.h"
 #include "screens/prestige/PrestigeLevelLayouts.h"
@@ -25,10 +36,14 @@
 #include "screens/rating/RateUsLayout.h"
 #include "screens/rating/StarLayouts.h"
 #include "screens/shop/HeaderLayout.h"
+#include "screens/shop/ManagerItemsSectionLayout.h"
 #include "screens/shop/ProductionItemLayout.h"
 #include "screens/shop/ProductionShopContent.h"
 #include "screens/shop/SceneObjectSwitcher.h"
 #include "screens/shop/TransportShopContent.h"
+#include "screens/sidepanel/DynamicPanelInstaller.h"
+#include "screens/store/StoreContentLayout.h"
+#include "screens/store/StoreItemLayout.h"
 #include "screens/vineyard/FieldsGrasslandContent.h"
 #include "screens/vineyard/FieldsWorkersContent.h"
 #include "screens/vineyard/GrasslandElement.h"
@@ -92,6 +107,16 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<shop::TruckUpgradeLayout, engine::Component>("TruckUpgradeLayout");
     types.Register<shop::LoaderUpgradeLayout, engine::Component>("LoaderUpgradeLayout");
 
+    // Managers: the shop's tabs and cards, and the upgrade window.
+    types.Register<managers::ManagerShopContent, engine::Component>("ManagerShopContent");
+    types.Register<managers::ManagerSectionLayout, engine::Component>("ManagerSectionLayout");
+    types.Register<managers::ManagerCardItemLayout, engine::Component>("ManagerCardItemLayout");
+    types.Register<managers::ManagerCardLayout, engine::Component>("ManagerCardLayout");
+    types.Register<managers::ManagerProgressLayout, engine::Component>("ManagerProgressLayout");
+    types.Register<managers::ManagerUpgradeLayout, engine::Component>("ManagerUpgradeLayout");
+    types.Register<managers::ManagerUpgradeButtonContainer, engine::Component>("ManagerUpgradeButtonContainer");
+    types.Register<managers::BonusProgressionLayout, engine::Component>("BonusProgressionLayout");
+    types.Register<managers::ManagerAutoOrderSwitcher, engine::Component>("ManagerAutoOrderSwitcher");
     // The orders window.
     orders::RegisterOrderViewTypes(types);
     winery::RegisterWineryViewTypes(types);
@@ -108,6 +133,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<lootbox::LootboxManagerRewardLayout, engine::Component>("LootboxManagerRewardLayout");
     types.Register<lootbox::LootboxSimpleRewardLayout, engine::Component>("LootboxSimpleRewardLayout");
     types.Register<lootbox::LootboxSummaryRewardLayout, engine::Component>("LootboxSummaryRewardLayout");
+
     // The tutorial's dialogs and the rating popup.
     types.Register<dialog::DialogView, engine::Component>("DialogView");
     types.Register<dialog::FtueInterfaceInstaller, engine::Component>("FtueInterfaceInstaller");
@@ -121,6 +147,43 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<quests::ActiveQuestsContainer, engine::Component>("ActiveQuestsContainer");
     types.Register<quests::QuestWindowInstaller, engine::Component>("QuestWindowInstaller");
     types.Register<quests::MainWindowQuestLayout, engine::Component>("MainWindowQuestLayout");
+
+    // Income on return.
+    types.Register<offline::OfflineLayout, engine::Component>("OfflineLayout");
+    types.Register<offline::OfflineLayoutInstaller, engine::Component>("OfflineLayoutInstaller");
+
+    // The store.
+    types.Register<shop::ManagerItemsSectionLayout, engine::Component>("ManagerItemsSectionLayout");
+    types.Register<store::StoreLayout, engine::Component>("StoreLayout");
+    types.Register<store::StoreContentLayout, engine::Component>("StoreContentLayout");
+    types.Register<store::StoreContentInstaller, engine::Component>("StoreContentInstaller");
+    types.Register<store::StoreItemLayout, engine::Component>("StoreItemLayout");
+    types.Register<store::StoreItemHeaderLayout, engine::Component>("StoreItemHeaderLayout");
+    types.Register<store::ResourcePlateLayout, engine::Component>("ResourcePlateLayout");
+    types.Register<store::ResourceTextItemLayout, engine::Component>("ResourceTextItemLayout");
+    types.Register<store::Counter, engine::Component>("Counter");
+    types.Register<store::PurchaseButtonLayout, engine::Component>("PurchaseButtonLayout");
+
+    // The advertising campaign and the VIP club banner.
+    types.Register<marketing::MarketingLayout, engine::Component>("MarketingLayout");
+    types.Register<marketing::Point, engine::Component>("MarketingPoint");
+    types.Register<marketing::VipBannerView, engine::Component>("VipBannerView");
+    types.Register<marketing::VipClubBannerInstaller, engine::Component>("VipClubBannerInstaller");
+    // The side panel and the boosters' slots and offer popups.
+    types.Register<sidepanel::DynamicPanelConfig, engine::Asset>("DynamicPanelConfig");
+    types.Register<sidepanel::DynamicPanelInstaller, engine::Component>("DynamicPanelInstaller");
+    types.Register<sidepanel::DynamicPanelView, engine::Component>("DynamicPanelView");
+    types.Register<sidepanel::PanelSlotsHolderView, engine::Component>("PanelSlotsHolderView");
+    types.Register<sidepanel::ButtonSlotView, engine::Component>("ButtonSlotView");
+    types.Register<sidepanel::TimeSlotView, engine::Component>("TimeSlotView");
+    types.Register<sidepanel::ButtonTimeSlotView, engine::Component>("ButtonTimeSlotView");
+    types.Register<boosters::SlotsDrawerInstaller, engine::Component>("SlotsDrawerInstaller");
+    types.Register<boosters::BoosterSlotsInitializer, engine::Component>("BoosterSlotsInitializer");
+    types.Register<boosters::AdsOfferLayout, engine::Component>("AdsOfferLayout");
+    types.Register<boosters::BottomAdditionalInfo, engine::Component>("BottomAdditionalInfo");
+    types.Register<boosters::OnMoreAdditionalInfo, engine::Component>("OnMoreAdditionalInfo");
+    types.Register<boosters::PopUpSaleAdditionalInfo, engine::Component>("PopUpSaleAdditionalInfo");
+    types.Register<boosters::SpeedUpAdditionalInfo, engine::Component>("SpeedUpAdditionalInfo");
 }
 
 }  // namespace screens

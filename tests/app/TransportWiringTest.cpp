@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "game/managers/ManagerView.h"
 #include "game/transport/TransportSystemModel.h"
 #include "game/transport/agents/DestinationTrigger.h"
 #include "game/transport/agents/TransportAgentInstaller.h"
@@ -74,14 +75,20 @@ struct TransportGame : ::testing::Test {
         }
         return active;
     }
+    /// The transport points of the world; the points where managers idle are not among them.
     std::vector<DestinationTrigger*> Triggers() {
         std::vector<DestinationTrigger*> triggers;
         for (auto* root : Estate().Roots()) {
             for (auto* trigger : root->GetComponentsInChildren<DestinationTrigger>(true)) {
-                triggers.push_back(trigger);
+                if (!IsManagerPoint(*trigger)) {
+                    triggers.push_back(trigger);
+                }
             }
         }
         return triggers;
+    }
+    static bool IsManagerPoint(const DestinationTrigger& trigger) {
+        return trigger.Object().GetComponentInParent<game::managers::ManagerIdlePoints>() != nullptr;
     }
 
     testing_support::ManualClock clock;
@@ -125,7 +132,9 @@ TEST_F(TransportGame, EveryTransportPointIsOnTheIgnoreRayLayerAndReachedFromEver
     std::vector<DestinationTrigger*> idles;
     for (const char* system : {"Trucks", "Press Loaders", "Cellar Loaders", "Bottling Loaders", "Final Loaders"}) {
         for (auto* trigger : Estate().Find(system)->GetComponentsInChildren<DestinationTrigger>(true)) {
-            idles.push_back(trigger);
+            if (!IsManagerPoint(*trigger)) {
+                idles.push_back(trigger);
+            }
         }
     }
     ASSERT_EQ(idles.size(), 7U);

@@ -82,7 +82,8 @@ struct WineryWindowGame : ::testing::Test {
         Run(0.1);
     }
 
-    std::filesystem::path saveDir = std::filesystem::path(::testing::TempDir()) / "winery-window";
+    std::filesystem::path saveDir = std::filesystem::path(::testing::TempDir()) / "winery-window" /
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
     testing_support::ManualClock clock;
     engine::MemoryPreferences preferences;
     engine::FakeHttp http;

@@ -80,7 +80,8 @@ struct WineryWorld : ::testing::Test {
     WineryModel& Model() { return game->ProjectContainer().Resolve<WineryModel>(); }
 
     static constexpr const char* Party = "Building/State 3/Party";
-    std::filesystem::path saveDir = std::filesystem::path(::testing::TempDir()) / "winery-world";
+    std::filesystem::path saveDir = std::filesystem::path(::testing::TempDir()) / "winery-world" /
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
     testing_support::ManualClock clock;
     engine::MemoryPreferences preferences;
     engine::FakeHttp http;

@@ -310,6 +310,7 @@ private:
         seams.openUrl = [this](const std::string& address) { _openedAddresses.push_back(address); };
         seams.adverts = &_adverts;
         app::GameOptions options{_options.assets, _options.saveDir, {}, _options.seed};
+        options.lessons = _options.lessons;
         _game = std::make_unique<app::Game>(std::move(options), seams);
         _game->GetEngine().Services().diagnostics.SetErrorHook([this](std::string_view line) {
             _errorLines.emplace_back(line);

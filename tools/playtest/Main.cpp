@@ -80,6 +80,11 @@ int main(int argc, char** argv) {
         return Fail(fmt::format("{}:{}", options.script, error.Line()), error.what());
     }
 
+    // "lessons on" as the first command launches the game with its tutorial's lessons, as the game itself does.
+    if (!script.lines.empty() && script.lines.front().tokens.size() == 2 &&
+        script.lines.front().tokens[0].text == "lessons") {
+        options.lessons = script.lines.front().tokens[1].text == "on";
+    }
     if (options.assets.empty()) {
         options.assets = DefaultAssets();
     }

@@ -19,6 +19,8 @@ struct PlayOptions {
     std::filesystem::path assets;
     /// A path, or "-" for standard input.
     std::string script;
+    /// Whether the tutorial's lessons are built: a script that begins with "lessons on" asks for them.
+    bool lessons = false;
 };
 
 /// What the command line asked for: options to play with, or an exit code after help, a version or an error has

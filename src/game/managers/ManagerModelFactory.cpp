@@ -3,6 +3,8 @@
 #include "game/managers/ManagerCaretaker.h"
 #include "game/managers/ManagerController.h"
 #include "game/managers/ManagerView.h"
+#include "game/managers/SalesManagerModel.h"
+#include "game/managers/SkinChanger.h"
 
 namespace game::managers {
 
@@ -19,6 +21,9 @@ std::unique_ptr<ManagerModel> ManagerModelFactory::CreateModel() {
     }
     if (auto* warehouse = dynamic_cast<WarehouseManagerConfig*>(&_config)) {
         return _creator.Instantiate<WarehouseManagerModel>(*warehouse);
+    }
+    if (auto* sales = dynamic_cast<SalesManagerConfig*>(&_config)) {
+        return SaleManagerModelFactory(_creator).Create(*sales);
     }
     throw engine::InjectionError("no manager model for the configuration \"" + _config.Path() + "\" of kind " +
                                  engine::TypeNameOf(typeid(_config)));
@@ -38,6 +43,9 @@ std::unique_ptr<IManagerModel> ManagerModelFactory::Create() {
     if (!view) {
         throw engine::InjectionError("the character \"" + viewTemplate->Path() + "\" of \"" + _config.Path() +
                                      "\" has no ManagerView on its root");
+    }
+    if (auto* skins = character.GetComponentInChildren<SkinChanger>(true)) {
+        skins->SetSkinIndex(_config.IndexSkin());
     }
     model->Keep(_creator.Instantiate<ManagerController>(managerModel, *view));
 

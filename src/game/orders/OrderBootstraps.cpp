@@ -119,7 +119,7 @@ void AutoOrderBootstrap::CreateOrder() {
 }
 
 WineryOrderBootstrap::WineryOrderBootstrap(core::startup::ICreator& creator, OrderContainer& container,
-                                           OrderGenerator& generator, winery::WineryModel& model, OrderQueue& queue,
+                                           OrderGenerator& generator, IWineryParty& model, OrderQueue& queue,
                                            prestige::PrestigeWipeService& wipe)
     : OrderBootstrapBase(container.WineryOrderSlot(), queue, wipe),
       _creator(creator),
@@ -131,7 +131,7 @@ void WineryOrderBootstrap::Run() {
         _running = true;
         _slot.OnRemove.Subscribe(*this, &WineryOrderBootstrap::OnOrderRemove);
         _slot.OnRemoved.Subscribe(*this, &WineryOrderBootstrap::WineryOrderSlotOnOnRemove);
-        _model.OnRunParty.Subscribe(*this, &WineryOrderBootstrap::CreateParty);
+        _model.OnRunParty().Subscribe(*this, &WineryOrderBootstrap::CreateParty);
         if (_model.IsRunCreatNewOrder()) {
             CreateParty();
         }

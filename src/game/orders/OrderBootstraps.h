@@ -94,6 +94,28 @@ private:
     core::conditions::SequenceLogic _logic;
 };
 
+/// What the winery bootstrap asks of the wine bar's party.
+class IWineryParty {
+public:
+    virtual ~IWineryParty() = default;
+    /// A party is accepted and not yet complete: barrels must be on their way.
+    virtual bool IsRunCreatNewOrder() const = 0;
+    virtual winery::WineryDelivery TransportationForDelivery() const = 0;
+    virtual engine::Event<>& OnRunParty() = 0;
+};
+
+/// The wine bar's model as the winery bootstrap sees it.
+class WineryModelParty : public IWineryParty {
+public:
+    ENGINE_INJECT(WineryModelParty(winery::WineryModel& model)) : _model(model) {}
+    bool IsRunCreatNewOrder() const override { return _model.IsRunCreatNewOrder(); }
+    winery::WineryDelivery TransportationForDelivery() const override { return _model.TransportationForDelivery(); }
+    engine::Event<>& OnRunParty() override { return _model.OnRunParty; }
+
+private:
+    winery::WineryModel& _model;
+};
+
 /// Places the barrel deliveries of the wine bar's party, one order at a time, until the party has what it needs.
 /// One listener follows the slot for the whole run: a new party replaces an offer nobody took, while an accepted
 /// delivery finishes first and the new party's order follows it.
@@ -102,7 +124,7 @@ public:
     static constexpr int BaseCooldown = 30;
 
     ENGINE_INJECT(WineryOrderBootstrap(core::startup::ICreator& creator, OrderContainer& container,
-                                       OrderGenerator& generator, winery::WineryModel& model, OrderQueue& queue,
+                                       OrderGenerator& generator, IWineryParty& model, OrderQueue& queue,
                                        prestige::PrestigeWipeService& wipe));
 
     int Cooldown() const override { return BaseCooldown; }
@@ -117,7 +139,7 @@ private:
 
     core::startup::ICreator& _creator;
     OrderGenerator& _orderGenerator;
-    winery::WineryModel& _model;
+    IWineryParty& _model;
     int _leftToDeliver = 0;
     bool _removedShort = false;
     bool _partyWaiting = false;

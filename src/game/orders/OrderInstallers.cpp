@@ -61,6 +61,7 @@ void OrdersBootstrapInstaller::InstallBindings(engine::Container& c) {
     c.Bind<OrderSkipConfig>().FromInstance(*_orderSkipConfig);
     c.Bind<ManualOrderBootstrap>().NonLazy();
     c.Bind<AutoOrderBootstrap>().NonLazy();
+    c.Bind<IWineryParty, WineryModelParty>();
     c.Bind<WineryOrderBootstrap>().NonLazy();
     auto& winery = c.CreateChild<WineryDiContainer>(
         engine::ContainerOptions{.name = "winery-orders", .ignoreEager = true, .scene = c.GetScene()});

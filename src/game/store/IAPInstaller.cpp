@@ -1,5 +1,6 @@
 #include "game/store/IAPInstaller.h"
 
+#include "engine/container/SignalBus.h"
 #include "game/store/ContentUnlockService.h"
 #include "game/store/PurchaseCommandFactory.h"
 #include "game/store/payments/PaymentMethods.h"
@@ -11,6 +12,11 @@ void IAPInstaller::InstallBindings(engine::Container& container) {
         throw engine::InjectionError("IAPInstaller on " + Object().Path() + " needs its store catalogue");
     }
     container.Bind<StoreConfig>().FromInstance(*_storeConfig);
+    // The store announces each processed payment on the signal bus.
+    if (auto* bus = container.TryResolve<engine::SignalBus>();
+        bus != nullptr && !bus->Declared<payments::OnPaymentProcessedSignal>()) {
+        bus->Declare<payments::OnPaymentProcessedSignal>();
+    }
     container.Bind<PurchaseCommandFactory>().NonLazy();
     container.Bind<ContentUnlockService>();
     container.Bind<payments::PaymentMethods>().FromSubContainer(&IAPInstaller::BindPayments).NonLazy();

@@ -10,6 +10,15 @@ void CustomProductConfig::Describe(engine::Fields& f) {
     f("Sprite", _sprite);
 }
 
+void LootBoxProductConfig::HandlePurchase(PurchaseCommandFactory& factory) const {
+    factory.Create<LootBoxPurchaseCommand>(_lootBoxType)->Execute();
+}
+
+void LootBoxProductConfig::Describe(engine::Fields& f) {
+    CustomProductConfig::Describe(f);
+    f("LootBoxType", _lootBoxType);
+}
+
 const std::string& ResourceProductConfig::ResourceSprite() const {
     if (!Sprite().empty() || !_resource) {
         return Sprite();
@@ -30,12 +39,35 @@ void ResourceProductConfig::Describe(engine::Fields& f) {
     f("Value", _value);
 }
 
+void TimeMachineProductConfig::HandlePurchase(PurchaseCommandFactory& factory) const {
+    factory.Create<TimeMachinePurchaseCommand>(_minutes)->Execute();
+}
+
+void TimeMachineProductConfig::Describe(engine::Fields& f) {
+    ResourceProductConfig::Describe(f);
+    f("Minutes", _minutes);
+    f("OfferResource", _offerResource);
+    f("PaymentResource", _paymentResource);
+    f("ResourceLayoutText", _resourceLayoutText);
+}
+
+void OfflineTimeLimitProductConfig::HandlePurchase(PurchaseCommandFactory& factory) const {
+    factory.Create<OfflineTimeLimitPurchaseCommand>(_offlineTimeDuration)->Execute();
+}
+
+void OfflineTimeLimitProductConfig::Describe(engine::Fields& f) {
+    ResourceProductConfig::Describe(f);
+    f("OfflineTimeDuration", _offlineTimeDuration);
+}
+
 void IncreaseSoftRewardsForOrdersProductConfig::HandlePurchase(PurchaseCommandFactory& factory) const {
     factory.Create<IncreaseSoftRewardsForOrdersPurchaseCommand>()->Execute();
 }
 
 void IncomeMultiplicationProductConfig::HandlePurchase(PurchaseCommandFactory& factory) const {
-    factory.Create<IncomeMultiplicationPurchaseCommand>()->Execute();
+    auto command = factory.Create<IncomeMultiplicationPurchaseCommand>();
+    command->MarkBought();
+    command->Execute();
 }
 
 void NoAdsProductConfig::HandlePurchase(PurchaseCommandFactory& factory) const {

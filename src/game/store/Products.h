@@ -4,6 +4,7 @@
 
 #include "core/resources/ResourceConfig.h"
 #include "engine/assets/AssetRef.h"
+#include "game/lootboxes/LootboxTypes.h"
 #include "game/store/StoreConfig.h"
 
 namespace game::store {
@@ -17,6 +18,18 @@ public:
 
 private:
     std::string _sprite;
+};
+
+/// A chest of one kind, opened at once.
+class LootBoxProductConfig : public CustomProductConfig {
+public:
+    lootboxes::TypeLootbox LootBoxType() const { return _lootBoxType; }
+
+    void HandlePurchase(PurchaseCommandFactory& factory) const override;
+    void Describe(engine::Fields& f) override;
+
+private:
+    lootboxes::TypeLootbox _lootBoxType = lootboxes::TypeLootbox::None;
 };
 
 /// An amount of one resource, added to the wallet.
@@ -40,13 +53,47 @@ private:
 /// A product that changes a game-wide parameter; every kind below grants its own way.
 class GlobalParameterProductConfig : public ResourceProductConfig {};
 
+/// The time machine: its offer buys an item of the wallet, and using one item grants `Minutes` minutes of the
+/// estate's present income. The store item shows that income beside the icon of `PaymentResource`, and
+/// `ResourceLayoutText` below.
+class TimeMachineProductConfig : public GlobalParameterProductConfig {
+public:
+    float Minutes() const { return _minutes; }
+    /// The item, one per use; null when the asset names none.
+    const core::resources::IResourceConfig* OfferResource() const { return _offerResource.Get(); }
+    const core::resources::IResourceConfig* PaymentResource() const { return _paymentResource.Get(); }
+    const std::string& ResourceLayoutText() const { return _resourceLayoutText; }
+
+    void HandlePurchase(PurchaseCommandFactory& factory) const override;
+    void Describe(engine::Fields& f) override;
+
+private:
+    float _minutes = 0;
+    engine::AssetRef<const core::resources::ResourceConfig> _offerResource;
+    engine::AssetRef<const core::resources::ResourceConfig> _paymentResource;
+    std::string _resourceLayoutText;
+};
+
+/// More of an absence counts for income on return, up to the most the offline configuration allows.
+class OfflineTimeLimitProductConfig : public GlobalParameterProductConfig {
+public:
+    double OfflineTimeDuration() const { return _offlineTimeDuration; }
+
+    void HandlePurchase(PurchaseCommandFactory& factory) const override;
+    void Describe(engine::Fields& f) override;
+
+private:
+    double _offlineTimeDuration = 0;
+};
+
 /// Orders pay more soft coins from now on.
 class IncreaseSoftRewardsForOrdersProductConfig : public GlobalParameterProductConfig {
 public:
     void HandlePurchase(PurchaseCommandFactory& factory) const override;
 };
 
-/// Buildings and field workers earn double from now on.
+/// Buildings and field workers earn double from now on. Bought, it is marked as such, so that the advertising
+/// campaign's end does not take it back.
 class IncomeMultiplicationProductConfig : public GlobalParameterProductConfig {
 public:
     void HandlePurchase(PurchaseCommandFactory& factory) const override;

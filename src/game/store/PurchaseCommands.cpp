@@ -22,12 +22,40 @@ void IncreaseSoftRewardsForOrdersPurchaseCommand::Execute() { _parameter.SetValu
 
 void IncreaseSoftRewardsForOrdersPurchaseCommand::Undo() { NotImplemented(); }
 
-IncomeMultiplicationPurchaseCommand::IncomeMultiplicationPurchaseCommand(parameters::GlobalParameters& parameters)
-    : _parameter(parameters.GetParameter<parameters::IncomeMultiplication>()) {}
+void TimeMachinePurchaseCommand::Execute() {
+    const double income = _calculator.CalculateIncomeInHours(_minutes);
+    _wallet.Add("resources/soft", income, "booster", "time-machine");
+    _effects.BoomCoin("resources/soft");
+}
 
-void IncomeMultiplicationPurchaseCommand::Execute() { _parameter.SetValue(true); }
+void TimeMachinePurchaseCommand::Undo() { NotImplemented(); }
 
-void IncomeMultiplicationPurchaseCommand::Undo() { _parameter.SetValue(false); }
+void OfflineTimeLimitPurchaseCommand::Execute() {
+    const double max = _limitService.GetMaxOfflineTimeSeconds();
+    const double raised = _limit.GetValue() + _duration;
+    _limit.SetValue(raised < max ? raised : max);
+}
+
+void OfflineTimeLimitPurchaseCommand::Undo() { NotImplemented(); }
+
+IncomeMultiplicationPurchaseCommand::IncomeMultiplicationPurchaseCommand(parameters::GlobalParameters& parameters,
+                                                                         engine::IPreferences& preferences)
+    : _parameter(parameters.GetParameter<parameters::IncomeMultiplication>()), _preferences(preferences) {}
+
+void IncomeMultiplicationPurchaseCommand::Execute() {
+    if (_bought) {
+        _preferences.SetInt(BoughtKey, 1);
+    }
+    _parameter.SetValue(true);
+}
+
+void IncomeMultiplicationPurchaseCommand::Undo() {
+    // Nothing to take back when it is off; a bought doubling stays.
+    if (!_parameter.GetValue() || _preferences.GetInt(BoughtKey, 0) == 1) {
+        return;
+    }
+    _parameter.SetValue(false);
+}
 
 void NoAdsPurchaseCommand::Execute() {
     if (_model.IsUnlimited()) {
@@ -37,7 +65,8 @@ void NoAdsPurchaseCommand::Execute() {
         _model.MakeUnlimited();
         return;
     }
-    if (_model.DurationTime() < _duration) {
+    // The last period's length counts only while that period runs: once it has ended, any period starts anew.
+    if (!_model.IsActive() || _model.DurationTime() < _duration) {
         _model.ResetTimers();
         _model.SetDuration(_timers.CreateFromNow(_duration), _duration);
     }

@@ -5,8 +5,12 @@
 #include "engine/container/Inject.h"
 #include "engine/platform/IPreferences.h"
 #include "game/ads/NoAdsModel.h"
+#include "game/effects/IVFXService.h"
+#include "game/lootboxes/LootboxService.h"
+#include "game/offline/OfflineBootstraper.h"
 #include "game/parameters/GlobalParameters.h"
 #include "game/parameters/Parameters.h"
+#include "game/store/HourlyIncomeCalculator.h"
 #include "game/wallet/PlayerResourcesModel.h"
 
 namespace game::store {
@@ -18,6 +22,20 @@ public:
     virtual ~IPurchaseCommand() = default;
     virtual void Execute() = 0;
     virtual void Undo() = 0;
+};
+
+/// Opens a chest of one kind, which rolls and pays its rewards.
+class LootBoxPurchaseCommand : public IPurchaseCommand {
+public:
+    ENGINE_INJECT(LootBoxPurchaseCommand(lootboxes::TypeLootbox type, lootboxes::LootboxService& service))
+        : _type(type), _service(service) {}
+
+    void Execute() override { _service.ShowChestOfType(_type); }
+    void Undo() override {}
+
+private:
+    lootboxes::TypeLootbox _type;
+    lootboxes::LootboxService& _service;
 };
 
 /// Adds an amount of a resource to the wallet.
@@ -36,6 +54,42 @@ private:
     double _value;
 };
 
+/// Grants the estate's income of a number of minutes, in soft coins, with a burst toward the counter.
+class TimeMachinePurchaseCommand : public IPurchaseCommand {
+public:
+    ENGINE_INJECT(TimeMachinePurchaseCommand(HourlyIncomeCalculator& calculator, float minutes,
+                                             wallet::PlayerResourcesModel& wallet, effects::IVFXService& effects))
+        : _calculator(calculator), _minutes(minutes), _wallet(wallet), _effects(effects) {}
+
+    void Execute() override;
+    void Undo() override;
+
+private:
+    HourlyIncomeCalculator& _calculator;
+    float _minutes;
+    wallet::PlayerResourcesModel& _wallet;
+    effects::IVFXService& _effects;
+};
+
+/// Raises the counted part of an absence by a duration, never past the most the offline configuration allows
+/// (a limit above it comes down to it).
+class OfflineTimeLimitPurchaseCommand : public IPurchaseCommand {
+public:
+    ENGINE_INJECT(OfflineTimeLimitPurchaseCommand(offline::OfflineDiContainer& offline,
+                                                  parameters::GlobalParameters& parameters, double duration))
+        : _limitService(offline.GetOfflineTimeLimitService()),
+          _limit(parameters.GetParameter<parameters::OfflineTimeLimit>()),
+          _duration(duration) {}
+
+    void Execute() override;
+    void Undo() override;
+
+private:
+    offline::OfflineTimeLimitService& _limitService;
+    parameters::OfflineTimeLimit& _limit;
+    double _duration;
+};
+
 /// Switches on the larger soft-coin rewards of orders.
 class IncreaseSoftRewardsForOrdersPurchaseCommand : public IPurchaseCommand {
 public:
@@ -48,16 +102,25 @@ private:
     parameters::IncreaseSoftRewardsForOrders& _parameter;
 };
 
-/// Switches on the doubled income of buildings and field workers.
+/// Switches on the doubled income of buildings and field workers: for good when bought in the store, for a while
+/// when the advertising campaign runs. Taking it back switches it off only while no purchase is marked in the
+/// preferences, so the campaign's end never takes away what was bought.
 class IncomeMultiplicationPurchaseCommand : public IPurchaseCommand {
 public:
-    ENGINE_INJECT(IncomeMultiplicationPurchaseCommand(parameters::GlobalParameters& parameters));
+    static constexpr const char* BoughtKey = "IncomeMultiplicationPurchased";
 
+    ENGINE_INJECT(IncomeMultiplicationPurchaseCommand(parameters::GlobalParameters& parameters,
+                                                      engine::IPreferences& preferences));
+
+    /// Marks the grant as bought; `Execute` stores the mark.
+    void MarkBought() { _bought = true; }
     void Execute() override;
     void Undo() override;
 
 private:
     parameters::IncomeMultiplication& _parameter;
+    engine::IPreferences& _preferences;
+    bool _bought = false;
 };
 
 /// Starts an advert-free period, or makes the player advert-free for good. A period never replaces a longer one.

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "game/production/buildings/BuildingTrigger.h"
+#include "screens/managers/ManagerUpgradeWindowFactory.h"
+#include "screens/managers/ManagerWindowContext.h"
 
 namespace screens::building {
 
@@ -133,14 +135,18 @@ void DownTabContainerService::FillStaticContainers() {
     _layout.SetProductionIcon(_shown->Icon());
     const game::production::IIncomeManager* manager = _shown->ManagerModel();
     const game::managers::ManagerConfig* config = nullptr;
+    game::managers::IManagerModel* model = nullptr;
     for (const auto& data : _managers.ManagersData()) {
         if (manager != nullptr && dynamic_cast<const game::production::IIncomeManager*>(data.Model) == manager) {
             config = data.Config;
+            model = data.Model;
         }
     }
-    if (config != nullptr && manager->Level() > 0) {
-        // The manager's own window comes with the managers; until then the card only shows who works here.
-        _layout.SetManedgerCard(config->Metadata().Icon, manager->Level(), *this, {});
+    if (config != nullptr && model != nullptr && manager->Level() > 0) {
+        _layout.SetManedgerCard(config->Metadata().Icon, manager->Level(), *this, [this, config, model] {
+            _commonUIService.OpenWindow<managers::ManagerUpgradeWindowFactory>(
+                std::make_shared<managers::ManagerWindowContext>(*config, *model), 0);
+        });
     } else if (auto* card = _layout.ManagerContainer(); card != nullptr && card->ButtonLayout() != nullptr) {
         card->ButtonLayout()->RemoveAllListeners();
     }

@@ -3,6 +3,7 @@
 #include "engine/container/Container.h"
 #include "engine/scene/RefField.h"
 #include "screens/exchange/NotEnoughWindowFactory.h"
+#include "screens/windows/CommonUIService.h"
 
 namespace screens::exchange {
 
@@ -13,6 +14,7 @@ void NotEnoughLayout::Describe(engine::Fields& f) {
 
 void NotEnoughLayout::Inject(engine::Container& container) {
     Construct(container.Resolve<game::wallet::PlayerResourcesModel>());
+    _windowService = container.TryResolve<windows::CommonUIServiceContainer>();
 }
 
 void NotEnoughLayout::Initialize(NotEnoughWindowFactory* window, std::shared_ptr<ResourcesWindowContext> context) {
@@ -61,7 +63,14 @@ bool NotEnoughLayout::OnBuyClick() {
     if (!_resourcesWindowContext || !_playerResourcesModel || _resourcesWindowContext->OutputResources().empty()) {
         return false;
     }
-    if (!CanPay() || !Fits()) {
+    if (!CanPay()) {
+        // The window service hides this window under the store and opens it again, with the same offer, after.
+        if (windows::CommonUIService* service = _windowService != nullptr ? _windowService->GetItem().Get() : nullptr) {
+            service->OpenWindowFor(windows::MainButton::Store);
+        }
+        return false;
+    }
+    if (!Fits()) {
         return false;
     }
     for (const auto& [resource, amount] : _resourcesWindowContext->OutputResources()) {

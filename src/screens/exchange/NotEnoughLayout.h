@@ -6,6 +6,7 @@
 #include "core/widgets/ResourceRows.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "screens/exchange/ResourcesWindowContext.h"
+#include "screens/windows/CommonUIServiceContainer.h"
 
 namespace screens::exchange {
 
@@ -13,7 +14,8 @@ class NotEnoughWindowFactory;
 
 /// The exchange window's layout: the amounts the player lacks, and a buy button priced in what they cost. Buying
 /// pays every price and receives every amount, then closes the window; it changes nothing when the wallet cannot
-/// pay in full or could not hold what it receives. With no price at all the button does nothing.
+/// pay in full or could not hold what it receives. When the wallet cannot pay, the store opens over the window. With
+/// no price at all the button does nothing.
 class NotEnoughLayout : public core::layouts::Layout {
 public:
     void Construct(game::wallet::PlayerResourcesModel& playerResourcesModel) {
@@ -38,6 +40,7 @@ private:
     game::wallet::PlayerResourcesModel* _playerResourcesModel = nullptr;
     std::shared_ptr<ResourcesWindowContext> _resourcesWindowContext;
     NotEnoughWindowFactory* _notEnoughWindowFactory = nullptr;
+    windows::CommonUIServiceContainer* _windowService = nullptr;
 };
 
 }  // namespace screens::exchange

@@ -4,8 +4,8 @@
 
 #include "core/conditions/SequenceLogic.h"
 #include "game/conditions/UnitLogicFactory.h"
-#include "game/warehouses/WarehouseRegistries.h"
 #include "game/wallet/ResourceConfigsContainer.h"
+#include "game/warehouses/WarehouseRegistries.h"
 #include "screens/orders/SlotObserver.h"
 #include "screens/winery/WineryOrderLayout.h"
 

@@ -87,3 +87,16 @@ TEST_F(Pricing, WhileTheBarIsOpenAManualOrderOffersAtMostOneChestAndOneBarReward
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OrderSkipPrice, TheWaitOfAManualOrderCostsElevenGemsAtFirstAndOneAtTheEnd) {
+    orders_test::OrderWorld world;
+    const auto* skip = world.state.assets.Load<game::orders::OrderSkipConfig>("Configs/Orders/OrderSkip");
+    ASSERT_NE(skip, nullptr);
+    EXPECT_EQ(skip->GetValue(120), 11);
+    EXPECT_EQ(skip->GetValue(119), 11);
+    EXPECT_EQ(skip->GetValue(0), 1) << "0.9 s left is priced at level 0";
+}
+
+}  // namespace

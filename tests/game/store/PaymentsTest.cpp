@@ -26,6 +26,7 @@ struct StoreFixture : ::testing::Test {
         container.Bind<game::wallet::PlayerResourcesModel>().FromInstance(state.wallet);
         container.Bind<game::conditions::UnitLogicFactory>().FromInstance(state.factory);
         container.Bind<game::parameters::GlobalParameters>().FromInstance(parameters);
+        container.Bind<engine::IPreferences>().FromInstance(preferences);
         container.Bind<game::store::StoreConfig>().FromInstance(catalogue);
         container.Bind<game::store::PurchaseCommandFactory>();
         container.Bind<game::store::ContentUnlockService>();
@@ -129,6 +130,49 @@ TEST_F(StoreFixture, ACompositeIsAvailableWhileEveryPartIsAndGrantsOnTheFirstPar
     EXPECT_EQ(Gems(), 10) << "granted once, by the composite, not by its parts";
 }
 
+/// A first part that reports only when the test says: an advert that may succeed late, fail or never show.
+struct AdvertStandIn : game::store::payments::PaymentMethodBase<> {
+    AdvertStandIn() { SetAvailable(true); }
+    void InitiatePurchase(bool /*unlockContent*/) override { ++asked; }
+    int asked = 0;
+};
+
+TEST_F(StoreFixture, ACompositePaysItsLaterPartsOnlyAfterTheFirstSucceedsForATapOfItsOwn) {
+    auto& counter = parameters.GetParameter<FreeGemsAmount>();
+    counter.SetValue(2);
+    const auto& offer = Offer("free_gems");
+    auto advert = std::make_shared<AdvertStandIn>();
+    auto composite = Methods().Composite(offer, {advert, Methods().GlobalParameter<FreeGemsAmount>(offer)});
+    Announcements heard(*composite);
+
+    composite->InitiatePurchase(true);
+    composite->InitiatePurchase(true);
+    EXPECT_EQ(advert->asked, 2);
+    EXPECT_EQ(counter.GetValue(), 2) << "taps whose advert failed or never showed cost nothing";
+    EXPECT_EQ(Gems(), 0);
+
+    advert->OnProcessed().Raise(false);
+    EXPECT_EQ(counter.GetValue(), 2);
+
+    advert->OnProcessed().Raise(true);
+    EXPECT_EQ(counter.GetValue(), 1);
+    EXPECT_EQ(Gems(), 10);
+    EXPECT_EQ(std::count(heard.seen.begin(), heard.seen.end(), "paid"), 1);
+
+    advert->OnProcessed().Raise(true);
+    EXPECT_EQ(counter.GetValue(), 1) << "a success no tap asked for grants nothing";
+    EXPECT_EQ(Gems(), 10);
+
+    counter.SetValue(1);
+    composite->InitiatePurchase(true);
+    counter.SetValue(0);
+    counter.SetValue(1);
+    parameters.GetParameter<FreeGemsAmount>().SetValue(0);
+    advert->OnProcessed().Raise(true);
+    EXPECT_EQ(Gems(), 10) << "a counter emptied while the advert played pays for nothing";
+    EXPECT_EQ(counter.GetValue(), 0);
+}
+
 TEST_F(StoreFixture, AnUnlockGrantsTheCatalogueOfferWithTheSameIdAndNothingForAnUnknownOne) {
     auto& unlock = container.Resolve<game::store::ContentUnlockService>();
     game::store::OfferConfig copy;
@@ -141,11 +185,15 @@ TEST_F(StoreFixture, AnUnlockGrantsTheCatalogueOfferWithTheSameIdAndNothingForAn
     EXPECT_EQ(Gems(), 10);
 }
 
-TEST_F(StoreFixture, TheItemStrategyBuysAnItemThenSpendsIt) {
+TEST_F(StoreFixture, TheItemStrategyBuysAnItemThenSpendsItAndReportsWhatItsInnerPaymentDid) {
     const auto& item = state.resources.Resource("resources/time_machine_1");
     game::store::payments::PaymentMethodStrategy strategy(ResourceOffer("income_x2"), item, Methods(), state.wallet);
-    state.wallet.Add("resources/hard", 500, "test", "test");
+    Announcements heard(strategy);
 
+    strategy.InitiatePurchase(true);
+    EXPECT_EQ(heard.seen, (std::vector<std::string>{"refused"})) << "no gems, no item";
+
+    state.wallet.Add("resources/hard", 500, "test", "test");
     strategy.InitiatePurchase(true);
     EXPECT_EQ(Gems(), 0);
     EXPECT_EQ(state.wallet.GetSlotData(item).Value(), 1);
@@ -154,6 +202,7 @@ TEST_F(StoreFixture, TheItemStrategyBuysAnItemThenSpendsIt) {
     strategy.InitiatePurchase(true);
     EXPECT_EQ(state.wallet.GetSlotData(item).Value(), 0);
     EXPECT_TRUE(parameters.GetParameter<IncomeMultiplication>().GetValue());
+    EXPECT_EQ(heard.seen, (std::vector<std::string>{"refused", "paid", "paid"}));
 }
 
 TEST(NoAdsPurchase, ALongerPeriodReplacesAShorterOneAndNothingFollowsUnlimited) {
@@ -161,16 +210,16 @@ TEST(NoAdsPurchase, ALongerPeriodReplacesAShorterOneAndNothingFollowsUnlimited) 
     struct Case {
         bool unlimitedBefore;
         float running;
+        bool ended;
         bool product;
         float productDuration;
         bool unlimitedAfter;
         float durationAfter;
     };
     const Case cases[] = {
-        {false, 7 * Day, false, Day, false, 7 * Day},
-        {false, Day, false, 7 * Day, false, 7 * Day},
-        {false, Day, true, 0, true, Day},
-        {true, 0, false, 7 * Day, true, 0},
+        {false, 7 * Day, false, false, Day, false, 7 * Day}, {false, Day, false, false, 7 * Day, false, 7 * Day},
+        {false, 7 * Day, true, false, Day, false, Day},      {false, Day, false, true, 0, true, Day},
+        {true, 0, false, false, 7 * Day, true, 0},
     };
     testing_support::ManualClock wall;
     engine::MemoryPreferences preferences;
@@ -180,11 +229,16 @@ TEST(NoAdsPurchase, ALongerPeriodReplacesAShorterOneAndNothingFollowsUnlimited) 
         if (c.unlimitedBefore) {
             model.MakeUnlimited();
         } else {
-            model.SetDuration(launch.timers.CreateFromNow(c.running), c.running);
+            // An ended period began long enough ago to be over.
+            const double ago = c.ended ? c.running + Day : 0;
+            auto start = std::make_shared<core::clock::Time>(
+                launch.clock.Now().AddMilliseconds(-static_cast<std::int64_t>(ago * 1000)));
+            model.SetDuration(launch.timers.Create(start, c.running), c.running);
         }
         game::store::NoAdsPurchaseCommand(c.product, c.productDuration, model, launch.timers).Execute();
         EXPECT_EQ(model.IsUnlimited(), c.unlimitedAfter);
         EXPECT_EQ(model.DurationTime(), c.durationAfter);
+        EXPECT_EQ(model.IsActive() || model.IsUnlimited(), true) << "an ended period is followed by a new one";
     }
 }
 

@@ -5,15 +5,48 @@
 namespace game::store::payments {
 
 AdPaymentMethod::AdPaymentMethod(ads::CommandAdsFactory& commands, ads::IAdsService& adsService, ads::AdType adType,
-                                 const OfferConfig& offer, ContentUnlockService& unlock)
-    : _commands(commands), _adType(adType), _offer(offer), _unlock(unlock) {
+                                 const OfferConfig& offer, ContentUnlockService& unlock,
+                                 ads::SkipAdsCondition* skipCondition, ads::INoAdsModel* noAds,
+                                 wallet::PlayerResourcesModel* wallet)
+    : _commands(commands), _adType(adType), _offer(offer), _unlock(unlock), _skipCondition(skipCondition) {
     for (ads::IAdUnit* unit : adsService.AdUnits()) {
-        if (dynamic_cast<ads::mediation::MaxSdkRewardedAd*>(unit) == nullptr) {
-            continue;
+        if (dynamic_cast<ads::mediation::MaxSdkRewardedAd*>(unit) != nullptr) {
+            _unit = unit;
+            break;
         }
-        SetAvailable(unit->IsReady());
-        unit->Loaded().Subscribe(*this, [this] { SetAvailable(true); });
-        break;
+    }
+    SetAvailable(Ready());
+    if (_unit != nullptr) {
+        // A shown advert, finished or not, leaves the unit loading its next one.
+        _unit->Loaded().Subscribe(*this, [this] { Recheck(); });
+        ads::IAdUnitEvents& events = _unit->Events();
+        events.OnAdFinished.Subscribe(*this, [this](const std::string&, const ads::IAdInfo*) { Recheck(); });
+        events.OnAdHidden.Subscribe(*this, [this](const std::string&, const ads::IAdInfo&) { Recheck(); });
+        events.OnAdDisplayFailed.Subscribe(
+            *this, [this](const std::string&, const ads::IAdErrorInfo&, const ads::IAdInfo&) { Recheck(); });
+    }
+    // What the skip depends on: advert tickets in the wallet and the advert-free state.
+    if (noAds != nullptr) {
+        noAds->Updated().Subscribe(*this, [this] { Recheck(); });
+    }
+    if (wallet != nullptr) {
+        wallet->ResourceReceived().Subscribe(*this, [this](const analytics::IDataEventCurrency&) { Recheck(); });
+        wallet->ResourceSpent().Subscribe(*this, [this](const analytics::IDataEventCurrency&) { Recheck(); });
+    }
+    _commands.AdShowed.Subscribe(*this, [this](ads::AdType) { Recheck(); });
+}
+
+bool AdPaymentMethod::Ready() const {
+    if (_skipCondition != nullptr && *_skipCondition && (*_skipCondition)()) {
+        return true;
+    }
+    return _unit != nullptr && _unit->IsReady();
+}
+
+void AdPaymentMethod::Recheck() {
+    const bool ready = Ready();
+    if (ready != IsAvailable()) {
+        Announce(ready);
     }
 }
 
@@ -83,11 +116,9 @@ CompositePaymentMethod::CompositePaymentMethod(const OfferConfig& offer, Content
     }
     if (!_methods.empty()) {
         _methods.front()->OnProcessed().Subscribe(*this, [this](bool success) {
-            if (!success) {
-                return;
+            if (success) {
+                OnFirstPaid();
             }
-            _unlock.UnlockContent(_offer);
-            OnProcessed().Raise(true);
         });
     }
 }
@@ -102,14 +133,36 @@ bool CompositePaymentMethod::AllAvailable() const {
 }
 
 void CompositePaymentMethod::InitiatePurchase(bool /*unlockContent*/) {
-    if (!IsAvailable()) {
+    if (!IsAvailable() || _methods.empty()) {
         return;
     }
-    // A copy: a part's success may end this composite's store item, and with it the list.
-    const auto methods = _methods;
-    for (const auto& method : methods) {
+    _pending = true;
+    // A copy: the first part may report at once, and its success may end this composite's store item.
+    const std::shared_ptr<IPaymentMethod> first = _methods.front();
+    first->InitiatePurchase(false);
+}
+
+void CompositePaymentMethod::OnFirstPaid() {
+    if (!_pending) {
+        return;  // a success this composite did not ask for
+    }
+    _pending = false;
+    const auto later = std::vector<std::shared_ptr<IPaymentMethod>>(_methods.begin() + 1, _methods.end());
+    for (const auto& method : later) {
+        if (!method->IsAvailable()) {
+            return;
+        }
+    }
+    const std::weak_ptr<engine::Life> life = GetLife();
+    for (const auto& method : later) {
         method->InitiatePurchase(false);
     }
+    const auto alive = life.lock();
+    if (!alive || !alive->alive) {
+        return;
+    }
+    _unlock.UnlockContent(_offer);
+    OnProcessed().Raise(true);
 }
 
 }  // namespace game::store::payments

@@ -8,6 +8,7 @@
 #include "game/ads/AdUnit.h"
 #include "game/ads/AdsService.h"
 #include "game/ads/CommandAds.h"
+#include "game/ads/NoAdsModel.h"
 #include "game/conditions/UnitLogicFactory.h"
 #include "game/parameters/GlobalParameters.h"
 #include "game/store/ContentUnlockService.h"
@@ -17,22 +18,30 @@
 
 namespace game::store::payments {
 
-/// Pays with a rewarded advert at the store's placement. It counts as available once the rewarded unit has loaded
-/// and stays so; the advert kind it was made for is kept and not read.
+/// Pays with a rewarded advert at the store's placement. It is available while the rewarded unit is ready or the
+/// advert would be skipped (advert tickets, the advert-free state), and announces each change; with no rewarded
+/// unit it is unavailable unless skipped. The advert kind it was made for is kept and not read.
 class AdPaymentMethod : public PaymentMethodBase<> {
 public:
     static constexpr const char* Placement = "shop_free_box";
 
     ENGINE_INJECT(AdPaymentMethod(ads::CommandAdsFactory& commands, ads::IAdsService& adsService, ads::AdType adType,
-                                  const OfferConfig& offer, ContentUnlockService& unlock));
+                                  const OfferConfig& offer, ContentUnlockService& unlock,
+                                  ads::SkipAdsCondition* skipCondition, ads::INoAdsModel* noAds,
+                                  wallet::PlayerResourcesModel* wallet));
 
     void InitiatePurchase(bool unlockContent) override;
 
 private:
+    bool Ready() const;
+    void Recheck();
+
     ads::CommandAdsFactory& _commands;
     ads::AdType _adType;
     const OfferConfig& _offer;
     ContentUnlockService& _unlock;
+    ads::IAdUnit* _unit = nullptr;
+    ads::SkipAdsCondition* _skipCondition;
 };
 
 /// Always available: grants without asking anything.
@@ -106,8 +115,10 @@ private:
     ContentUnlockService& _unlock;
 };
 
-/// Pays with all its parts at once and succeeds when the first one does: the free chest is an advert and a free
-/// unit together. Available while every part is.
+/// Pays with all its parts and succeeds when the first one does: the free chest is an advert and a free unit
+/// together. The later parts are paid only once the first has reported success, so an advert that fails, is closed
+/// early or never shows costs nothing; should a later part no longer be payable then, nothing is granted.
+/// Available while every part is.
 class CompositePaymentMethod : public PaymentMethodBase<> {
 public:
     ENGINE_INJECT(CompositePaymentMethod(const OfferConfig& offer, ContentUnlockService& unlock,
@@ -117,10 +128,12 @@ public:
 
 private:
     bool AllAvailable() const;
+    void OnFirstPaid();
 
     const OfferConfig& _offer;
     ContentUnlockService& _unlock;
     std::vector<std::shared_ptr<IPaymentMethod>> _methods;
+    bool _pending = false;
 };
 
 }  // namespace game::store::payments

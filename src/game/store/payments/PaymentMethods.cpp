@@ -25,16 +25,17 @@ PaymentMethodStrategy::PaymentMethodStrategy(const ResourceOfferConfig& offer,
     _using = methods.Resource(offer, itemResource, 1);
     _buying->OnAvailabilityChange().Subscribe(*this, [this](bool) { Recheck(); });
     _using->OnAvailabilityChange().Subscribe(*this, [this](bool) { Recheck(); });
+    _buying->OnProcessed().Subscribe(*this, [this](bool success) { Forward(success); });
+    _using->OnProcessed().Subscribe(*this, [this](bool success) { Forward(success); });
 }
 
 IPaymentMethod& PaymentMethodStrategy::Get() {
     return _wallet.GetSlotData(_itemResource).Value() > 0 ? *_using : *_buying;
 }
 
-void PaymentMethodStrategy::InitiatePurchase(bool /*unlockContent*/) {
-    Get().InitiatePurchase(true);
-    OnProcessed().Raise(true);
-}
+void PaymentMethodStrategy::InitiatePurchase(bool /*unlockContent*/) { Get().InitiatePurchase(true); }
+
+void PaymentMethodStrategy::Forward(bool success) { OnProcessed().Raise(success); }
 
 void PaymentMethodStrategy::Recheck() { SetAvailable(_buying->IsAvailable() && _using->IsAvailable()); }
 

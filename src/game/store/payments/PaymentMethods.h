@@ -143,7 +143,8 @@ private:
 };
 
 /// The time machine's payment: while the wallet holds the machine's item, a tap spends one and grants the income;
-/// otherwise it buys one item at the offer's price.
+/// otherwise it buys one item at the offer's price. It reports every outcome of its inner payments, whoever asked
+/// them to pay.
 class PaymentMethodStrategy : public PaymentMethodBase<> {
 public:
     ENGINE_INJECT(PaymentMethodStrategy(const ResourceOfferConfig& offer,
@@ -156,6 +157,7 @@ public:
 
 private:
     void Recheck();
+    void Forward(bool success);
 
     const core::resources::IResourceConfig& _itemResource;
     wallet::PlayerResourcesModel& _wallet;

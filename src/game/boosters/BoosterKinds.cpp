@@ -1,0 +1,25 @@
+#include "game/boosters/BoosterKinds.h"
+
+#include <algorithm>
+
+#include "core/formatting/DoubleExtensions.h"
+
+namespace game::boosters {
+
+void SpeedUpBoosterModel::SetSpeed(double multiplier) {
+    for (const auto& [key, model] : _productionModels.Items()) {
+        model->Upgrades.SpeedAttributes.SetMultiplier(multiplier);
+    }
+}
+
+void VipInvestorBoosterModel::Update() {
+    const double perMinute = _statistics.Of<statistics::IncomePerMinute>().Measure();
+    const double minutes = _random.Range(3.1F, 4.2F);
+    Reward = std::max(perMinute * minutes, MinReward);
+}
+
+std::string VipInvestorBoosterModel::RewardString() const {
+    return core::formatting::DoubleExtensions().FormatBigNum(Reward, 1);
+}
+
+}  // namespace game::boosters

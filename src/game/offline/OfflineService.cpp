@@ -1,0 +1,58 @@
+#include "game/offline/OfflineService.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "game/statistics/IncomePerMinute.h"
+
+namespace game::offline {
+
+namespace {
+
+/// Seconds as whole seconds, dropping the fraction; a value past what a whole number holds keeps to its edge.
+std::int64_t WholeSeconds(double seconds) {
+    constexpr double edge = 9.0e15;
+    if (std::isnan(seconds)) {
+        return 0;
+    }
+    return static_cast<std::int64_t>(std::clamp(seconds, -edge, edge));
+}
+
+}  // namespace
+
+OfflineService::OfflineService(const OfflineServiceConfig& config, statistics::Statistics& statistics,
+                               core::clock::ITimeService& clock, wallet::PlayerResourcesModel& wallet,
+                               OfflineTimeLimitService& limit)
+    : _config(config), _statistics(statistics), _wallet(wallet), _limit(limit) {
+    const core::clock::TimeData& record = clock.TimeStorageData();
+    _offlineTimeInSeconds = static_cast<double>(record.CurrentTimeInSeconds() - record.LastCloseTimeInSeconds());
+}
+
+void OfflineService::Initialize() {
+    if (_offlineTimeInSeconds > _config.MinOfflineDurationSeconds()) {
+        OnShowOfflineWindow.Raise();
+    } else {
+        OnCloseOfflineWindow.Raise();
+    }
+}
+
+double OfflineService::GetOfflineRevenue() {
+    const std::int64_t away = WholeSeconds(_offlineTimeInSeconds);
+    const std::int64_t limit = WholeSeconds(_limit.GetOfflineTimeLimitSeconds());
+    // A clock set back counts no minutes, and never fewer than none.
+    const std::int64_t minutes = std::max<std::int64_t>(std::min(away, limit), 0) / 60;
+    const double incomePerMinute = _statistics.Of<statistics::IncomePerMinute>().Measure();
+    return _config.MinRevenue() + incomePerMinute * (_config.RevenueRatio() * static_cast<double>(minutes));
+}
+
+bool OfflineService::AddRevenue(double multiplier) {
+    if (_paid) {
+        return false;
+    }
+    _paid = true;
+    _wallet.Add(SoftResource, GetOfflineRevenue() * multiplier, Source, "soft-revenue");
+    return true;
+}
+
+}  // namespace game::offline

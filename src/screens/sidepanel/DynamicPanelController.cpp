@@ -1,0 +1,68 @@
+#include "screens/sidepanel/DynamicPanelController.h"
+
+#include <stdexcept>
+
+#include "core/KeyHolder.h"
+
+namespace screens::sidepanel {
+
+std::unique_ptr<SlotContainer> SlotFactory::CreateSlotContainer(
+    const std::shared_ptr<ISlotCreationModel>& creationModel) {
+    if (auto* button = dynamic_cast<ButtonSlotCreationModel*>(creationModel.get())) {
+        return std::make_unique<ButtonSlotContainer>(creationModel, *button);
+    }
+    if (auto* time = dynamic_cast<TimeSlotCreationModel*>(creationModel.get())) {
+        return std::make_unique<TimeSlotContainer>(creationModel, *time, _timeTweenerFactory);
+    }
+    if (auto* buttonTime = dynamic_cast<ButtonTimeSlotCreationModel*>(creationModel.get())) {
+        return std::make_unique<ButtonTimeSlotContainer>(creationModel, *buttonTime, _timeTweenerFactory);
+    }
+    throw std::out_of_range("creationModel");
+}
+
+void DynamicPanelController::AddSlot(const core::IKeyHolder& keyHolder,
+                                     std::shared_ptr<ISlotCreationModel> creationModel) {
+    if (_model.HasSlot(keyHolder)) {
+        return;
+    }
+    const std::string key = keyHolder.GetKey();
+    std::unique_ptr<SlotContainer> slot = _slotFactory.CreateSlotContainer(creationModel);
+    SlotContainer& made = *slot;
+    if (_model.AddSlot(core::KeyHolder(key), std::move(slot))) {
+        RunTimer(key, made);
+    }
+}
+
+void DynamicPanelController::ReplaceSlotWithNew(const core::IKeyHolder& from, const core::IKeyHolder& to,
+                                                std::shared_ptr<ISlotCreationModel> creationModel) {
+    if (!_model.HasSlot(from)) {
+        return;
+    }
+    const std::string key = to.GetKey();
+    std::unique_ptr<SlotContainer> slot = _slotFactory.CreateSlotContainer(creationModel);
+    SlotContainer& made = *slot;
+    if (_model.ReplaceSlot(from, core::KeyHolder(key), std::move(slot))) {
+        RunTimer(key, made);
+    }
+}
+
+void DynamicPanelController::RunTimer(const std::string& key, SlotContainer& slot) {
+    ITimeSlotController* controller = nullptr;
+    if (auto* time = dynamic_cast<TimeSlotContainer*>(&slot)) {
+        controller = &time->Controller();
+    } else if (auto* buttonTime = dynamic_cast<ButtonTimeSlotContainer*>(&slot)) {
+        controller = &buttonTime->Controller();
+    }
+    if (controller == nullptr) {
+        return;
+    }
+    SlotContainer* expected = &slot;
+    controller->OnTimerExpired().Subscribe(*this, [this, key, expected] {
+        if (_model.FindSlot(key) == expected) {
+            _model.DestroySlot(core::KeyHolder(key));
+        }
+    });
+    controller->Run();
+}
+
+}  // namespace screens::sidepanel

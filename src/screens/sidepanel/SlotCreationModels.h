@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/IActionCommand.h"
+#include "core/KeyHolder.h"
+#include "core/clock/Time.h"
+
+namespace screens::sidepanel {
+
+/// The pictures of a slot: its icon and a background, which may be empty (the template's own then stays).
+struct SlotSprites {
+    std::string Sprite;
+    std::string BgSprite;
+};
+
+/// What a feature hands the side panel to make a slot: the slot's key and pictures; the kind follows the class.
+class ISlotCreationModel {
+public:
+    virtual ~ISlotCreationModel() = default;
+    virtual const SlotSprites& GetSlotSprites() const = 0;
+    virtual void SetSlotSprites(SlotSprites sprites) = 0;
+    virtual const core::KeyHolder& GetSlotKeyHolder() const = 0;
+    virtual void SetSlotKeyHolder(core::KeyHolder keyHolder) = 0;
+};
+
+class SlotCreationModel : public ISlotCreationModel {
+public:
+    explicit SlotCreationModel(core::KeyHolder keyHolder) : _slotKeyHolder(std::move(keyHolder)) {}
+
+    const SlotSprites& GetSlotSprites() const override { return _slotSprites; }
+    void SetSlotSprites(SlotSprites sprites) override { _slotSprites = std::move(sprites); }
+    const core::KeyHolder& GetSlotKeyHolder() const override { return _slotKeyHolder; }
+    void SetSlotKeyHolder(core::KeyHolder keyHolder) override { _slotKeyHolder = std::move(keyHolder); }
+
+private:
+    SlotSprites _slotSprites;
+    core::KeyHolder _slotKeyHolder;
+};
+
+/// A slot that runs a command when tapped, until its owner removes it.
+class ButtonSlotCreationModel : public SlotCreationModel {
+public:
+    using SlotCreationModel::SlotCreationModel;
+    std::shared_ptr<core::IActionCommand> OnClickCommand;
+};
+
+/// A slot that shows the share of its time left and removes itself when the time is up. An empty start counts
+/// from now; a saved one lets a slot restored after a restart show what is really left.
+class TimeSlotCreationModel : public SlotCreationModel {
+public:
+    using SlotCreationModel::SlotCreationModel;
+    float Duration = 999;
+    std::shared_ptr<core::clock::Time> StartTime = std::make_shared<core::clock::Time>();
+};
+
+/// A tappable slot that shows the time left as text; with no duration it counts nothing and stays.
+class ButtonTimeSlotCreationModel : public SlotCreationModel {
+public:
+    using SlotCreationModel::SlotCreationModel;
+    std::shared_ptr<core::IActionCommand> OnClickCommand;
+    float Duration = 999;
+    std::shared_ptr<core::clock::Time> StartTime = std::make_shared<core::clock::Time>();
+};
+
+}  // namespace screens::sidepanel

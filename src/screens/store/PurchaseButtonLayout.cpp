@@ -1,0 +1,111 @@
+#include "screens/store/PurchaseButtonLayout.h"
+
+#include "engine/assets/Colour.h"
+
+namespace screens::store {
+
+namespace {
+
+void SetLabel(engine::ui::Text* label, const std::string& text) {
+    if (label != nullptr) {
+        label->SetText(text);
+    }
+}
+
+void SetObjectActive(engine::SceneObject* object, bool active) {
+    if (object != nullptr) {
+        object->SetActive(active);
+    }
+}
+
+}  // namespace
+
+bool PurchaseButtonLayout::FollowsAvailability(const ITextModel& model) {
+    return dynamic_cast<const OpenTextModel*>(&model) != nullptr ||
+           dynamic_cast<const FreeTextModel*>(&model) != nullptr ||
+           dynamic_cast<const ResourceTextModel*>(&model) != nullptr;
+}
+
+void PurchaseButtonLayout::Initialize(std::shared_ptr<ITextModel> textModel,
+                                      std::shared_ptr<game::store::payments::IPaymentMethod> payment) {
+    if (_payment) {
+        RemoveAllListeners();
+        _payment->OnAvailabilityChange().Unsubscribe(*this);
+    }
+    _textModel = std::move(textModel);
+    _payment = std::move(payment);
+    const std::string words = _textModel ? _textModel->GetText() : std::string();
+    SetLabel(_plateText.Get(), words);
+    SetLabel(_text.Get(), words);
+
+    const auto* price = dynamic_cast<const ResourceTextModel*>(_textModel.get());
+    if (price != nullptr) {
+        SetResourceImageSprite(price->Resource().GetSprite());
+        Paint(_spritesCollection.Yellow);
+    } else if (dynamic_cast<const SoonTextModel*>(_textModel.get()) != nullptr) {
+        Paint(_spritesCollection.Grey);
+    } else {
+        Paint(_spritesCollection.Green);
+    }
+    if (_resourceImg) {
+        _resourceImg->Object().SetActive(price != nullptr);
+    }
+    SetObjectActive(_plateContainer.Get(), price != nullptr);
+    SetObjectActive(_textContainer.Get(), price == nullptr);
+
+    if (!_payment) {
+        return;
+    }
+    std::weak_ptr<game::store::payments::IPaymentMethod> bound = _payment;
+    AddOnClickListener(*this, [bound] {
+        if (auto payment = bound.lock()) {
+            payment->InitiatePurchase(true);
+        }
+    });
+    if (_textModel && FollowsAvailability(*_textModel)) {
+        SetAvailability(_payment->IsAvailable());
+        _payment->OnAvailabilityChange().Subscribe(*this, [this](bool available) { SetAvailability(available); });
+    }
+}
+
+void PurchaseButtonLayout::SetAvailability(bool available) {
+    Paint(available ? _spritesCollection.Green : _spritesCollection.Grey);
+}
+
+void PurchaseButtonLayout::SetAdsImageActive(bool active) { SetObjectActive(_adsImage.Get(), active); }
+
+void PurchaseButtonLayout::SetResourceImageSprite(const std::string& sprite) {
+    if (_resourceImg) {
+        _resourceImg->SetSprite(sprite);
+    }
+}
+
+void PurchaseButtonLayout::Paint(const ButtonLook& look) {
+    engine::ui::Panel* panel = _buttonImg.Get();
+    if (panel == nullptr) {
+        return;
+    }
+    const auto top = engine::ParseColour(look.Top);
+    const auto bottom = engine::ParseColour(look.Bottom);
+    if (top && bottom) {
+        panel->SetGradient(*top, *bottom);
+    }
+    if (const auto lip = engine::ParseColour(look.Lip)) {
+        panel->SetLip(_lipHeight, *lip);
+    }
+}
+
+void PurchaseButtonLayout::Describe(engine::Fields& f) {
+    ButtonLayout::Describe(f);
+    f("plateText", _plateText);
+    f("text", _text);
+    f("resourceImg", _resourceImg);
+    f("buttonImg", _buttonImg);
+    f("spritesCollection", _spritesCollection);
+    f("textContainer", _textContainer);
+    f("plateContainer", _plateContainer);
+    f("adsImage", _adsImage);
+    f("lipHeight", _lipHeight);
+}
+
+}  // namespace screens::store

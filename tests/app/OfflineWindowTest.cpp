@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/Game.h"
+#include "core/startup/StartSteps.h"
+#include "core/widgets/ButtonVariants.h"
+#include "engine/platform/FakeHttp.h"
+#include "engine/platform/MemoryPreferences.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scenes.h"
+#include "game/marketing/MarketingConfig.h"
+#include "screens/marketing/MarketingWindowFactory.h"
+#include "screens/offline/OfflineLayout.h"
+#include "screens/offline/OfflineWindowFactory.h"
+#include "support/ManualClock.h"
+
+namespace {
+
+/// The real game, relaunched after an absence.
+struct OfflineWindowTest : ::testing::Test {
+    static constexpr double Frame = 1.0 / 60;
+
+    void Launch() {
+        game.reset();
+        engine::PlatformSeams seams;
+        seams.wallClock = &wall;
+        seams.preferences = &preferences;
+        seams.http = &http;
+        game = std::make_unique<app::Game>(app::GameOptions{.assets = VENDANGE_TEST_ASSETS}, seams);
+        Run(4);
+    }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds; t += Frame) {
+            wall.Advance(Frame);
+            game->Step(Frame);
+        }
+    }
+    engine::Scene& Scene(const char* name) { return *game->GetEngine().Services().scenes.Find(name); }
+    bool StartUpDone() {
+        return Scene("Scenes/Location").GetContainer()->Resolve<core::startup::QueueInitializerService>().Finished();
+    }
+    screens::offline::OfflineWindowFactory& Window() {
+        return Scene("Scenes/Interface").GetContainer()->Resolve<screens::offline::OfflineWindowFactory>();
+    }
+
+    testing_support::ManualClock wall;
+    engine::MemoryPreferences preferences;
+    engine::FakeHttp http;
+    std::unique_ptr<app::Game> game;
+};
+
+TEST_F(OfflineWindowTest, TheStartUpWaitsForTheWindowWhichOnlyCollectingCloses) {
+    Launch();
+    EXPECT_TRUE(StartUpDone()) << "a first launch has no absence";
+    EXPECT_EQ(Window().Layout(), nullptr);
+
+    game.reset();
+    wall.Advance(600);
+    Launch();
+    screens::offline::OfflineLayout* layout = Window().Layout();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_FALSE(StartUpDone()) << "the steps after income on return wait for it";
+    for (auto* close : layout->Object().GetComponentsInChildren<core::widgets::CloseButtonLayout>(true)) {
+        EXPECT_FALSE(close->Object().ActiveInHierarchy()) << "no way out but collecting";
+    }
+    layout->ContinueBtn()->TryInvoke();
+    Run(1);
+    EXPECT_EQ(Window().Layout(), nullptr);
+    EXPECT_TRUE(StartUpDone());
+    EXPECT_EQ(game->GetEngine().Services().diagnostics.ErrorCount(), 0);
+}
+
+TEST_F(OfflineWindowTest, TheShippedCampaignFitsItsWindow) {
+    Launch();
+    const auto& config = game->ProjectContainer().Resolve<game::marketing::MarketingConfig>();
+    EXPECT_FALSE(config.Key.empty());
+    auto& window = Scene("Scenes/Interface").GetContainer()->Resolve<screens::marketing::MarketingWindowFactory>();
+    window.OpenShop(std::make_shared<core::windows::WindowContext>());
+    ASSERT_NE(window.Layout(), nullptr);
+    EXPECT_EQ(window.Layout()->Object().GetComponentsInChildren<screens::marketing::Point>(true).size(),
+              static_cast<std::size_t>(config.LootboxPointsCount))
+        << "as many points in the window as the chest needs";
+    constexpr float Day = 86400;
+    EXPECT_LT(config.MaxTime, Day) << "the countdown drops days";
+    EXPECT_LT(config.LootboxCooldown, Day);
+    EXPECT_LE(config.StepTime, config.MaxTime);
+}
+
+}  // namespace
