@@ -12,6 +12,7 @@
 #include "core/components/CostComponent.h"
 #include "core/progression/ConstGrowthFunctions.h"
 #include "core/resources/ResourceConfig.h"
+#include "devtools/RegisterTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TypeRegistry.h"
@@ -69,12 +70,13 @@ const std::vector<std::string> NamedResourceIds = {"resources/grapes",
                                                    "resources/time_machine_3",
                                                    "resources/party"};
 
-/// The game's own list of types.
+/// The game's own list of types, and the development tools' for the test scene that places them.
 void Register(engine::TypeRegistry& types) {
     engine::RegisterEngineTypes(types);
     core::RegisterTypes(types);
     game::RegisterTypes(types);
     screens::RegisterTypes(types);
+    devtools::RegisterTypes(types);
 }
 
 /// A picture named as interface images name theirs: a path with its extension, or one an SVG or PNG file completes.
