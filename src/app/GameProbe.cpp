@@ -14,6 +14,7 @@
 #include "game/production/ProductionModelsContainer.h"
 #include "game/production/buildings/UpgradeProductionModelService.h"
 #include "game/transport/TransportSystemModel.h"
+#include "game/tutorial/Bootstrap.h"
 #include "game/tutorial/FTUEContainer.h"
 #include "game/tutorial/Scenario.h"
 #include "game/tutorial/ScenarioFactory.h"
@@ -148,6 +149,13 @@ std::optional<PlayerMove> GameProbe::NextMove() {
         return std::nullopt;
     }
     return PlayerMove{nullptr, *point / glm::vec2(camera->Viewport())};
+}
+
+bool GameProbe::LessonRunning() const {
+    auto* ftue = _project.TryResolve<game::tutorial::FTUEContainer>();
+    auto* bootstrap =
+        ftue ? dynamic_cast<game::tutorial::Bootstrap*>(ftue->TryResolve<core::startup::IBootstraper>()) : nullptr;
+    return bootstrap && bootstrap->Runner().IsRunningScenario();
 }
 
 std::vector<glm::vec2> GameProbe::WorldTaps() const {

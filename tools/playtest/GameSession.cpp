@@ -259,6 +259,7 @@ public:
     }
 
     std::vector<glm::vec2> WorldTaps() override { return Probe(app::PlayFeature::Autoplay, "autoplay").WorldTaps(); }
+    bool LessonRunning() override { return Probe(app::PlayFeature::Autoplay, "autoplay").LessonRunning(); }
 
     int TransportLevelUp(const std::string& key) override {
         const std::optional<int> level = Probe(app::PlayFeature::Transport, "transport").TransportLevelUp(key);

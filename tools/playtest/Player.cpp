@@ -254,6 +254,9 @@ std::optional<Move> Player::Next(double now) {
     if (std::optional<Move> finger = FollowFinger(buttons, now)) {
         return finger;
     }
+    // While a lesson runs, its dialogs are read, rewards taken and windows it is done with closed, but nothing else is
+    // bought or opened: the lesson's next finger may need the money or the screen.
+    const bool lesson = _session.LessonRunning();
     std::optional<double> soft;
     for (const char* id : {"resources/soft", "soft"}) {
         try {
@@ -279,7 +282,8 @@ std::optional<Move> Player::Next(double now) {
         const Memory& memory = _pressed[candidate.key];
         const bool turns = candidate.urge == Urge::Browse || candidate.urge == Urge::Tab;
         const double rest = turns ? std::max(BrowseRest, RestFor(memory)) : RestFor(memory);
-        if (candidate.urge == Urge::None || (memory.at > -1e8 && now - memory.at < rest)) {
+        if (candidate.urge == Urge::None || (memory.at > -1e8 && now - memory.at < rest) ||
+            (lesson && (candidate.urge == Urge::Buy || candidate.urge == Urge::Browse))) {
             return;
         }
         candidate.lastAt = memory.at;

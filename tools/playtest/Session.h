@@ -109,6 +109,7 @@ public:
     virtual std::optional<Move> NextMove() = 0;
     /// Where the world's tap targets stand on screen now, in pixels from the top left, in a fixed order.
     virtual std::vector<glm::vec2> WorldTaps() { return {}; }
+    virtual bool LessonRunning() { return false; }
     /// Raises the transport system with this key one level, as a paid purchase does; the new level. Throws
     /// `Failure` when no system has the key.
     virtual int TransportLevelUp(const std::string& key) = 0;
