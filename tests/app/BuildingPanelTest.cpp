@@ -23,6 +23,7 @@
 #include "screens/windows/CommonUIService.h"
 #include "screens/windows/CommonUIServiceContainer.h"
 #include "support/ManualClock.h"
+#include "support/SaveDir.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ struct BuildingPanel : ::testing::Test {
         seams.wallClock = &clock;
         seams.preferences = &preferences;
         seams.http = &http;
-        app::GameOptions options{VENDANGE_TEST_ASSETS, std::filesystem::path(::testing::TempDir()), {}, 1};
+        app::GameOptions options{VENDANGE_TEST_ASSETS, testing_support::TestSaveDir(), {}, 1};
         game = std::make_unique<app::Game>(std::move(options), seams);
         Step(420);
     }

@@ -17,6 +17,7 @@
 #include "game/warehouses/WarehouseRegistries.h"
 #include "game/warehouses/WarehouseService.h"
 #include "support/ManualClock.h"
+#include "support/SaveDir.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ struct Estate {
         seams.wallClock = &clock;
         seams.preferences = &preferences;
         seams.http = &http;
-        app::GameOptions options{VENDANGE_TEST_ASSETS, std::filesystem::path(::testing::TempDir()), {}, 1};
+        app::GameOptions options{VENDANGE_TEST_ASSETS, testing_support::TestSaveDir(), {}, 1};
         game = std::make_unique<app::Game>(std::move(options), seams);
         for (int frame = 0; frame < 300; ++frame) {
             clock.Advance(1.0 / 60);

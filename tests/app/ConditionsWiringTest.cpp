@@ -7,6 +7,7 @@
 #include "engine/platform/MemoryPreferences.h"
 #include "game/conditions/UnitLogicFactory.h"
 #include "support/ManualClock.h"
+#include "support/SaveDir.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ TEST(ConditionsWiring, TheFactoryServesTheWholeGameOverTheRealWalletAndPrestige)
     seams.preferences = &preferences;
     seams.http = &http;
     auto game = std::make_unique<app::Game>(
-        app::GameOptions{VENDANGE_TEST_ASSETS, std::filesystem::path(::testing::TempDir()), {}, 1}, seams);
+        app::GameOptions{VENDANGE_TEST_ASSETS, testing_support::TestSaveDir(), {}, 1}, seams);
     engine::Container& project = game->ProjectContainer();
 
     auto& factory = project.Resolve<game::conditions::UnitLogicFactory>();

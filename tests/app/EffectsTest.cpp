@@ -26,6 +26,7 @@
 #include "game/warehouses/WarehouseRegistries.h"
 #include "game/warehouses/final/FinalWarehouseService.h"
 #include "support/ManualClock.h"
+#include "support/SaveDir.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ struct EffectsGame : ::testing::Test {
         seams.wallClock = &clock;
         seams.preferences = &preferences;
         seams.http = &http;
-        app::GameOptions options{VENDANGE_TEST_ASSETS, std::filesystem::path(::testing::TempDir()), {}, 1};
+        app::GameOptions options{VENDANGE_TEST_ASSETS, testing_support::TestSaveDir(), {}, 1};
         game = std::make_unique<app::Game>(std::move(options), seams);
         Run(4.0);
     }

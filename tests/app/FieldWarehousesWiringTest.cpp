@@ -17,6 +17,7 @@
 #include "game/vineyard/FieldPlots.h"
 #include "game/warehouses/WarehouseRegistries.h"
 #include "support/ManualClock.h"
+#include "support/SaveDir.h"
 
 namespace {
 
@@ -29,9 +30,7 @@ TEST(FieldWarehousesWiring, EachPlotHasATruckPickupOnTheRoadAndTheOpenOneServesI
     engine::MemoryPreferences preferences;
     engine::FakeHttp http;
     engine::PlatformSeams seams{.wallClock = &clock, .preferences = &preferences, .http = &http};
-    app::Game game(
-        app::GameOptions{.assets = VENDANGE_TEST_ASSETS, .saveDir = std::filesystem::path(::testing::TempDir())},
-        seams);
+    app::Game game(app::GameOptions{.assets = VENDANGE_TEST_ASSETS, .saveDir = testing_support::TestSaveDir()}, seams);
     for (int frame = 0; frame < 300; ++frame) {
         game.Step(1.0 / 60);
     }

@@ -15,6 +15,7 @@
 #include "screens/vineyard/FieldsWindowFactory.h"
 #include "screens/windows/CommonUIService.h"
 #include "support/ManualClock.h"
+#include "support/SaveDir.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ struct FieldsWindow : ::testing::Test {
         seams.wallClock = &clock;
         seams.preferences = &preferences;
         seams.http = &http;
-        app::GameOptions options{VENDANGE_TEST_ASSETS, std::filesystem::path(::testing::TempDir()), {}, 1};
+        app::GameOptions options{VENDANGE_TEST_ASSETS, testing_support::TestSaveDir(), {}, 1};
         game = std::make_unique<app::Game>(std::move(options), seams);
         Step(420);
         engine::Container& interface = *game->GetEngine().Services().scenes.Find("Scenes/Interface")->GetContainer();

@@ -14,6 +14,7 @@
 #include "game/tutorial/FTUEContainer.h"
 #include "game/tutorial/highlight/ContainerHighlighterObjects.h"
 #include "support/ManualClock.h"
+#include "support/SaveDir.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST(MainWindowKeys, EachKeyNamesItsButton) {
     seams.wallClock = &clock;
     seams.preferences = &preferences;
     seams.http = &http;
-    app::GameOptions options{VENDANGE_TEST_ASSETS, std::filesystem::path(::testing::TempDir()), {}, 1};
+    app::GameOptions options{VENDANGE_TEST_ASSETS, testing_support::TestSaveDir(), {}, 1};
     auto game = std::make_unique<app::Game>(std::move(options), seams);
     for (int frame = 0; frame < 420; ++frame) {
         clock.Advance(1.0 / 60);

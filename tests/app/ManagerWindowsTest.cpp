@@ -26,6 +26,7 @@
 #include "screens/managers/ManagersShopWindowFactory.h"
 #include "screens/windows/CommonUIService.h"
 #include "support/ManualClock.h"
+#include "support/SaveDir.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ struct ManagersLaunch {
         seams.wallClock = &clock;
         seams.preferences = &preferences;
         seams.http = &http;
-        app::GameOptions options{VENDANGE_TEST_ASSETS, std::filesystem::path(::testing::TempDir()), {}, 1};
+        app::GameOptions options{VENDANGE_TEST_ASSETS, testing_support::TestSaveDir(), {}, 1};
         game = std::make_unique<app::Game>(std::move(options), seams);
         Run(240);
         interface = game->GetEngine().Services().scenes.Find("Scenes/Interface");

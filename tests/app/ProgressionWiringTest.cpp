@@ -8,6 +8,7 @@
 #include "game/managers/ManagersContainer.h"
 #include "game/prestige/PrestigeModel.h"
 #include "support/ManualClock.h"
+#include "support/SaveDir.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ struct Launch {
         seams.wallClock = &clock;
         seams.preferences = &preferences;
         seams.http = &http;
-        app::GameOptions options{VENDANGE_TEST_ASSETS, std::filesystem::path(::testing::TempDir()), {}, 1};
+        app::GameOptions options{VENDANGE_TEST_ASSETS, testing_support::TestSaveDir(), {}, 1};
         game = std::make_unique<app::Game>(std::move(options), seams);
     }
     ~Launch() {

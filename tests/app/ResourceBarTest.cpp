@@ -15,6 +15,7 @@
 #include "game/statistics/Statistics.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "support/ManualClock.h"
+#include "support/SaveDir.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ struct Launch {
         seams.wallClock = &clock;
         seams.preferences = &preferences;
         seams.http = &http;
-        app::GameOptions options{VENDANGE_TEST_ASSETS, std::filesystem::path(::testing::TempDir()), {}, 1};
+        app::GameOptions options{VENDANGE_TEST_ASSETS, testing_support::TestSaveDir(), {}, 1};
         game = std::make_unique<app::Game>(std::move(options), seams);
         for (int frame = 0; frame < 240; ++frame) {
             clock.Advance(1.0 / 60);

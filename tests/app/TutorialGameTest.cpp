@@ -38,6 +38,7 @@
 #include "screens/rating/RateUsPopupFactory.h"
 #include "screens/rating/RateUsService.h"
 #include "support/ManualClock.h"
+#include "support/SaveDir.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ struct TutorialGame : ::testing::Test {
 
     void Launch(int frames = 420) {
         game = std::make_unique<app::Game>(
-            app::GameOptions{VENDANGE_TEST_ASSETS, std::filesystem::path(::testing::TempDir()), {}, 1}, seams);
+            app::GameOptions{VENDANGE_TEST_ASSETS, testing_support::TestSaveDir(), {}, 1}, seams);
         Frames(frames);
     }
     void Close() {

@@ -15,6 +15,7 @@
 #include "game/tutorial/ScenarioLibrary.h"
 #include "game/wallet/ResourceConfigsContainer.h"
 #include "support/ManualClock.h"
+#include "support/SaveDir.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ struct Launched {
         seams.preferences = &preferences;
         seams.http = &http;
         game = std::make_unique<app::Game>(
-            app::GameOptions{VENDANGE_TEST_ASSETS, std::filesystem::path(::testing::TempDir()), {}, 1}, seams);
+            app::GameOptions{VENDANGE_TEST_ASSETS, testing_support::TestSaveDir(), {}, 1}, seams);
     }
     ~Launched() {
         const int errors = game->GetEngine().Services().diagnostics.ErrorCount();
