@@ -4,6 +4,7 @@ namespace game::analytics {
 
 void AnalyticsBootstrap::Run() {
     _virtualCurrency.Run();
+    _winery.Run();
     _quests.Run();
     _managers.Run();
     _onComplete.Raise();
@@ -14,6 +15,7 @@ void AnalyticsInstaller::InstallBindings(engine::Container& container) {
         engine::ContainerOptions{.name = "analytics", .ignoreEager = true, .scene = container.GetScene()});
     analytics.Bind<ManagerAnalytics>().NonLazy();
     analytics.Bind<QuestAnalytics>().NonLazy();
+    analytics.Bind<WineryAnalytics>().NonLazy();
     analytics.Bind<VirtualCurrencyAnalytics>().NonLazy();
     analytics.Bind<core::startup::IBootstraper, AnalyticsBootstrap>().NonLazy();
     container.Bind<AnalyticsContainer>().FromInstance(analytics);

@@ -10,15 +10,16 @@ namespace game::analytics {
 /// The analytics start step, the last of the queue: it starts the game's analytics producers and is done at once.
 class AnalyticsBootstrap : public core::startup::IBootstraper {
 public:
-    ENGINE_INJECT(AnalyticsBootstrap(VirtualCurrencyAnalytics& virtualCurrency, QuestAnalytics& quests,
-                                     ManagerAnalytics& managers))
-        : _virtualCurrency(virtualCurrency), _quests(quests), _managers(managers) {}
+    ENGINE_INJECT(AnalyticsBootstrap(VirtualCurrencyAnalytics& virtualCurrency, WineryAnalytics& winery,
+                                     QuestAnalytics& quests, ManagerAnalytics& managers))
+        : _virtualCurrency(virtualCurrency), _winery(winery), _quests(quests), _managers(managers) {}
 
     void Run() override;
     engine::Event<>& OnComplete() override { return _onComplete; }
 
 private:
     VirtualCurrencyAnalytics& _virtualCurrency;
+    WineryAnalytics& _winery;
     QuestAnalytics& _quests;
     ManagerAnalytics& _managers;
     engine::Event<> _onComplete;

@@ -1,5 +1,7 @@
 #include "game/analytics/GameAnalytics.h"
 
+#include <array>
+
 #include "game/managers/ManagerTypes.h"
 
 namespace game::analytics {
@@ -97,6 +99,46 @@ void QuestAnalytics::Watch(quests::PooledQuest& quest) {
                 EventsServiceType::Everything);
         }
     });
+}
+
+void WineryAnalytics::Run() {
+    FollowProgress();
+    _model.ProgressRefreshed.Subscribe(*this, &WineryAnalytics::FollowProgress);
+    _model.Builder().AddListener(*this, [this](const std::shared_ptr<winery::WineryBuilder::WineryBuildingData>& data) {
+        OnBuildingLevel(data ? data->Level : 0);
+    });
+}
+
+void WineryAnalytics::FollowProgress() {
+    _progressListeners = std::make_unique<engine::Owner>();  // the previous cycle's handlers end here
+    winery::PartyProgress& progress = _model.GetPartyProgress();
+    progress.AcceptedParty.Subscribe(*_progressListeners, [this](const winery::WineryPartyData& data) {
+        _lastOrder = _model.PartyOrders().CurrentOrder();
+        SendOrderEvent("winery_order_accept", data.Level);
+    });
+    progress.OnChangeStatus.Subscribe(*_progressListeners, [this](winery::PartyStatus status) {
+        _lastOrder = _model.PartyOrders().CurrentOrder();
+        if (status == winery::PartyStatus::InProgress) {
+            SendOrderEvent("winery_order_resume", _lastOrder->Level);
+        } else if (status == winery::PartyStatus::Completed) {
+            SendOrderEvent("winery_order_complete", _lastOrder->Level);
+        }
+    });
+}
+
+void WineryAnalytics::SendOrderEvent(const char* name, int level) {
+    _eventService.DesignEventWithParams(
+        DataEventDesignWithParams(name, {EventParameter("order_lvl", std::int64_t{level})}),
+        EventsServiceType::Everything);
+}
+
+void WineryAnalytics::OnBuildingLevel(int level) {
+    static constexpr std::array<const char*, 3> Names{"winery_stage_1_begin", "winery_stage_2_begin",
+                                                      "winery_build_finish"};
+    if (level >= 1 && level <= 3) {
+        _eventService.DesignEvent(DataEventDesign(Names[static_cast<std::size_t>(level - 1)]),
+                                  EventsServiceType::Everything);
+    }
 }
 
 }  // namespace game::analytics

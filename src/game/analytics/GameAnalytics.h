@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/startup/ICoroutineRunner.h"
@@ -11,8 +12,10 @@
 #include "game/analytics/ResourceObservables.h"
 #include "game/managers/ManagersContainer.h"
 #include "game/quests/ActiveQuestsPool.h"
+#include "game/winery/WineryModel.h"
 
-// The game's own producers of analytics events: currency changes in batches, managers' levels and finished quests.
+// The game's own producers of analytics events: currency changes in batches, managers' levels, finished quests and
+// the wine bar's parties and building.
 // Each only subscribes when run, so nothing before the analytics start step is reported.
 
 namespace game::analytics {
@@ -78,6 +81,28 @@ private:
 
     quests::ActiveQuestsPool& _pool;
     IEventsService& _eventService;
+};
+
+/// The wine bar's parties: "winery_order_accept", "winery_order_resume" and "winery_order_complete" with the party's
+/// level; and its building: "winery_stage_1_begin", "winery_stage_2_begin" and "winery_build_finish" for levels 1 to
+/// 3, sent for the level at hand when run and again at each change. A new party cycle brings a new progress object,
+/// which the handlers move to.
+class WineryAnalytics : public engine::Owner {
+public:
+    ENGINE_INJECT(WineryAnalytics(winery::WineryModel& model, IEventsService& eventService))
+        : _model(model), _eventService(eventService) {}
+
+    void Run();
+
+private:
+    void FollowProgress();
+    void SendOrderEvent(const char* name, int level);
+    void OnBuildingLevel(int level);
+
+    winery::WineryModel& _model;
+    IEventsService& _eventService;
+    std::unique_ptr<engine::Owner> _progressListeners;
+    std::optional<winery::WineryPartyData> _lastOrder;
 };
 
 }  // namespace game::analytics
