@@ -16,6 +16,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/scene/SceneTemplate.h"
 #include "game/RegisterTypes.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/prestige/PrestigeConfig.h"
@@ -366,6 +367,25 @@ TEST(Content, EveryAssetLoadsAndItsReferencesLeadSomewhere) {
         }
     }
     EXPECT_EQ(functions.size(), types.NamesOf<core::progression::GrowthFunction>().size());
+}
+
+// A template's references are only resolved when it is first built, so a window that is rarely opened would show a
+// broken one late, to the player. Every template and scene is resolved here.
+TEST(Content, EveryTemplateResolvesItsReferences) {
+    engine::TypeRegistry types;
+    Register(types);
+    engine::Assets assets(VENDANGE_TEST_ASSETS, types);
+    std::vector<std::string> problems;
+    for (engine::Asset* asset : assets.LoadFolder("")) {
+        if (const auto* scene = dynamic_cast<const engine::SceneTemplate*>(asset)) {
+            try {
+                scene->Prepare(assets);
+            } catch (const engine::AssetError& error) {
+                problems.emplace_back(error.what());
+            }
+        }
+    }
+    EXPECT_EQ(problems, std::vector<std::string>{});
 }
 
 /// The same checks on a small root of broken content, so that the test above can be trusted to fail.
