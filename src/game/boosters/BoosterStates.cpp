@@ -30,6 +30,13 @@ void WaitState::Enter() {
         _storageData.Save();
     } else {
         _timer = Context().timers.Create(std::make_shared<core::clock::Time>(*record->TimeStart()), _duration);
+        if (_timer->GetOfflineTime() < 0) {
+            // A start ahead of the clock (the clock was set back) counts from now, so that no wait outlasts its own
+            // length: a boost pays no more, and a cooldown holds back no offer longer, than they would have.
+            _timer = Context().timers.CreateFromNow(_duration);
+            record->SetTimeStart(std::make_shared<core::clock::Time>(*_timer->StartTime()));
+            _storageData.Save();
+        }
     }
     OnTimerStart(_timer->StartTime(), _duration);
     _timer->OnComplete.Subscribe(*this, [this] {

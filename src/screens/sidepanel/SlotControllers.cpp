@@ -27,6 +27,10 @@ void TimeSlotController::StartTimer() {
     const std::shared_ptr<core::clock::Time>& start = _model.StartTime();
     _timer = start && !start->IsNull() ? _timeTweenerFactory.Create(start, _model.Duration())
                                        : _timeTweenerFactory.CreateFromNow(_model.Duration());
+    if (_timer->GetOfflineTime() < 0) {
+        // A start ahead of the clock (the clock was set back) counts from now, as the booster it shows does.
+        _timer = _timeTweenerFactory.CreateFromNow(_model.Duration());
+    }
     _model.SubscribeOnTweener(*_timer);
     _timer->OnComplete.Subscribe(*this, [this] { _onTimerExpired.Raise(); });
     _timer->Run();

@@ -194,6 +194,28 @@ TEST_F(BoosterCycle, ALongBoostRunsOnAcrossARelaunchAndIsUndoneAtItsEnd) {
     EXPECT_FALSE(again.Record()->BoostWait->Started());
 }
 
+TEST_F(BoosterCycle, AClockSetBackNeitherLengthensABoostNorACooldownPastItsOwnLength) {
+    Configure(30);
+    Launch();
+    game->Seconds(10.5);
+    game->booster->Controller().Boost();
+    game->Seconds(10);
+
+    wall.Advance(-86400);
+    OneLaunch& again = Launch();
+    EXPECT_EQ(again.Status(), BoosterStatus::Boost);
+    again.Seconds(31);
+    EXPECT_EQ(again.Status(), BoosterStatus::Cooldown) << "the boost ran at most its 30 s from the relaunch";
+    EXPECT_EQ(again.Model().undos, 1);
+
+    // The cooldown now running: set back again, it still ends within its own length.
+    wall.Advance(-86400);
+    OneLaunch& third = Launch();
+    EXPECT_EQ(third.Status(), BoosterStatus::Cooldown);
+    third.Seconds(10.5);
+    EXPECT_EQ(third.Status(), BoosterStatus::Available) << "the 10 s cooldown ended 10 s after the relaunch";
+}
+
 TEST_F(BoosterCycle, AnOfferWaitsForEveryConditionsLatestCheck) {
     Configure(0);
     auto first = std::make_shared<Switch>();
