@@ -9,6 +9,7 @@
 #include "engine/container/Container.h"
 #include "engine/scene/Scenes.h"
 #include "game/RegisterTypes.h"
+#include "game/tutorial/FtueSetting.h"
 #include "screens/RegisterTypes.h"
 
 namespace app {
@@ -49,6 +50,8 @@ struct Game::Impl {
         project->Install(engineInstaller);
         project->Install(signals);
         project->Install(serviceInstaller);
+        lessons.built = options.lessons;
+        project->Bind<game::tutorial::TutorialLessons>().FromInstance(lessons);
         for (engine::IInstaller* installer : content.installers) {  // touch input, camera, tap routing
             project->Install(*installer);
         }
@@ -79,6 +82,7 @@ struct Game::Impl {
     engine::Scenes::ProjectContent content;
     std::unique_ptr<engine::Container> project;
     std::unique_ptr<GameProbe> probe;
+    game::tutorial::TutorialLessons lessons;
 };
 
 Game::Game(GameOptions options, engine::PlatformSeams seams)

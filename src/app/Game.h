@@ -17,6 +17,9 @@ struct GameOptions {
     std::uint64_t seed = 1;
     /// Whether sound goes to the device.
     bool audible = false;
+    /// Whether the tutorial's lessons are built: the window build and play scripts that ask for them ("lessons on")
+    /// turn them on; tests of other features launch without them.
+    bool lessons = false;
 };
 
 /// One launch of the game: the engine, the project-wide container and the scenes, from start-up to teardown.

@@ -3,18 +3,23 @@
 #include <algorithm>
 #include <string>
 
+#include "core/windows/ShopTrigger.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
 #include "game/effects/IVFXService.h"
 #include "game/orders/OrderQueue.h"
 #include "game/production/ProductionModelsContainer.h"
 #include "game/production/buildings/UpgradeProductionModelService.h"
 #include "game/transport/TransportSystemModel.h"
+#include "game/tutorial/Bootstrap.h"
 #include "game/tutorial/FTUEContainer.h"
 #include "game/tutorial/Scenario.h"
 #include "game/tutorial/ScenarioFactory.h"
 #include "game/tutorial/highlight/ContainerHighlighterObjects.h"
+#include "game/tutorial/highlight/HighlightView.h"
 #include "game/vineyard/FieldsWorkersService.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/wallet/ResourceConfigsContainer.h"
@@ -52,6 +57,7 @@ bool GameProbe::Offers(PlayFeature feature) const {
         case PlayFeature::Analytics:
             return _analytics.Offered();
         case PlayFeature::Focus:
+        case PlayFeature::Autoplay:
             return _project.HasBinding<game::tutorial::FTUEContainer>();
         case PlayFeature::Effects:
             return _project.HasBinding<game::effects::IVFXService>();
@@ -108,6 +114,82 @@ engine::SceneObject* GameProbe::FocusTarget(std::string_view key) const {
     auto* registry = ftue ? ftue->TryResolve<game::tutorial::highlight::ContainerHighlighterObjects>() : nullptr;
     game::tutorial::highlight::IHighlighter* target = registry ? registry->Find(std::string(key)) : nullptr;
     return target ? &target->Object() : nullptr;
+}
+
+namespace {
+
+// Where a world object shows, in pixels from the top left; empty behind the camera.
+std::optional<glm::vec2> ScreenPoint(engine::Container& project, engine::SceneObject& object) {
+    auto* camera = project.TryResolve<engine::render::Camera>();
+    if (!camera) {
+        return std::nullopt;
+    }
+    const glm::vec3 up = camera->WorldToScreenPoint(object.GetTransform().Position());
+    if (up.z <= 0) {
+        return std::nullopt;
+    }
+    return glm::vec2(up.x, camera->Viewport().y - up.y);
+}
+
+}  // namespace
+
+std::optional<PlayerMove> GameProbe::NextMove() {
+    auto* ftue = _project.TryResolve<game::tutorial::FTUEContainer>();
+    auto* view = ftue ? ftue->TryResolve<game::tutorial::highlight::HighlightView>() : nullptr;
+    engine::SceneObject* target = view ? view->Target() : nullptr;
+    if (!target) {
+        return std::nullopt;
+    }
+    if (target->GetComponent<engine::ui::RectTransform>()) {
+        return PlayerMove{target};
+    }
+    const std::optional<glm::vec2> point = ScreenPoint(_project, *target);
+    auto* camera = _project.TryResolve<engine::render::Camera>();
+    if (!point || !camera || camera->Viewport().x <= 0 || camera->Viewport().y <= 0) {
+        return std::nullopt;
+    }
+    return PlayerMove{nullptr, *point / glm::vec2(camera->Viewport())};
+}
+
+bool GameProbe::LessonRunning() const {
+    auto* ftue = _project.TryResolve<game::tutorial::FTUEContainer>();
+    auto* bootstrap =
+        ftue ? dynamic_cast<game::tutorial::Bootstrap*>(ftue->TryResolve<core::startup::IBootstraper>()) : nullptr;
+    return bootstrap && bootstrap->Runner().IsRunningScenario();
+}
+
+std::vector<glm::vec2> GameProbe::WorldTaps() const {
+    auto* scenes = _project.TryResolve<engine::Scenes>();
+    auto* camera = _project.TryResolve<engine::render::Camera>();
+    if (!scenes || !camera) {
+        return {};
+    }
+    std::vector<engine::Scene*> all{&scenes->ProjectScene()};
+    for (engine::Scene* scene : scenes->Loaded()) {
+        all.push_back(scene);
+    }
+    std::vector<std::pair<std::string, glm::vec2>> found;
+    for (engine::Scene* scene : all) {
+        for (engine::SceneObject* object : scene->AllObjects(false)) {
+            auto* trigger = object->GetComponent<core::windows::ShopTrigger>();
+            auto* collider = object->GetComponent<engine::Collider>();
+            if (!trigger || !trigger->ActiveAndEnabled() || !trigger->Interactable() ||
+                (collider && !collider->ActiveAndEnabled()) || object->GetComponent<engine::ui::RectTransform>()) {
+                continue;
+            }
+            const std::optional<glm::vec2> point = ScreenPoint(_project, *object);
+            const glm::vec2 size = camera->Viewport();
+            if (point && point->x >= 0 && point->y >= 0 && point->x < size.x && point->y < size.y) {
+                found.emplace_back(object->Path(), *point);
+            }
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<glm::vec2> points;
+    for (const auto& [path, point] : found) {
+        points.push_back(point);
+    }
+    return points;
 }
 
 std::optional<glm::vec2> GameProbe::FocusScreenPoint(std::string_view key) const {

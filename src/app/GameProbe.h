@@ -18,7 +18,9 @@ public:
     std::vector<std::string> DesignEvents() const override { return _analytics.DesignEvents(); }
     engine::SceneObject* FocusTarget(std::string_view key) const override;
     std::optional<glm::vec2> FocusScreenPoint(std::string_view key) const override;
-    std::optional<PlayerMove> NextMove() override { return std::nullopt; }
+    std::optional<PlayerMove> NextMove() override;
+    std::vector<glm::vec2> WorldTaps() const override;
+    bool LessonRunning() const override;
     bool Fields(FieldsAction action) override;
     std::optional<int> TransportLevelUp(std::string_view key) override;
     bool Burst(std::string_view id) override;

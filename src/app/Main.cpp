@@ -104,6 +104,7 @@ int Run(const Launch& launch) {
     seams.screen = &window;
     seams.openUrl = [](const std::string& url) { engine::OpenUrl(url); };
     app::GameOptions options{launch.assets, launch.saveDir, launch.timeUrl, launch.seed};
+    options.lessons = true;
     options.audible = true;
     app::Game game(std::move(options), seams);
     engine::EngineServices& services = game.GetEngine().Services();

@@ -55,6 +55,11 @@ public:
     /// Empty when a sensible player would touch nothing now: follows the tutorial's finger and dialogs, buys,
     /// upgrades, takes orders, rewards and prestige, by touches alone.
     virtual std::optional<PlayerMove> NextMove() = 0;
+    /// Where the world's tap targets stand on screen now (building places, the fields' entry, anything whose tap opens
+    /// a window), in pixels from the top left, in a fixed order; what a player sees to tap beyond the interface.
+    virtual std::vector<glm::vec2> WorldTaps() const { return {}; }
+    /// Whether a tutorial lesson is running its steps, so that a sensible player follows it and buys nothing else.
+    virtual bool LessonRunning() const { return false; }
     /// Shows a reward of the resource bursting toward its counter; false when nothing shows such bursts.
     virtual bool Burst(std::string_view /*id*/) { return false; }
     /// Puts whole units of a resource into the stock of the warehouse with that key, or takes them out when the

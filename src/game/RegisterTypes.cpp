@@ -75,6 +75,7 @@
 #include "game/tutorial/highlight/FocusUiObjectDisabled.h"
 #include "game/tutorial/highlight/FocusWorldObject.h"
 #include "game/tutorial/highlight/HighlightPresenterInstaller.h"
+#include "game/tutorial/scenarios/LessonSteps.h"
 #include "game/tutorial/sleep/FtueSleepInstallers.h"
 #include "game/vineyard/EcsStartup.h"
 #include "game/vineyard/FieldPlots.h"
@@ -270,6 +271,14 @@ void RegisterTypes(engine::TypeRegistry& types) {
         types.Register<cfg::WaitWindowCloseStep, Step>("WaitWindowCloseStep");
         types.Register<cfg::BackupStep, Step>("BackupStep");
         types.Register<cfg::BuyFieldStep, Step>("BuyFieldStep");
+        namespace lessons = tutorial::scenarios;
+        types.Register<lessons::FreeLootboxStep, Step>("FreeLootboxStep");
+        types.Register<lessons::AdvertTicketStep, Step>("AdvertTicketStep");
+        types.Register<lessons::ManagerCardsStep, Step>("ManagerCardsStep");
+        types.Register<lessons::OrdersStageStep, Step>("OrdersStageStep");
+        types.Register<lessons::OrderLoaderSleepStep, Step>("OrderLoaderSleepStep");
+        types.Register<lessons::OrderCharacterFingerStep, Step>("OrderCharacterFingerStep");
+        types.Register<lessons::WineryAvailableCondition, Condition>("WineryAvailableCondition");
         types.Register<tutorial::dialog::DialogsConfigSO, engine::Asset>("DialogsConfigSO");
         types.Register<tutorial::FTUEScenarioInstaller, engine::Component>("FTUEScenarioInstaller");
         types.Register<tutorial::sleep::FtueSleepTransportInstaller, engine::Component>("FtueSleepTransportInstaller");

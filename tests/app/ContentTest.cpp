@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "core/components/CostComponent.h"
 #include "core/progression/ConstGrowthFunctions.h"
 #include "core/resources/ResourceConfig.h"
+#include "devtools/RegisterTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TypeRegistry.h"
@@ -18,7 +21,9 @@
 #include "game/prestige/PrestigeConfig.h"
 #include "game/quests/QuestConfig.h"
 #include "game/transport/TransportSystemConfig.h"
+#include "game/tutorial/config/StepConfigs.h"
 #include "game/tutorial/dialog/DialogsConfig.h"
+#include "game/tutorial/scenarios/LessonSteps.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "screens/RegisterTypes.h"
 
@@ -65,12 +70,13 @@ const std::vector<std::string> NamedResourceIds = {"resources/grapes",
                                                    "resources/time_machine_3",
                                                    "resources/party"};
 
-/// The game's own list of types.
+/// The game's own list of types, and the development tools' for the test scene that places them.
 void Register(engine::TypeRegistry& types) {
     engine::RegisterEngineTypes(types);
     core::RegisterTypes(types);
     game::RegisterTypes(types);
     screens::RegisterTypes(types);
+    devtools::RegisterTypes(types);
 }
 
 /// A picture named as interface images name theirs: a path with its extension, or one an SVG or PNG file completes.
@@ -270,6 +276,82 @@ std::vector<std::string> DialogProblems(engine::Assets& assets) {
     return problems;
 }
 
+/// The lessons' blocks: those the game builds, and the one kept for trying the tutorial out.
+const std::vector<std::string> LessonBlocks = {
+    "Configs/Tutorial/ScenarioBlockMain", "Configs/Tutorial/ScenarioBlockOrder",
+    "Configs/Tutorial/ScenarioBlockPrestige", "Configs/Tutorial/ScenarioBlockWinery",
+    "Configs/Tutorial/ScenarioBlockTest"};
+
+/// Every focus key a lesson points at, and every dialog it shows, is there: a lesson that waits for a key nothing
+/// holds stalls the tutorial, and every lesson after it. Keys are held by focus components in scenes and templates,
+/// or set by code: on the shop's production items, the transport upgrades, the store's offers and Luigi's unlock.
+std::vector<std::string> LessonKeyProblems(engine::Assets& assets, const std::filesystem::path& root) {
+    std::set<std::string> focusKeys;
+    // A focus component in a scene or template, or in the overrides of a template's use.
+    const std::regex focus(
+        R"re("(?:type"\s*:\s*")?Focus(UiObject|WorldObject|UiObjectDisabled)"\s*(?:,|:\s*\{)\s*"_key"\s*:\s*"([^"]+)")re");
+    const std::regex production(R"re("type"\s*:\s*"ProductionConfig"[\s\S]*?"_key"\s*:\s*"([^"]+)")re");
+    const std::regex transport(R"re("KeyHolder"\s*:\s*\{\s*"_key"\s*:\s*"([^"]+)")re");
+    const std::regex offer(R"re(^\s*"id"\s*:\s*"([^"]+)")re", std::regex::multiline);
+    const std::regex luigi(R"re("Name"\s*:\s*"Luigi")re");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".json") {
+            continue;
+        }
+        std::stringstream text;
+        text << std::ifstream(entry.path()).rdbuf();
+        const std::string json = text.str();
+        const std::string folder = entry.path().parent_path().filename().string();
+        auto collect = [&](const std::regex& pattern, int group, const std::string& prefix) {
+            for (std::sregex_iterator it(json.begin(), json.end(), pattern), end; it != end; ++it) {
+                focusKeys.insert(prefix + (*it)[group].str());
+            }
+        };
+        collect(focus, 2, "");
+        if (folder == "Productions") {
+            collect(production, 1, "ftue/buy_production/");
+        } else if (folder == "Transport") {
+            collect(transport, 1, "");
+        } else if (folder == "Offers") {
+            collect(offer, 1, "");
+        } else if (folder == "Managers" && std::regex_search(json, luigi)) {
+            focusKeys.insert("ftue_luigi");
+        }
+    }
+    const auto* dialogs =
+        assets.Load<game::tutorial::dialog::DialogsConfigSO>(game::tutorial::dialog::DialogsConfigSO::ConfigPath);
+    std::vector<std::string> problems;
+    for (const std::string& path : LessonBlocks) {
+        const auto* block = assets.Load<game::tutorial::config::ScenarioBlockConfig>(path);
+        if (!block) {
+            problems.push_back(path + ": missing");
+            continue;
+        }
+        for (const auto& lesson : block->scenarios) {
+            auto need = [&](const std::string& key) {
+                if (!focusKeys.contains(key)) {
+                    problems.push_back(path + ": " + lesson.name + " points at \"" + key + "\", which nothing holds");
+                }
+            };
+            for (const auto& step : lesson.steps) {
+                namespace cfg = game::tutorial::config;
+                if (const auto* dialog = dynamic_cast<const cfg::DialogStep*>(step.get())) {
+                    if (!dialogs || !dialogs->Find(dialog->key)) {
+                        problems.push_back(path + ": " + lesson.name + " shows \"" + dialog->key + "\", no dialog");
+                    }
+                } else if (const auto* keyed = dynamic_cast<const cfg::KeyedStepConfig*>(step.get())) {
+                    need(keyed->key);
+                } else if (dynamic_cast<const game::tutorial::scenarios::OrderCharacterFingerStep*>(step.get())) {
+                    for (int index = 0; index < 3; ++index) {
+                        need(game::tutorial::scenarios::OrderCharacterFingerStep::KeyPrefix + std::to_string(index));
+                    }
+                }
+            }
+        }
+    }
+    return problems;
+}
+
 TEST(Content, EveryAssetLoadsAndItsReferencesLeadSomewhere) {
     engine::TypeRegistry types;
     Register(types);
@@ -352,6 +434,32 @@ TEST_F(ContentFaults, NameADialogThatLeavesAHighlightOpen) {
     EXPECT_EQ(problems[0], "Configs/Tutorial/Dialogs: \"Hi <color1>there\" leaves a highlight open");
     EXPECT_EQ(problems[1], "Configs/Tutorial/Dialogs: no phrases for the dialog \"ftue_3_workers\"");
     EXPECT_EQ(problems.back(), "Configs/Tutorial/Dialogs: no speech panel");
+}
+
+TEST(Content, EveryKeyTheLessonsPointAtOrShowIsThere) {
+    engine::TypeRegistry types;
+    Register(types);
+    engine::Assets assets(VENDANGE_TEST_ASSETS, types);
+    EXPECT_EQ(LessonKeyProblems(assets, VENDANGE_TEST_ASSETS), std::vector<std::string>{});
+}
+
+TEST_F(ContentFaults, NameALessonKeyThatNothingHolds) {
+    Write("Configs/Tutorial/Dialogs.json",
+          R"({"type":"DialogsConfigSO","_dialogConfigs":[{"_key":"ftue_start","_phrases":["Hi"]}]})");
+    Write("Templates/Button.json", R"({"components":[{"type": "FocusUiObject", "_key": "ftue_vineyard"}]})");
+    Write("Configs/Transport/Truck.json", R"({"KeyHolder": {"_key": "Truck_01"}})");
+    Write("Configs/Tutorial/ScenarioBlockMain.json",
+          R"({"type":"ScenarioBlockConfig","scenarios":[{"name":"A","steps":[)"
+          R"({"type":"DialogStep","key":"ftue_start"},{"type":"DialogStep","key":"ftue_truck"},)"
+          R"({"type":"FingerStep","key":"ftue_vineyard"},{"type":"FingerStep","key":"Truck_01"},)"
+          R"({"type":"CameraStep","key":"ftue_cellar_1"},{"type":"FingerStep","key":"ftue_luigi"}]}]})");
+    engine::Assets assets(root, types);
+    const std::vector<std::string> problems = LessonKeyProblems(assets, root);
+    ASSERT_EQ(problems.size(), 7U);
+    EXPECT_EQ(problems[0], "Configs/Tutorial/ScenarioBlockMain: A shows \"ftue_truck\", no dialog");
+    EXPECT_EQ(problems[1], "Configs/Tutorial/ScenarioBlockMain: A points at \"ftue_cellar_1\", which nothing holds");
+    EXPECT_EQ(problems[2], "Configs/Tutorial/ScenarioBlockMain: A points at \"ftue_luigi\", which nothing holds");
+    EXPECT_EQ(problems[3], "Configs/Tutorial/ScenarioBlockOrder: missing");
 }
 
 /// A configuration with a levelled price, as upgrade configurations hold them.

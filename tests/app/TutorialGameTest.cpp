@@ -8,6 +8,7 @@
 
 #include "app/Game.h"
 #include "core/camera/CameraService.h"
+#include "core/storage/IDataStorageService.h"
 #include "core/widgets/ButtonLayout.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Json.h"
@@ -17,6 +18,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "game/analytics/EventRecords.h"
+#include "game/parameters/GlobalParameters.h"
+#include "game/parameters/Parameters.h"
+#include "game/quests/IAchievementsChannel.h"
 #include "game/tutorial/FTUEContainer.h"
 #include "game/tutorial/ITutorialWindows.h"
 #include "game/tutorial/Scenario.h"
@@ -27,6 +31,7 @@
 #include "game/tutorial/highlight/FocusUiObject.h"
 #include "game/tutorial/highlight/HighlightView.h"
 #include "game/tutorial/sleep/FtueSleepTransportService.h"
+#include "game/vineyard/FieldsRecords.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "screens/dialog/DialogFactory.h"
 #include "screens/dialog/DialogView.h"
@@ -314,6 +319,85 @@ TEST_F(TutorialGame, AConfiguredLessonRunsByTouchAndSkipsItsTeachingWithTheTutor
     Ftue().Resolve<game::tutorial::ITutorialWindows>().CloseAllWindowsOnLayer(0);
     EXPECT_TRUE(lesson->IsCompleted);
     Frames(5);
+}
+
+// With the tutorial off the game keeps the lessons that drive it: the first field is bought at once, no dialog is
+// shown, and the orders stage opens only after the first collected bush, since the truck's lesson waits for it.
+TEST_F(TutorialGame, WithTheTutorialOffTheGameBuysTheFieldAndOpensOrdersAfterOneBush) {
+    auto& library = Ftue().Resolve<game::tutorial::ScenarioLibrary>();
+    for (const char* path : {"Configs/Tutorial/ScenarioBlockMain", "Configs/Tutorial/ScenarioBlockOrder",
+                             "Configs/Tutorial/ScenarioBlockPrestige", "Configs/Tutorial/ScenarioBlockWinery"}) {
+        auto* block = game->GetEngine().Services().assets.Load<game::tutorial::config::ScenarioBlockConfig>(path);
+        ASSERT_NE(block, nullptr) << path;
+        game::tutorial::config::ConfiguredScenarioBlock(library, Ftue().GetScenarioFactory(), *block, {Ftue(), false})
+            .Initialize();
+    }
+    std::vector<std::string> keys;
+    for (std::size_t index = 0; index < library.GetScenarios().Count(); ++index) {
+        keys.push_back(library.GetScenarios()[index]->GetKey());
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"scenario/AutoBuyField", "scenario/FtueTruck", "scenario/FtueOrderStart",
+                                              "scenario/FtueOrderReward", "scenario/FtueShowOrderWineglassOrCheese"}));
+
+    auto fields = [this] {
+        auto data =
+            Project().Resolve<core::storage::IDataStorageService>().GetData<game::vineyard::FieldsData>("FieldsData");
+        return data ? data->FieldsBought : 0;
+    };
+    auto& stage = Project()
+                      .Resolve<game::parameters::GlobalParameters>()
+                      .GetParameter<game::parameters::FtueOrdersStageStarted>();
+    const int before = fields();
+    Frames(30);
+    EXPECT_EQ(fields(), before + 1);
+    EXPECT_FALSE(stage.GetValue());
+    Project().Resolve<game::wallet::PlayerResourcesModel>().Add("resources/soft", 1e6, "unknown", "unknown");
+    Frames(30);
+    EXPECT_FALSE(stage.GetValue());  // money alone does not start the truck's lesson
+
+    Project().Resolve<game::quests::IAchievementsChannel>().AddOne("collected_bushes");
+    Frames(30);
+    EXPECT_TRUE(stage.GetValue());
+    EXPECT_EQ(ShownDialog(), nullptr);
+    const std::vector<std::string> events = Events();
+    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.starts_with("ftue"); }),
+              0);
+    // The order reward's lesson is parked for its counter, and the cheese lesson waits behind it.
+    EXPECT_EQ(library.GetScenarios().Count(), 1U);
+}
+
+// The first manager's lessons give what opening the free chest and unlocking Luigi take, and never take anything:
+// a free opening, one ticket and two cards are added only to a player who lacks them.
+TEST_F(TutorialGame, TheManagerLessonsGiveAFreeOpeningATicketAndCardsOnlyToWhoLacksThem) {
+    auto& wallet = Project().Resolve<game::wallet::PlayerResourcesModel>();
+    auto& free =
+        Project().Resolve<game::parameters::GlobalParameters>().GetParameter<game::parameters::FreeLootboxesAmount>();
+    auto amount = [&wallet](const char* id) { return wallet.GetSlotData(id).Value(); };
+    const struct {
+        int free;
+        double tickets, cards;
+        int freeAfter;
+        double ticketsAfter, cardsAfter;
+    } cases[] = {{0, 0, 1, 1, 1, 3}, {3, 2, 2, 3, 2, 2}};
+    int run = 0;
+    for (const auto& test : cases) {
+        free.SetValue(test.free);
+        wallet.Add("resources/tickets", test.tickets - amount("resources/tickets"), "unknown", "unknown");
+        wallet.Add("resources/press01_manager_cards", test.cards - amount("resources/press01_manager_cards"), "unknown",
+                   "unknown");
+        game::tutorial::config::ScenarioBlockConfig block;
+        engine::json::Read(R"({"scenarios":[{"name":"Gifts)" + std::to_string(run++) +
+                               R"(","steps":[{"type":"FreeLootboxStep"},{"type":"AdvertTicketStep"},)"
+                               R"({"type":"ManagerCardsStep"}]}]})",
+                           block, {.strict = true, .types = &game->GetEngine().Services().types, .source = "test"});
+        auto& library = Ftue().Resolve<game::tutorial::ScenarioLibrary>();
+        game::tutorial::config::ConfiguredScenarioBlock(library, Ftue().GetScenarioFactory(), block, {Ftue(), true})
+            .Initialize();
+        Frames(3);
+        EXPECT_EQ(free.GetValue(), test.freeAfter);
+        EXPECT_EQ(amount("resources/tickets"), test.ticketsAfter);
+        EXPECT_EQ(amount("resources/press01_manager_cards"), test.cardsAfter);
+    }
 }
 
 int LitStars(screens::rating::RateUsLayout& popup) {

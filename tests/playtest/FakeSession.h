@@ -22,6 +22,7 @@ struct FakeWorld {
     std::map<std::string, std::int32_t> focus;
     std::map<std::string, int> transportLevels;
     std::vector<Move> moves;
+    std::vector<glm::vec2> worldTaps;
     std::optional<std::vector<std::pair<WorkerAction, WorkerKind>>> workers;  // what hires and trainings reached
     bool workersRefuse = false;
     std::function<void(FakeWorld&)> onFrame;
@@ -109,6 +110,7 @@ public:
         }
         return _world.moves.front();
     }
+    std::vector<glm::vec2> WorldTaps() override { return _world.worldTaps; }
     int TransportLevelUp(const std::string& key) override {
         const auto found = _world.transportLevels.find(key);
         if (found == _world.transportLevels.end()) {

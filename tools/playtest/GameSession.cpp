@@ -258,6 +258,9 @@ public:
         return next;
     }
 
+    std::vector<glm::vec2> WorldTaps() override { return Probe(app::PlayFeature::Autoplay, "autoplay").WorldTaps(); }
+    bool LessonRunning() override { return Probe(app::PlayFeature::Autoplay, "autoplay").LessonRunning(); }
+
     int TransportLevelUp(const std::string& key) override {
         const std::optional<int> level = Probe(app::PlayFeature::Transport, "transport").TransportLevelUp(key);
         if (!level) {
@@ -310,6 +313,7 @@ private:
         seams.openUrl = [this](const std::string& address) { _openedAddresses.push_back(address); };
         seams.adverts = &_adverts;
         app::GameOptions options{_options.assets, _options.saveDir, {}, _options.seed};
+        options.lessons = _options.lessons;
         _game = std::make_unique<app::Game>(std::move(options), seams);
         _game->GetEngine().Services().diagnostics.SetErrorHook([this](std::string_view line) {
             _errorLines.emplace_back(line);

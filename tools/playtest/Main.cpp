@@ -80,6 +80,12 @@ int main(int argc, char** argv) {
         return Fail(fmt::format("{}:{}", options.script, error.Line()), error.what());
     }
 
+    // The game launches with its tutorial's lessons, as the game itself does; "lessons off" as the first command
+    // launches it without them.
+    if (!script.lines.empty() && script.lines.front().tokens.size() == 2 &&
+        script.lines.front().tokens[0].text == "lessons") {
+        options.lessons = script.lines.front().tokens[1].text == "on";
+    }
     if (options.assets.empty()) {
         options.assets = DefaultAssets();
     }

@@ -19,6 +19,9 @@ struct PlayOptions {
     std::filesystem::path assets;
     /// A path, or "-" for standard input.
     std::string script;
+    /// Whether the tutorial's lessons are built, as in the game itself; a script about one feature that begins with
+    /// "lessons off" launches without them.
+    bool lessons = true;
 };
 
 /// What the command line asked for: options to play with, or an exit code after help, a version or an error has

@@ -107,6 +107,9 @@ public:
     virtual std::optional<glm::vec2> FocusPoint(const std::string&) { return std::nullopt; }
     /// Empty when a sensible player would touch nothing now.
     virtual std::optional<Move> NextMove() = 0;
+    /// Where the world's tap targets stand on screen now, in pixels from the top left, in a fixed order.
+    virtual std::vector<glm::vec2> WorldTaps() { return {}; }
+    virtual bool LessonRunning() { return false; }
     /// Raises the transport system with this key one level, as a paid purchase does; the new level. Throws
     /// `Failure` when no system has the key.
     virtual int TransportLevelUp(const std::string& key) = 0;

@@ -5,9 +5,11 @@
 namespace game::orders {
 
 void BaseState::Next() {
+    const std::shared_ptr<engine::Life> life = GetLife();
     Exit();
     _onExit.Raise();
-    if (_next) {
+    // The last state's exit may end the order, and this machine with it.
+    if (life->alive && _next) {
         _next->Enter();
     }
 }

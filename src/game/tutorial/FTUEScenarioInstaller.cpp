@@ -25,7 +25,8 @@ void FTUEScenarioInstaller::InstallBindings(engine::Container& container) {
 
     auto& library = ftue.Resolve<ScenarioLibrary>();
     auto& factory = ftue.Resolve<ScenarioFactory>();
-    for (const auto& block : _scenarios) {
+    const auto* lessons = container.TryResolve<TutorialLessons>();
+    for (const auto& block : lessons && !lessons->built ? decltype(_scenarios){} : _scenarios) {
         if (!block) {
             throw engine::InjectionError("FTUEScenarioInstaller on " + Object().Path() + " lists a missing block");
         }

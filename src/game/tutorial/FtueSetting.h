@@ -11,4 +11,10 @@ struct FtueSetting {
     void Describe(engine::Fields& f) { f("IsFtueEnabled", IsFtueEnabled); }
 };
 
+/// Whether the launch builds the tutorial's catalogue of lessons at all. The game's own build always does; a test of
+/// another feature may launch without it, so that no lesson waits in front of what it tries.
+struct TutorialLessons {
+    bool built = true;
+};
+
 }  // namespace game::tutorial

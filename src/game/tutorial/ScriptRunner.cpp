@@ -32,8 +32,10 @@ engine::Routine ScriptRunner::ThreadDispatching() {
             scenario->Run();
             // The awaiter is named first, and holds no shared pointer: g++ 12 frees a co_await's temporaries twice.
             const Scenario* running = scenario.get();
+            _running = running;
             auto completed = engine::Until([running] { return running->IsCompleted; });
             co_await completed;
+            _running = nullptr;
         } else {
             _scenariosSecondaryThread.Enqueue(std::move(scenario));
         }

@@ -25,6 +25,8 @@ public:
 
     bool IsCompleted() const { return _scenariosMainThread.Count() == 0 && _scenariosSecondaryThread.Count() == 0; }
     const ScenarioQueue& Parked() const { return _scenariosSecondaryThread; }
+    /// Whether a scenario is running its steps now (not waiting parked for its conditions).
+    bool IsRunningScenario() const { return _running != nullptr; }
 
 private:
     engine::Routine ThreadDispatching();
@@ -33,6 +35,7 @@ private:
     ScenarioQueue& _scenariosMainThread;
     ScenarioQueue _scenariosSecondaryThread;
     core::startup::ICoroutineRunner& _coroutineRunner;
+    const Scenario* _running = nullptr;
 };
 
 }  // namespace game::tutorial

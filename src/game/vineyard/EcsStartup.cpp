@@ -4,6 +4,7 @@
 #include "engine/scene/RefField.h"
 #include "game/prestige/PrestigeWipeService.h"
 #include "game/tutorial/FTUEContainer.h"
+#include "game/tutorial/FtueSetting.h"
 #include "game/vineyard/BushSystems.h"
 #include "game/vineyard/GathererSystems.h"
 #include "game/vineyard/WorkerSystems.h"
@@ -29,6 +30,10 @@ void EcsStartup::Inject(engine::Container& container) {
     _grasslandModel = &container.Resolve<FieldGrasslandModel>();
     if (auto* ftue = container.TryResolve<tutorial::FTUEContainer>()) {
         ftue->GetFtueEvents().OnBuyField.Subscribe(*this, [this] { FtueStart(); });
+    }
+    // The tutorial's first lesson buys the first plot, whether or not the tutorial teaches.
+    if (auto* lessons = container.TryResolve<tutorial::TutorialLessons>(); lessons && lessons->built) {
+        _openFirstPlot = false;
     }
     if (auto* wipe = container.TryResolve<prestige::PrestigeWipeService>()) {
         wipe->Wiped.Subscribe(*this, [this] { Wipe(); });

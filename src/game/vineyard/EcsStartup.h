@@ -52,7 +52,7 @@ private:
     engine::Ref<WorkersConfig> _workersConfig;
     engine::AssetRef<WorkerConfig> _workerConfig;
     float _scale = 1;
-    /// Opens the first plot of a new vineyard at start, for a game without the tutorial scenario that asks for it.
+    /// Opens the first plot of a new vineyard at start, for a launch without the tutorial lesson that buys it.
     bool _openFirstPlot = false;
     bool _pendingFirstPlot = false;
 

@@ -8,6 +8,7 @@
 #include "playtest/Compare.h"
 #include "playtest/Condition.h"
 #include "playtest/Gestures.h"
+#include "playtest/Player.h"
 
 namespace playtest {
 
@@ -20,29 +21,16 @@ bool Within(glm::vec2 point, glm::ivec2 screen) {
            point.y < static_cast<float>(screen.y);
 }
 
-// Where a move's finger goes; empty when its element is not on screen.
-std::optional<glm::vec2> MovePoint(ISession& session, const Move& move) {
-    if (!move.element) {
-        return Within(move.point, session.ScreenSize()) ? std::optional(move.point) : std::nullopt;
-    }
-    for (const Element& e : session.Elements()) {
-        if (e.id == *move.element && Within(e.rect.Centre(), session.ScreenSize())) {
-            return e.rect.Centre();
-        }
-    }
-    return std::nullopt;
-}
-
 void Autoplay(Play& play, double seconds, const std::optional<Condition>& until) {
     const std::int64_t end = play.Frames() + play.FramesFor(seconds);
+    Player player(play.Session());
     while (play.Frames() < end) {
         if (until && Evaluate(play.Session(), *until).holds) {
             return;
         }
-        const std::optional<Move> move = play.Session().NextMove();
-        const std::optional<glm::vec2> point = move ? MovePoint(play.Session(), *move) : std::nullopt;
-        if (point) {
-            Press(play, *point, move->hold);
+        const std::optional<Move> move = player.Next(play.GameSeconds());
+        if (move) {
+            Press(play, move->point, move->hold);
         } else {
             for (std::int64_t i = play.FramesFor(ThinkSeconds); i > 0 && play.Frames() < end; --i) {
                 play.Frame();

@@ -89,6 +89,15 @@ void AddStateCommands(Commands& commands) {
         return [key](Play& play) { play.Session().TransportLevelUp(key); };
     });
 
+    // Read before the launch (the first command only); by the time the script runs it has done its part.
+    commands.Add("lessons", "lessons on|off", [](const ScriptLine& line) -> Action {
+        ExpectWords(line, 2, "lessons on|off");
+        if (line.tokens[1].text != "on" && line.tokens[1].text != "off") {
+            throw ScriptError(line.number, "wanted \"lessons on\" or \"lessons off\"");
+        }
+        return [](Play&) {};
+    });
+
     commands.Add("point", "point KEY", [](const ScriptLine& line) -> Action {
         ExpectWords(line, 2, "point KEY");
         const std::string key = line.tokens[1].text;

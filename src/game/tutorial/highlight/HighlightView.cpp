@@ -146,6 +146,16 @@ void HighlightView::MoveFinger(glm::vec2 screenUp) {
     finger->SetAnchoredPosition(Root().ScreenToLocal(at));
 }
 
+engine::SceneObject* HighlightView::Target() const {
+    if (_bindImage && _bindImage->target) {
+        return &_bindImage->target->Object();
+    }
+    if (_bindWorldTarget && _bindWorldTarget->focusable && _bindWorldTarget->target) {
+        return &_bindWorldTarget->target->Object();
+    }
+    return nullptr;
+}
+
 glm::vec2 HighlightView::FingerPoint() const {
     const engine::ui::RectTransform* finger = _finger.Get();
     return finger ? Root().Space().ToScreen(finger->AnchoredPosition()) : glm::vec2(0.0F);

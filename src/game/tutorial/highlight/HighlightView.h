@@ -46,6 +46,8 @@ public:
     /// Where the finger stands, in pixels from the bottom left (y up).
     glm::vec2 FingerPoint() const;
     bool Bound() const { return _bindImage || _bindWorldTarget; }
+    /// What the overlay points at now; null when it points at nothing.
+    engine::SceneObject* Target() const;
 
     void SetParts(engine::ui::RectTransform& finger, engine::ui::Image& hole, engine::ui::Image& marker,
                   engine::ui::CutOut& background);

@@ -1,0 +1,15 @@
+#include "devtools/AppVersionPresenter.h"
+
+#include "engine/scene/RefField.h"
+
+namespace devtools {
+
+void AppVersionPresenter::Describe(engine::Fields& f) { f("_text", _text); }
+
+void AppVersionPresenter::Awake() {
+    if (_text) {
+        _text->SetText(VENDANGE_VERSION);
+    }
+}
+
+}  // namespace devtools

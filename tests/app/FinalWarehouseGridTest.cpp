@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "app/PrestigeGame.h"
+#include "game/managers/ManagersContainer.h"
+#include "game/warehouses/WarehouseRegistries.h"
+#include "game/warehouses/final/FinalWarehouseService.h"
+
+namespace {
+
+using game::warehouses::final::FinalWarehouseService;
+
+/// The real game, with its final warehouse and the manager who widens it.
+struct FinalWarehouseGrid : testing_support::PrestigeGame {
+    FinalWarehouseService& Final() {
+        auto* service = Get<game::warehouses::ContainerWarehouseServices>().FinalWarehouse.Value();
+        auto* final = dynamic_cast<FinalWarehouseService*>(service);
+        EXPECT_NE(final, nullptr);
+        return *final;
+    }
+    game::managers::IManagerModel& WarehouseManager() {
+        for (const auto& manager : Get<game::managers::ManagersContainer>().ManagersData()) {
+            if (manager.Config->Metadata().Type == game::managers::SectionType::Warehouse) {
+                return *manager.Model;
+            }
+        }
+        throw std::runtime_error("no warehouse manager");
+    }
+};
+
+// The grid is as wide as configured, and one column wider for each level of the warehouse manager: at once when he
+// is raised, and again at the next launch from his record.
+TEST_F(FinalWarehouseGrid, GrowsAColumnForEachLevelOfTheWarehouseManager) {
+    Launch();
+    EXPECT_EQ(Final().Matrix().Matrix().X, 6);
+    WarehouseManager().SetLevel(2);
+    EXPECT_EQ(Final().Matrix().Matrix().X, 8);
+    Relaunch();
+    EXPECT_EQ(WarehouseManager().Level(), 2);
+    EXPECT_EQ(Final().Matrix().Matrix().X, 8);
+}
+
+}  // namespace
