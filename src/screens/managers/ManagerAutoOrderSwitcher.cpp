@@ -38,6 +38,9 @@ void ManagerAutoOrderSwitcher::Initialize(game::managers::IManagerModel&, const 
         return;
     }
     Show(_autoOrdersEnabled->GetValue());
+    // The switch follows the parameter while shown: an upgrade to the level that starts automatic orders turns it on.
+    _autoOrdersEnabled->Updated().Unsubscribe(*this);
+    _autoOrdersEnabled->Updated().Subscribe(*this, [this] { Show(_autoOrdersEnabled->GetValue()); });
     if (_button) {
         _button->AddOnClickListener(*this, [this] { Toggle(); });
     }
