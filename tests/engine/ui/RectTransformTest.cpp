@@ -46,6 +46,30 @@ TEST_P(RectTransformTest, AnchorsPivotAndSizeGiveTheSameUnitsOnEveryScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, RectTransformTest, ::testing::Values(glm::vec2(540, 960), glm::vec2(1080, 1920)));
 
+// A screen taller than 9:16 keeps the 720 units across and shows more height; a squatter one keeps 1280 units of
+// height and grows wider, so that a window sized for the reference fits whole on a tablet.
+TEST_F(UiTest, TheCanvasKeepsTheReferenceWidthOrHeightWhicheverIsShorter) {
+    SceneObject& canvas = MakeCanvas();
+    RectTransform& window = MakeBox(canvas, "Window", {0, 0}, {656, 1180});
+    const struct {
+        glm::vec2 screen;
+        glm::vec2 units;
+    } cases[] = {{{540, 960}, {720, 1280}}, {{360, 800}, {720, 1600}}, {{768, 1024}, {960, 1280}}};
+    for (const auto& c : cases) {
+        ui.SetScreenSize(c.screen);
+        Frame();
+        const PixelRect& whole = canvas.GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_NEAR(whole.width, c.screen.x, 1e-3);
+        EXPECT_NEAR(whole.height, c.screen.y, 1e-3);
+        const float scale = c.screen.x / c.units.x;
+        EXPECT_NEAR(c.screen.y / scale, c.units.y, 1e-2) << c.screen.x << "x" << c.screen.y;
+        const PixelRect& r = window.ScreenRect();
+        EXPECT_NEAR(r.width, 656 * scale, 1e-2) << c.screen.x << "x" << c.screen.y;
+        EXPECT_GE(r.y, 0) << c.screen.x << "x" << c.screen.y;
+        EXPECT_LE(r.y + r.height, c.screen.y + 1e-3) << c.screen.x << "x" << c.screen.y;
+    }
+}
+
 TEST_F(UiTest, ScreenPointsMapIntoTheRectangle) {
     SceneObject& canvas = MakeCanvas();
     RectTransform& box = MakeBox(canvas, "Box", {0, 0}, {200, 100});
