@@ -20,8 +20,13 @@ for file in bin/vendange bin/vendange-devtools share/vendange/assets/Scenes/Proj
   share/icons/hicolor/256x256/apps/vendange.png share/icons/hicolor/512x512/apps/vendange.png; do
   [ -e "$prefix/$file" ] || fail "$file was not installed"
 done
+# A PNG's signature, then its width and height, big-endian, at bytes 16 to 23.
+png_size() {
+  [ "$(head -c 4 "$1" | tail -c 3)" = PNG ] || return 0
+  od -An -tu1 -j16 -N8 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 "x" $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'
+}
 for size in 256 512; do
-  file "$prefix/share/icons/hicolor/${size}x${size}/apps/vendange.png" | grep -q "PNG image data, $size x $size" ||
+  [ "$(png_size "$prefix/share/icons/hicolor/${size}x${size}/apps/vendange.png")" = "${size}x${size}" ] ||
     fail "the ${size}-pixel icon is not a ${size}x${size} PNG"
 done
 if command -v desktop-file-validate >/dev/null; then
