@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     cli.add_option("--time-url", run.game.timeUrl, "Address that tells the time of day, checked against the device's");
     cli.add_option("--seed", run.game.seed, "Seed of the random numbers")->capture_default_str();
     auto* framesOption = cli.add_option("--frames", frames, "Quit after this many frames, as closing the window does")
-                             ->check(CLI::PositiveNumber);
+                             ->check(CLI::Range(1, 1000000000));
     cli.add_flag("--offscreen", run.offscreen,
                  "Draw with no window or display server, at 60 frames a second of game time, as fast as the machine "
                  "goes")

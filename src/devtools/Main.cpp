@@ -140,7 +140,8 @@ int main(int argc, char** argv) {
     cli.add_option("--save-dir", run.game.saveDir, "Folder of the tools' own records (default: kept in memory)");
     cli.add_option("--assets", run.game.assets, "Folder of the game's assets (default: as the game finds them)");
     cli.add_option("--seed", run.game.seed, "Seed of the random numbers")->capture_default_str();
-    auto* framesOption = cli.add_option("--frames", frames, "Quit after this many frames")->check(CLI::PositiveNumber);
+    auto* framesOption =
+        cli.add_option("--frames", frames, "Quit after this many frames")->check(CLI::Range(1, 1000000000));
     cli.add_flag("--offscreen", run.offscreen, "Draw with no window, as fast as the machine goes")->needs(framesOption);
     std::string file;
     CLI::App* prettify = cli.add_subcommand("prettify",
