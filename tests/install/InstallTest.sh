@@ -60,9 +60,11 @@ before=$(sums)
 out=$(cd "$work" && "$prefix/bin/vendange-devtools" --offscreen --frames 420) || fail "the installed tools did not run"
 grep -q "the order test scene is loaded" <<<"$out" || fail "the tools did not load the order test scene: $out"
 [ "$(sums)" = "$before" ] || fail "the tools changed the player's save"
-if "$prefix/bin/vendange-devtools" --offscreen --frames 10 --save-dir "$XDG_DATA_HOME/vendange" 2>/dev/null; then
-  fail "the tools ran on the player's save folder"
-fi
+for player in "$XDG_DATA_HOME/vendange" "$XDG_DATA_HOME/./vendange/"; do
+  if "$prefix/bin/vendange-devtools" --offscreen --frames 10 --save-dir "$player" 2>/dev/null; then
+    fail "the tools ran on the player's save folder, given as $player"
+  fi
+done
 [ "$(sums)" = "$before" ] || fail "the refused run changed the player's save"
 pretty=$(echo '{"a":[1],"b":"x"}' | "$prefix/bin/vendange-devtools" prettify)
 [ "$pretty" = $'{\n  "a": [\n    1\n  ],\n  "b": "x"\n}' ] || fail "prettify gave: $pretty"
