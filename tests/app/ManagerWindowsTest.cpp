@@ -210,9 +210,9 @@ TEST(ManagerUpgradeWindow, TheNextBonusValueIsRoundedHalfToEven) {
         }
         return shown;
     };
-    EXPECT_EQ(texts(), (std::vector<std::string>{"Income:", "1.5", ">", "2"}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Income:", "1.5", "→", "2"}));
     model.SetLevel(2);
-    EXPECT_EQ(texts(), (std::vector<std::string>{"Income:", "2.5", ">", "4"}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Income:", "2.5", "→", "4"}));
 }
 
 }  // namespace
