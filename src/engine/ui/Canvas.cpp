@@ -18,7 +18,8 @@ void Canvas::Describe(Fields& fields) {
 }
 
 float Canvas::ScaleFor(glm::vec2 screen) const {
-    return std::min(screen.x / _referenceWidth, screen.y / _referenceHeight);
+    const float byWidth = screen.x / _referenceWidth;
+    return _referenceHeight > 0 ? std::min(byWidth, screen.y / _referenceHeight) : byWidth;
 }
 
 void Canvas::Awake() {

@@ -13,9 +13,9 @@ namespace engine::ui {
 enum class RenderMode : std::int32_t { ScreenOverlay = 0, WorldSpace = 1 };
 
 /// The root of a tree of interface elements. On the screen it spans the whole screen, scaled so that its
-/// reference width (720 units) matches the screen's width: a portrait layout reads the same at any resolution.
-/// A screen squatter than the reference (720 by 1280) is scaled to show the reference height instead, and the
-/// canvas grows wider: a window sized for a phone still fits a tablet.
+/// reference width (720 units) matches the screen's width: a portrait layout reads the same at any resolution. On a
+/// screen wider than the reference (a tablet), the reference height matches the screen's height instead, so that a
+/// layout drawn for a phone's height still fits, with room to spare at the sides.
 /// In the world it stands where its object stands and is projected through the interface's camera; its size is
 /// its own rectangle's, in units that its object's scale turns into world units. Canvases draw in sort order,
 /// those in the world behind those on the screen. A canvas under another canvas is part of that one's tree.
@@ -30,8 +30,7 @@ public:
     float ReferenceWidth() const { return _referenceWidth; }
     void SetReferenceWidth(float width) { _referenceWidth = width; }
     float ReferenceHeight() const { return _referenceHeight; }
-    void SetReferenceHeight(float height) { _referenceHeight = height; }
-    /// Screen pixels to one unit on a screen of this size.
+    /// Pixels per unit on a screen of this size.
     float ScaleFor(glm::vec2 screen) const;
 
     void Describe(Fields& fields) override;

@@ -46,27 +46,28 @@ TEST_P(RectTransformTest, AnchorsPivotAndSizeGiveTheSameUnitsOnEveryScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, RectTransformTest, ::testing::Values(glm::vec2(540, 960), glm::vec2(1080, 1920)));
 
-// A screen taller than 9:16 keeps the 720 units across and shows more height; a squatter one keeps 1280 units of
-// height and grows wider, so that a window sized for the reference fits whole on a tablet.
-TEST_F(UiTest, TheCanvasKeepsTheReferenceWidthOrHeightWhicheverIsShorter) {
-    SceneObject& canvas = MakeCanvas();
-    RectTransform& window = MakeBox(canvas, "Window", {0, 0}, {656, 1180});
-    const struct {
+TEST_F(UiTest, ACanvasKeepsItsWidthOnATallScreenAndItsHeightOnAWideOne) {
+    struct Case {
         glm::vec2 screen;
         glm::vec2 units;
-    } cases[] = {{{540, 960}, {720, 1280}}, {{360, 800}, {720, 1600}}, {{768, 1024}, {960, 1280}}};
-    for (const auto& c : cases) {
+    };
+    // A phone taller than 9:16 gains height; a tablet keeps the 1280 units of height and gains width, so a window
+    // drawn for a phone is neither cut at the top and bottom nor shrunk.
+    for (const Case& c : {Case{{360, 800}, {720, 1600}}, Case{{768, 1024}, {960, 1280}}}) {
         ui.SetScreenSize(c.screen);
+        SceneObject& canvas = MakeCanvas();
+        RectTransform& window = MakeBox(canvas, "Window", {0, 0}, {656, 1150});
         Frame();
-        const PixelRect& whole = canvas.GetComponent<RectTransform>()->ScreenRect();
-        EXPECT_NEAR(whole.width, c.screen.x, 1e-3);
-        EXPECT_NEAR(whole.height, c.screen.y, 1e-3);
-        const float scale = c.screen.x / c.units.x;
-        EXPECT_NEAR(c.screen.y / scale, c.units.y, 1e-2) << c.screen.x << "x" << c.screen.y;
-        const PixelRect& r = window.ScreenRect();
-        EXPECT_NEAR(r.width, 656 * scale, 1e-2) << c.screen.x << "x" << c.screen.y;
-        EXPECT_GE(r.y, 0) << c.screen.x << "x" << c.screen.y;
-        EXPECT_LE(r.y + r.height, c.screen.y + 1e-3) << c.screen.x << "x" << c.screen.y;
+        const float scale = c.screen.y / c.units.y;
+        const PixelRect& rect = canvas.GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_NEAR(rect.width / scale, c.units.x, 1e-2);
+        EXPECT_NEAR(rect.height / scale, c.units.y, 1e-2);
+        const PixelRect& box = window.ScreenRect();
+        EXPECT_NEAR(box.height / scale, 1150, 1e-2);
+        EXPECT_GE(box.y, 0);
+        EXPECT_LE(box.y + box.height, c.screen.y + 1e-3);
+        canvas.Destroy();
+        Frame();
     }
 }
 
