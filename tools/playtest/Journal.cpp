@@ -12,11 +12,10 @@ namespace {
 
 // The numbers of a record that tell progress: a building's, a system's or the prestige's level, the upgrade
 // tracks, the field workers.
-constexpr std::array<const char*, 8> Watched{"/Level",           "/CurrentLevel",    "/UpgradeRevenueLevel",
-                                             "/UpgradeSpeedLevel", "/AmountGatherers", "/AmountPlanters",
-                                             "/GatherersLevel",  "/PlantersLevel"};
+constexpr std::array<const char*, 8> Watched{
+    "/Level",           "/CurrentLevel",   "/UpgradeRevenueLevel", "/UpgradeSpeedLevel",
+    "/AmountGatherers", "/AmountPlanters", "/GatherersLevel",      "/PlantersLevel"};
 constexpr double StatusEvery = 60.0;
-
 
 }  // namespace
 
