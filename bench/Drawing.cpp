@@ -13,7 +13,7 @@
 namespace {
 
 // The player opens the press's panel, the window they open most; its show animation has ended after a second.
-constexpr const char* OpenWindow = R"(tap @ftue_press
+constexpr const char* OpenWindow = R"(tap @ftue_press_1
 wait 1
 )";
 
@@ -27,6 +27,7 @@ void DrawLateGame(benchmark::State& state) {
         engine::render::GameView view(*renderer, services);
         view.Draw();
         renderer->Finish();
+        const int rebuildsBefore = renderer->LastStats().staticRebuilds;  // counted since the renderer was made
         for (auto _ : state) {
             late.Session().StepFrame();
             view.Draw();
@@ -36,6 +37,7 @@ void DrawLateGame(benchmark::State& state) {
         state.counters["draw_calls"] = stats.worldDrawCalls + stats.interfaceDrawCalls;
         state.counters["world_draw_calls"] = stats.worldDrawCalls;
         state.counters["interface_draw_calls"] = stats.interfaceDrawCalls;
+        state.counters["static_rebuilds"] = stats.staticRebuilds - rebuildsBefore;
         state.counters["triangles"] = static_cast<double>(stats.triangles);
         state.counters["frames_per_second"] =
             benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -29,6 +29,8 @@ void LaunchLateGame(benchmark::State& state) {
         bench::LateGame late(VENDANGE_ASSETS);
         double firstFrame = 0;
         double allLoaded = 0;
+        double framesToLoad = 0;
+        double drawing = 0;
         for (auto _ : state) {
             late.Close();
             const Clock::time_point start = Clock::now();
@@ -44,8 +46,10 @@ void LaunchLateGame(benchmark::State& state) {
             int frames = 0;
             auto frame = [&] {
                 late.Session().StepFrame();
+                const Clock::time_point drawn = Clock::now();
                 view.Draw();
                 renderer->Finish();
+                drawing += Since(drawn);
                 ++frames;
             };
             frame();
@@ -61,10 +65,13 @@ void LaunchLateGame(benchmark::State& state) {
             }
             firstFrame += first;
             allLoaded += all;
+            framesToLoad += frames;
         }
         const auto runs = static_cast<double>(state.iterations());
         state.counters["first_frame_s"] = firstFrame / runs;
         state.counters["all_scenes_s"] = allLoaded / runs;
+        state.counters["frames_to_load"] = framesToLoad / runs;
+        state.counters["drawing_s"] = drawing / runs;  // of the time to load, what drawing the frames took
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
     }
