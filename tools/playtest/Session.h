@@ -11,6 +11,10 @@
 
 #include "engine/platform/IAdvertsDriver.h"
 
+namespace app {
+class Game;
+}
+
 namespace playtest {
 
 /// A rectangle in screen pixels from the top left, y down.
@@ -127,6 +131,8 @@ public:
 
     virtual void SetAdvertMode(engine::AdvertMode mode) = 0;
     virtual void Screenshot(const std::string& file) = 0;
+    /// The game of the present launch, for the benchmarks that draw and time it; null in a stand-in or once closed.
+    virtual app::Game* RunningGame() { return nullptr; }
 
     /// Errors the engine caught, over every launch so far, and their lines not yet taken.
     virtual int ErrorCount() const = 0;
