@@ -21,31 +21,6 @@ bool Within(glm::vec2 point, glm::ivec2 screen) {
            point.y < static_cast<float>(screen.y);
 }
 
-void Autoplay(Play& play, double seconds, const std::optional<Condition>& until) {
-    const std::int64_t end = play.Frames() + play.FramesFor(seconds);
-    Player player(play.Session());
-    while (play.Frames() < end) {
-        if (until && Evaluate(play.Session(), *until).holds) {
-            return;
-        }
-        const std::optional<Move> move = player.Next(play.GameSeconds());
-        if (move) {
-            Press(play, move->point, move->hold);
-        } else {
-            for (std::int64_t i = play.FramesFor(ThinkSeconds); i > 0 && play.Frames() < end; --i) {
-                play.Frame();
-            }
-        }
-    }
-    if (until) {
-        const Verdict verdict = Evaluate(play.Session(), *until);
-        if (!verdict.holds) {
-            throw Failure(fmt::format("wanted {} within {} s of autoplay; there was {}", until->Describe(),
-                                      FormatNumber(seconds), verdict.seen));
-        }
-    }
-}
-
 // Buttons a finger can reach now: on screen and the first to take a tap at their centre.
 std::vector<glm::vec2> LiveButtons(ISession& session) {
     std::vector<glm::vec2> live;
@@ -89,6 +64,31 @@ void Monkey(Play& play, double seconds) {
 }
 
 }  // namespace
+
+void Autoplay(Play& play, double seconds, const std::optional<Condition>& until) {
+    const std::int64_t end = play.Frames() + play.FramesFor(seconds);
+    Player player(play.Session());
+    while (play.Frames() < end) {
+        if (until && Evaluate(play.Session(), *until).holds) {
+            return;
+        }
+        const std::optional<Move> move = player.Next(play.GameSeconds());
+        if (move) {
+            Press(play, move->point, move->hold);
+        } else {
+            for (std::int64_t i = play.FramesFor(ThinkSeconds); i > 0 && play.Frames() < end; --i) {
+                play.Frame();
+            }
+        }
+    }
+    if (until) {
+        const Verdict verdict = Evaluate(play.Session(), *until);
+        if (!verdict.holds) {
+            throw Failure(fmt::format("wanted {} within {} s of autoplay; there was {}", until->Describe(),
+                                      FormatNumber(seconds), verdict.seen));
+        }
+    }
+}
 
 void AddPlayerCommands(Commands& commands) {
     commands.Add("autoplay", "autoplay S [until CONDITION]", [](const ScriptLine& line) -> Action {
