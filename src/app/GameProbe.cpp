@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/storage/DataStorageService.h"
 #include "core/windows/ShopTrigger.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -73,6 +74,8 @@ bool GameProbe::Offers(PlayFeature feature) const {
             return _project.HasBinding<game::transport::TransportSystemModelsContainer>();
         case PlayFeature::Orders:
             return _project.HasBinding<game::orders::OrderRunner>();
+        case PlayFeature::Records:
+            return _project.HasBinding<core::storage::IDataStorageService>();
         default:
             return false;
     }
@@ -325,6 +328,12 @@ bool GameProbe::Point(std::string_view key) {
     lesson->Add().ActionFocusFinger(std::string(key));
     ftue->GetForceInserterScenario().InsertToFirst(std::move(lesson));
     return true;
+}
+
+std::vector<std::string> GameProbe::UnsavedRecords() {
+    auto* storage =
+        dynamic_cast<core::storage::DataStorageService*>(_project.TryResolve<core::storage::IDataStorageService>());
+    return storage ? storage->Unsaved() : std::vector<std::string>{};
 }
 
 }  // namespace app

@@ -28,6 +28,7 @@ public:
     bool Upgrade(std::string_view productionKey, UpgradeTrack track) override;
     bool Order(std::string_view action) override;
     bool Point(std::string_view key) override;
+    std::vector<std::string> UnsavedRecords() override;
 
 private:
     engine::Container& _project;

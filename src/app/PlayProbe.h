@@ -14,7 +14,19 @@ class SceneObject;
 namespace app {
 
 /// What a probe can answer; a game that has not grown a feature yet says so, and a script that needs it fails.
-enum class PlayFeature { Wallet, Analytics, Focus, Autoplay, Effects, Stock, Fields, Upgrades, Transport, Orders };
+enum class PlayFeature {
+    Wallet,
+    Analytics,
+    Focus,
+    Autoplay,
+    Effects,
+    Stock,
+    Fields,
+    Upgrades,
+    Transport,
+    Orders,
+    Records
+};
 
 /// The field workers' hire and training actions, pressed as the fields window's buttons press them.
 enum class FieldsAction { HireGatherer, TrainGatherer, HirePlanter, TrainPlanter };
@@ -82,6 +94,10 @@ public:
     /// Puts a lesson at the head of the tutorial's queue that points the finger at the focus key until it is
     /// tapped; false when the game has no tutorial.
     virtual bool Point(std::string_view /*key*/) { return false; }
+
+    /// The keys of the records the game holds otherwise than a launch now would read them: what a kill at this
+    /// moment would lose.
+    virtual std::vector<std::string> UnsavedRecords() { return {}; }
 };
 
 }  // namespace app

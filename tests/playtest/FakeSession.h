@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "playtest/Session.h"
@@ -27,6 +28,8 @@ struct FakeWorld {
     std::optional<std::vector<std::pair<WorkerAction, WorkerKind>>> workers;  // what hires and trainings reached
     bool workersRefuse = false;
     std::function<void(FakeWorld&)> onFrame;
+    std::function<void(FakeWorld&)> onLaunch;  // after a restart has written the store
+    std::vector<std::string> unsaved;          // what the game holds otherwise than the store, until asked
 
     int frames = 0;
     std::vector<Finger> fingers;
@@ -57,10 +60,16 @@ public:
     }
     void Restart(double seconds) override {
         _world.restarts.push_back(seconds);
+        if (std::exchange(_replace, false)) {
+            _world.store.clear();
+        }
         for (const auto& [key, json] : _world.pending) {
             _world.store[key] = json;
         }
         _world.pending.clear();
+        if (_world.onLaunch) {
+            _world.onLaunch(_world);
+        }
     }
     void Push(const Finger& finger) override {
         _world.fingers.push_back(finger);
@@ -88,6 +97,11 @@ public:
     std::vector<std::pair<std::string, std::string>> StoreEntries() override {
         return {_world.store.begin(), _world.store.end()};
     }
+    void ReplaceStoreForNextLaunch(const std::vector<std::pair<std::string, std::string>>& entries) override {
+        _world.pending = entries;
+        _replace = true;
+    }
+    std::vector<std::string> UnsavedRecords() override { return std::exchange(_world.unsaved, {}); }
 
     double Wallet(const std::string& id) override {
         if (!_world.wallet) {
@@ -144,6 +158,7 @@ public:
 
 private:
     FakeWorld& _world;
+    bool _replace = false;
 };
 
 /// An element with a rectangle, for laying out a fake screen.

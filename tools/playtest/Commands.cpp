@@ -30,6 +30,7 @@ Commands Commands::All() {
     AddStateCommands(commands);
     AddPlayerCommands(commands);
     AddViewCommands(commands);
+    AddEnduranceCommands(commands);
     return commands;
 }
 

@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
+#include "playtest/Condition.h"
 #include "playtest/Play.h"
 #include "playtest/Script.h"
 
@@ -39,10 +41,14 @@ void ExpectWords(const ScriptLine& line, std::size_t count, const std::string& u
 double ReadSeconds(const ScriptLine& line, std::size_t index, bool negativeAllowed = false);
 double ReadNumber(const ScriptLine& line, std::size_t index);
 
+/// Plays as a sensible player for `seconds`, or until the condition holds (a `Failure` if it does not by then).
+void Autoplay(Play& play, double seconds, const std::optional<Condition>& until);
+
 void AddTimeCommands(Commands& commands);
 void AddTouchCommands(Commands& commands);
 void AddStateCommands(Commands& commands);
 void AddPlayerCommands(Commands& commands);
 void AddViewCommands(Commands& commands);
+void AddEnduranceCommands(Commands& commands);
 
 }  // namespace playtest

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -189,8 +190,16 @@ public:
     void StoreForNextLaunch(const std::string& key, const std::string& json) override {
         _pendingStores.emplace_back(key, json);
     }
+    void ReplaceStoreForNextLaunch(const std::vector<std::pair<std::string, std::string>>& entries) override {
+        _pendingStores = entries;
+        _replaceStore = true;
+    }
     std::vector<std::pair<std::string, std::string>> StoreEntries() override {
         return _store ? Entries(*_store) : _entriesAtClose;
+    }
+
+    std::vector<std::string> UnsavedRecords() override {
+        return Probe(app::PlayFeature::Records, "the records").UnsavedRecords();
     }
 
     double Wallet(const std::string& id) override {
@@ -296,6 +305,9 @@ private:
     static constexpr const char* TimeDataKey = "TimeData";
 
     void Launch() {
+        if (std::exchange(_replaceStore, false)) {
+            _store->DeleteAll();
+        }
         for (const auto& [key, json] : _pendingStores) {
             if (const std::optional<std::int64_t> integer = JsonInteger(json)) {
                 _store->SetInt(key, *integer);
@@ -371,6 +383,7 @@ private:
     app::IPlayProbe* _probe = nullptr;
     std::vector<std::pair<std::string, std::string>> _pendingStores;
     std::vector<std::pair<std::string, std::string>> _entriesAtClose;
+    bool _replaceStore = false;  // the pending entries are the whole store of the next launch
     std::vector<std::string> _pastEvents;
     std::vector<std::string> _openedAddresses;
     std::vector<std::string> _errorLines;

@@ -100,6 +100,33 @@ std::vector<std::string> JsonStrings(std::string_view record, const std::string&
     return strings;
 }
 
+namespace {
+
+bool ReplaceNumbers(nlohmann::json& json, const nlohmann::json& replacement) {
+    if (json.is_number()) {
+        json = replacement;
+        return true;
+    }
+    bool replaced = false;
+    if (json.is_structured()) {
+        for (nlohmann::json& item : json) {
+            replaced = ReplaceNumbers(item, replacement) || replaced;
+        }
+    }
+    return replaced;
+}
+
+}  // namespace
+
+std::optional<std::string> JsonNumbersReplaced(std::string_view record, std::string_view replacement) {
+    nlohmann::json json = nlohmann::json::parse(record, nullptr, false);
+    const nlohmann::json with = nlohmann::json::parse(replacement, nullptr, false);
+    if (json.is_discarded() || with.is_discarded() || !ReplaceNumbers(json, with)) {
+        return std::nullopt;
+    }
+    return json.dump();
+}
+
 JsonValue ScriptValue(const std::string& text, bool quoted) {
     if (!quoted) {
         if (auto number = ParseNumber(text)) {

@@ -31,6 +31,10 @@ std::optional<JsonValue> JsonAt(std::string_view record, const std::string& poin
 /// The strings of the array at `pointer` inside a record; empty when the record is not JSON or holds none there.
 std::vector<std::string> JsonStrings(std::string_view record, const std::string& pointer);
 
+/// The record's text with every number in it replaced by `replacement` (a JSON text), as a damaged save would hold
+/// it; empty when the record is not JSON or holds no number.
+std::optional<std::string> JsonNumbersReplaced(std::string_view record, std::string_view replacement);
+
 /// A condition's VALUE: a quoted word is a string; a bare one is a number, true, false, null, or else a string.
 JsonValue ScriptValue(const std::string& text, bool quoted);
 

@@ -10,6 +10,9 @@ void Play::Frame() {
     _session.StepFrame();
     ++_frames;
     CheckErrors();
+    if (_frameCheck) {
+        _frameCheck();
+    }
 }
 
 void Play::Run(double seconds) {

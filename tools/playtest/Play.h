@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
+#include <utility>
 
 #include "playtest/Chance.h"
 #include "playtest/Options.h"
@@ -21,8 +23,11 @@ public:
     std::ostream& Out() const { return _out; }
     Chance& Dice() { return _chance; }
 
-    /// Steps one frame; a new engine error is a `Failure`.
+    /// Steps one frame; a new engine error is a `Failure`, and so is one the frame check throws.
     void Frame();
+    /// Runs after every frame from now on (an empty one: none).
+    void SetFrameCheck(std::function<void()> check) { _frameCheck = std::move(check); }
+    const std::function<void()>& FrameCheck() const { return _frameCheck; }
     /// Steps the whole frames that make `seconds` (rounded to the nearest frame).
     void Run(double seconds);
     std::int64_t FramesFor(double seconds) const;
@@ -39,6 +44,7 @@ private:
     Chance _chance;
     std::int64_t _frames = 0;
     int _errorsSeen = 0;
+    std::function<void()> _frameCheck;
 };
 
 }  // namespace playtest

@@ -93,8 +93,17 @@ public:
     /// The entry's text (an integer entry as its digits); empty when absent.
     virtual std::optional<std::string> Record(const std::string& key) = 0;
     virtual void StoreForNextLaunch(const std::string& key, const std::string& json) = 0;
+    /// The store holds exactly these entries at the next launch, whatever the game wrote before it closed.
+    virtual void ReplaceStoreForNextLaunch(const std::vector<std::pair<std::string, std::string>>& entries) {
+        (void)entries;
+        throw Failure("replacing the whole store is not available in this session");
+    }
     /// Every entry of the store, sorted by key.
     virtual std::vector<std::pair<std::string, std::string>> StoreEntries() = 0;
+
+    /// The keys of the records the game holds otherwise than a launch now would read them: what a kill now would
+    /// lose.
+    virtual std::vector<std::string> UnsavedRecords() { throw Failure("the game's live records are not available"); }
 
     virtual double Wallet(const std::string& id) = 0;
     virtual void Grant(const std::string& id, double amount) = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/assets/Json.h"
+
 namespace core::storage {
 
 DataStorageService::DataStorageService(ISaveService& saveService, ISaverService& saverService, IDataInfo& info)
@@ -81,6 +83,7 @@ std::shared_ptr<Data> DataStorageService::GetRecord(std::string_view key, const 
             record = type.make();
         }
         found = _storage.emplace(std::string(key), std::move(record)).first;
+        _makers.emplace(std::string(key), type.make);
     }
     _info.UpdateData(key, found->second);
     return found->second;
@@ -181,6 +184,24 @@ void DataStorageService::RemoveAllUpdateDataListenersOnObject(const engine::Owne
             _clears.push_back(std::move(clear));
         }
     }
+}
+
+std::vector<std::string> DataStorageService::Unsaved() {
+    std::vector<std::string> unsaved;
+    for (const auto& [key, data] : _storage) {
+        const auto maker = _makers.find(key);
+        if (!data || maker == _makers.end()) {
+            continue;
+        }
+        std::shared_ptr<Data> stored = _saveService.LoadData(key, RecordType{typeid(*data), maker->second});
+        if (!stored) {
+            stored = maker->second();
+        }
+        if (engine::json::Write(*stored) != engine::json::Write(*data)) {
+            unsaved.push_back(key);
+        }
+    }
+    return unsaved;
 }
 
 void DataStorageService::Save() {

@@ -25,6 +25,9 @@ public:
     void RemoveAllUpdateDataListenersOnObject(const engine::Owner& handler) override;
     /// Writes every cached entry as a save would.
     void Save() override;
+    /// The keys whose cached record is not what a launch now would read under them (the stored one, or a new one
+    /// where none is stored): what the game would lose if it were killed at this moment.
+    std::vector<std::string> Unsaved();
 
 protected:
     std::shared_ptr<Data> GetRecord(std::string_view key, const RecordType& type) override;
@@ -62,7 +65,8 @@ private:
     ISaverService& _saverService;
     IDataInfo& _info;
     std::map<std::string, std::shared_ptr<Data>, std::less<>> _storage;
-    std::vector<std::shared_ptr<Handler>> _handlers;  // in order of first registration
+    std::map<std::string, std::shared_ptr<Data> (*)(), std::less<>> _makers;  // how each key's first read made it
+    std::vector<std::shared_ptr<Handler>> _handlers;                          // in order of first registration
     std::deque<PendingRemoval> _removals;
     std::deque<PendingRemoval> _clears;
     std::uint64_t _nextSerial = 1;

@@ -88,7 +88,8 @@ void BoosterController::Restore(const std::shared_ptr<BoosterMemento>& data) {
             Boost();
             return;
     }
-    throw std::out_of_range("the booster record of " + _boosterModel.Metadata().Key + " holds an unknown status");
+    // A status no build writes (a damaged or edited record) starts the booster as a new one: its cooldown.
+    GoCooldown();
 }
 
 }  // namespace game::boosters

@@ -1,5 +1,6 @@
 #include "game/vineyard/WorkerSystems.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/runtime/Diagnostics.h"
@@ -25,8 +26,9 @@ InitWorkersSystem::InitWorkersSystem(engine::ecs::World& world, core::startup::I
 void InitWorkersSystem::Init() {
     auto data = _data.GetData<WorkersData>(WorkersConfig::SaveKey);
     const WorkersData record = data ? *data : WorkersData{};
-    _amountGatheners = record.AmountGatherers;
-    _amountPlanters = record.AmountPlanters;
+    // No more figures than can be hired, whatever a damaged or edited record says.
+    _amountGatheners = std::clamp(record.AmountGatherers, 0, WorkerModel::MaxAmount);
+    _amountPlanters = std::clamp(record.AmountPlanters, 0, WorkerModel::MaxAmount);
     for (int i = 0; i < _amountPlanters; ++i) {
         SpawnSinglePlanter();
     }

@@ -8,8 +8,10 @@ ResourcesService::ResourcesService(PlayerResourcesModel& playerResourcesModel,
     : _playerResourcesModel(playerResourcesModel),
       _firstPlayChecker(firstPlayChecker),
       _resourceConfigsContainer(resourceConfigsContainer) {
-    const bool firstPlay = _firstPlayChecker.IsFirstPlay();
-    if (!firstPlay && !_playerResourcesModel.IsNewRecord()) {
+    // The starting amounts go into a wallet never stored, whatever the first-play flag says: a stored wallet is
+    // never granted them again, even when the flag was lost or damaged.
+    _firstPlayChecker.IsFirstPlay();
+    if (!_playerResourcesModel.IsNewRecord()) {
         return;
     }
     for (const core::resources::IResourceConfig* resource : _playerResourcesModel.GetAllResourceConfigsInSlots()) {

@@ -1,5 +1,6 @@
 #include "game/warehouses/SlotDataController.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace game::warehouses {
@@ -26,7 +27,17 @@ SlotDataController::SlotDataController(const SlotConfig& config, IDataProcessor<
     const std::string id = ResourceKey();
     const std::size_t at = FindSlot(*data, id);
     if (at < data->Slots.size() && !data->Slots[at].GetKey().empty()) {
-        return;  // stored value and stored capacity win over the configuration
+        // Stored value and stored capacity win over the configuration, unless no build could have written them (a
+        // damaged or edited record): a negative or endless amount reads as none, such a capacity as configured.
+        SlotData& slot = data->Slots[at];
+        const bool badValue = !std::isfinite(slot.Value()) || slot.Value() < 0;
+        const bool badCapacity = !std::isfinite(slot.Capacity()) || slot.Capacity() < 0;
+        if (badValue || badCapacity) {
+            slot.SetValue(badValue ? 0 : slot.Value());
+            slot.SetCapacity(badCapacity ? _config.Capacity() : slot.Capacity());
+            _dataProcessor.SetData(data);
+        }
+        return;
     }
     data->Slots.emplace_back(id, _config.Capacity());
     _dataProcessor.SetData(data);

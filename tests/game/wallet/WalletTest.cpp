@@ -73,6 +73,24 @@ TEST(Wallet, AWalletNeverStoredIsGrantedEvenAfterTheFirstPlayFlagWasCleared) {
     EXPECT_FALSE(launch.gains.empty());
 }
 
+TEST(Wallet, AStoredWalletIsNotGrantedAgainWhenTheFirstPlayFlagIsLostOrDamaged) {
+    for (const char* flag : {"", "garbage"}) {
+        engine::MemoryPreferences preferences;
+        {
+            WalletLaunch first(preferences);
+            first.model.Substract("resources/soft", 30, "buy", "production-press");
+        }
+        if (*flag) {
+            preferences.SetString(core::storage::FirstPlayChecker::Key, flag);
+        } else {
+            preferences.DeleteKey(core::storage::FirstPlayChecker::Key);
+        }
+        WalletLaunch again(preferences);
+        EXPECT_TRUE(again.gains.empty()) << flag;
+        EXPECT_EQ(again.Held("resources/soft"), 70) << flag;
+    }
+}
+
 TEST(Wallet, RefusedChangesTellNobody) {
     engine::MemoryPreferences preferences;
     WalletLaunch launch(preferences);

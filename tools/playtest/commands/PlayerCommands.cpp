@@ -117,6 +117,10 @@ void Monkey(Play& play, double seconds) {
 
 }  // namespace
 
+void Autoplay(Play& play, double seconds, const std::optional<Condition>& until) {
+    Autoplay(play, seconds, until, nullptr);
+}
+
 void AddPlayerCommands(Commands& commands) {
     for (const std::string verb : {"autoplay", "journal"}) {
         const std::string usage = verb + " S [until CONDITION]";

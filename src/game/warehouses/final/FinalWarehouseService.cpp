@@ -61,7 +61,15 @@ std::size_t FinalWarehouseService::UnplacedCount() const {
 }
 
 void FinalWarehouseService::Place(const Resource& resource, int count) {
+    const ItemMatrix& grid = _matrixModel.Matrix();
+    const std::size_t places =
+        static_cast<std::size_t>(grid.X) * static_cast<std::size_t>(grid.Y) * static_cast<std::size_t>(grid.Z);
     for (int i = 0; i < count; ++i) {
+        if (_unplaced.size() >= places) {
+            // A full grid and as many units again beside it: the rest are counted by the stock but not shown, so
+            // that no stored amount, however large, makes objects without end.
+            return;
+        }
         engine::SceneObject& unit = _view.PlaceItem(resource);
         if (!_matrixModel.PlaceItem(resource, &unit)) {
             _unplaced.emplace_back(&resource, &unit);

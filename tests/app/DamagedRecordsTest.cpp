@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "app/PrestigeGame.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "game/vineyard/WorkerModels.h"
+#include "game/wallet/ResourceConfigsContainer.h"
+#include "game/warehouses/WarehouseRegistries.h"
+#include "game/warehouses/final/FinalWarehouseService.h"
+
+namespace {
+
+using game::warehouses::final::FinalWarehouseService;
+
+/// The real game launched on a save whose records were damaged before it opened.
+struct DamagedRecords : testing_support::PrestigeGame {
+    engine::Scene& Estate() { return *game->GetEngine().Services().scenes.Find("Scenes/Estate"); }
+};
+
+// The final warehouse shows each unit it stores as an object on its grid; a stored amount far beyond anything the
+// game writes (a damaged or edited save) makes no more objects than a full grid and as many again beside it, and the
+// game starts and plays.
+TEST_F(DamagedRecords, AnAbsurdStoredAmountInTheFinalWarehouseMakesABoundedNumberOfObjects) {
+    preferences.SetString("/final_warehouse_Reserved",
+                          R"({"Slots":[{"warehouseItemDataData":{"Value":100000,"Id":"resources/bottles"},)"
+                          R"("_capacity":100000}]})");
+    Launch();
+    auto* final = dynamic_cast<FinalWarehouseService*>(
+        Get<game::warehouses::ContainerWarehouseServices>().FinalWarehouse.Value());
+    ASSERT_NE(final, nullptr);
+    const auto& grid = final->Matrix().Matrix();
+    const std::size_t places = static_cast<std::size_t>(grid.X * grid.Y * grid.Z);
+    const engine::SceneObject* origin = Estate().Find("Final Warehouse/Grid Origin");
+    ASSERT_NE(origin, nullptr);
+    EXPECT_GT(origin->GetTransform().Children().size(), 0U);
+    EXPECT_LE(origin->GetTransform().Children().size(), 2 * places);
+    EXPECT_EQ(final->UnplacedCount(), places);
+    Run(5);
+}
+
+// One figure walks the vineyard for each hired worker; a stored count beyond what can be hired makes no more.
+TEST_F(DamagedRecords, AnAbsurdWorkerCountSpawnsNoMoreFiguresThanCanBeHired) {
+    preferences.SetString("FieldWorkersData",
+                          R"({"GatherersLevel":1,"PlantersLevel":1,"AmountGatherers":-4,"AmountPlanters":2000})");
+    Launch();
+    const engine::SceneObject* workers = Estate().Find("Vineyard/Workers");
+    ASSERT_NE(workers, nullptr);
+    EXPECT_EQ(workers->GetTransform().Children().size(),
+              static_cast<std::size_t>(game::vineyard::WorkerModel::MaxAmount));
+    Run(2);
+}
+
+// A booster's stored status that no build writes starts it as a new booster, without an error.
+TEST_F(DamagedRecords, ABoosterWithAnUnknownStoredStatusStartsAsANewOne) {
+    for (const char* status : {"-999999", "7"}) {
+        preferences.SetString("booster_sale", std::string(R"({"CurrentStatus":)") + status + "}");
+        Launch();
+        Run(2);
+        Close();
+    }
+}
+
+// A negative stored amount, in a stock or in what is reserved from it, reads as none: nothing goes below zero when
+// the reserve is given back.
+TEST_F(DamagedRecords, ANegativeStoredAmountReadsAsNone) {
+    preferences.SetString("/warehouse_field_1_Reserved",
+                          R"({"Slots":[{"warehouseItemDataData":{"Value":-50,"Id":"resources/grapes_pack"},)"
+                          R"("_capacity":10}]})");
+    preferences.SetString("press_warehouse_1",
+                          R"({"Slots":[{"warehouseItemDataData":{"Value":-7,"Id":"resources/grapes_pack"},)"
+                          R"("_capacity":-10}]})");
+    Launch();
+    auto& services = Get<game::warehouses::ContainerWarehouseServices>();
+    const auto& grapes = Get<game::wallet::ResourceConfigsContainer>().Resource("resources/grapes_pack");
+    for (const char* key : {"warehouse_field_1", "press_warehouse_1"}) {
+        game::warehouses::IWarehouseService* service = services.GetItem(key);
+        ASSERT_NE(service, nullptr) << key;
+        EXPECT_GE(service->GetResourceInMainWarehouse(grapes), 0) << key;
+        EXPECT_GE(service->GetEmptySpace(grapes), 0) << key;
+    }
+    EXPECT_EQ(preferences.GetString("/warehouse_field_1_Reserved").find("-50"), std::string::npos);
+    Run(2);
+}
+
+}  // namespace
