@@ -45,8 +45,9 @@ struct Finger {
 /// A sensible player's next touch: on an element, or at a point when there is none.
 struct Move {
     std::optional<std::int32_t> element;
-    glm::vec2 point{0.0F};  // pixels, used without an element
-    double hold = 0;        // seconds the finger stays down
+    glm::vec2 point{0.0F};        // pixels, used without an element
+    double hold = 0;              // seconds the finger stays down
+    std::optional<glm::vec2> to;  // pixels: the finger slides there from `point` (a drag that moves the camera)
 };
 
 /// What `hire` and `train` do to a kind of field worker.

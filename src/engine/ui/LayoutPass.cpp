@@ -104,7 +104,7 @@ bool LayoutCanvas(Canvas& canvas, glm::vec2 screen, const glm::mat4& viewProject
         return false;
     }
     if (canvas.Mode() == RenderMode::ScreenOverlay) {
-        const float scale = screen.x / canvas.ReferenceWidth();
+        const float scale = canvas.ScaleFor(screen);
         rect->Stretch();
         LayoutElement(*rect, screen / scale, UiSpace{glm::vec2(0.0F), glm::vec2(scale)}, screen.y);
         return true;
