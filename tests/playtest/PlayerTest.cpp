@@ -166,29 +166,5 @@ TEST(PlayerTest, TapsTheWorldsPlacesInTurnWithTheWindowsButNotThroughAWindow) {
     EXPECT_FALSE(player.Next(30)) << "a window without words covers the places and the button";
 }
 
-TEST(PlayerTest, AWindowCoveredAtItsCentreIsTappedWhereItsOwnWordsShow) {
-    // A chest's card round: the window goes on at a tap anywhere, its card lies over its centre, and the paid-looking
-    // skip is left alone.
-    FakeWorld world;
-    world.elements = {
-        MakeElement(1, "Chest/Window", {0, 0, 100, 200}, true),
-        MakeElement(2, "Chest/Window/Hint", {10, 150, 80, 10}, false, "Tap to continue", 1),
-        MakeElement(3, "Chest/Window/Card", {20, 60, 60, 80}, false, {}, 1),
-        MakeElement(4, "Chest/Window/Card/Background", {20, 60, 60, 80}, true, {}, 3),
-        MakeElement(5, "Chest/Window/Card/Name", {25, 120, 50, 10}, false, "Pierre", 3),
-        MakeElement(6, "Chest/Window/Skip", {30, 170, 40, 20}, true, "SKIP", 1),
-    };
-    FakeSession session(world);
-    Player player(session);
-    const std::optional<Move> move = player.Next(0);
-    ASSERT_TRUE(move);
-    EXPECT_EQ(move->point, glm::vec2(50, 155));
-    EXPECT_EQ(session.HitTest(move->point), 1);
-
-    // Words that something else lies over are no way in.
-    world.elements[1].rect = {20, 100, 60, 10};
-    EXPECT_FALSE(Player(session).Next(0));
-}
-
 }  // namespace
 }  // namespace playtest

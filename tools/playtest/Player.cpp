@@ -119,28 +119,11 @@ std::vector<Button> Player::ReachableButtons() {
     }
     std::vector<Button> buttons;
     std::map<std::int32_t, std::size_t> byId;
-    std::map<std::int32_t, const Element*> covered;  // they take taps, but something lies over their centre
     for (const Element& e : elements) {
         if (e.takesTaps && Within(e.rect.Centre(), _session.ScreenSize()) &&
             _session.HitTest(e.rect.Centre()) == e.id) {
             byId[e.id] = buttons.size();
             buttons.push_back(Button{e.id, e.name, e.path, {}, {}, std::nullopt, e.rect.Centre()});
-        } else if (e.takesTaps) {
-            covered[e.id] = &e;
-        }
-    }
-    // A covered one is pressed where its own words show, as a window that says "Tap to continue" under its cards.
-    for (const Element& e : elements) {
-        std::int32_t at = e.parent;
-        while (at != 0 && !byId.contains(at) && !covered.contains(at)) {
-            at = parents.count(at) ? parents[at] : 0;
-        }
-        const glm::vec2 point = e.rect.Centre();
-        if (!e.text.empty() && covered.contains(at) && Within(point, _session.ScreenSize()) &&
-            _session.HitTest(point) == at) {
-            byId[at] = buttons.size();
-            buttons.push_back(Button{at, covered[at]->name, covered[at]->path, {}, {}, std::nullopt, point});
-            covered.erase(at);
         }
     }
     // A label counts for the nearest button that holds it.
