@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
 #include "game/managers/ManagerTypes.h"
 #include "game/production/ProductionModelsContainer.h"
 #include "game/wallet/ResourceConfigsContainer.h"
@@ -20,7 +21,7 @@
 namespace {
 
 /// The order test scene loaded into a running game of its own: it starts that game afresh with the first cellar
-/// built, nine aged barrels in the final warehouse and every walker fast.
+/// built, nine aged barrels in the final warehouse and every walker fast, and shows the version in a corner.
 TEST(OrdersTestScene, StartsAFreshGameReadyForOrders) {
     testing_support::ManualClock clock;
     engine::MemoryPreferences preferences;
@@ -67,6 +68,14 @@ TEST(OrdersTestScene, StartsAFreshGameReadyForOrders) {
         }
     }
     EXPECT_GT(agents, 0);
+    const engine::ui::Text* version = nullptr;
+    for (engine::SceneObject* object : load->scene->AllObjects()) {
+        if (object->Name() == "Version") {
+            version = object->GetComponent<engine::ui::Text>();
+        }
+    }
+    ASSERT_NE(version, nullptr) << "the scene labels itself with the version";
+    EXPECT_EQ(version->Content(), VENDANGE_VERSION);
 }
 
 }  // namespace
