@@ -162,6 +162,20 @@ TEST_F(StoreWindowTest, ATimeMachineSwitchesBetweenItsPriceAndGetWithoutPilingUp
     EXPECT_EQ(wallet.GetSlotData("resources/time_machine_1").Value(), 0) << "no gems, no machine";
 }
 
+TEST_F(StoreWindowTest, APriceTheWalletCannotPayIsPinkOnGreyAndWhiteOnGreenOnceItCan) {
+    StoreItemLayout& machine = Item("time_machine_1");
+    const auto price = [&machine] {
+        engine::Transform* value = machine.PurchaseButton()->Object().GetTransform().Find("Plate/Value");
+        return value->Object().GetComponent<engine::ui::Text>()->Colour();
+    };
+    const auto top = [&machine] { return machine.PurchaseButton()->Object().GetComponent<engine::ui::Panel>()->Top(); };
+    EXPECT_EQ(top(), *engine::ParseColour("D3CBC6"));
+    EXPECT_EQ(price(), *engine::ParseColour("FFB0A8"));
+    ASSERT_TRUE(Get<game::wallet::PlayerResourcesModel>().Add("resources/hard", 30, "test", "test"));
+    EXPECT_EQ(top(), *engine::ParseColour("9BE34A"));
+    EXPECT_EQ(price(), *engine::ParseColour("FFFFFF"));
+}
+
 TEST_F(StoreWindowTest, TheVipBannerGivesOneFreeChestAndFollowsItsCounter) {
     auto* banner = All<screens::marketing::VipBannerView>().front();
     auto& vip = Parameter<game::parameters::VipClubFreeLootboxesAmount>();

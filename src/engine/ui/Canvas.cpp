@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -12,6 +14,12 @@ void Canvas::Describe(Fields& fields) {
     fields("mode", _mode);
     fields("sortOrder", _sortOrder);
     fields("referenceWidth", _referenceWidth);
+    fields("referenceHeight", _referenceHeight);
+}
+
+float Canvas::ScaleFor(glm::vec2 screen) const {
+    const float byWidth = screen.x / _referenceWidth;
+    return _referenceHeight > 0 ? std::min(byWidth, screen.y / _referenceHeight) : byWidth;
 }
 
 void Canvas::Awake() {

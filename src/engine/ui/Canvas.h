@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -11,7 +13,9 @@ namespace engine::ui {
 enum class RenderMode : std::int32_t { ScreenOverlay = 0, WorldSpace = 1 };
 
 /// The root of a tree of interface elements. On the screen it spans the whole screen, scaled so that its
-/// reference width (720 units) matches the screen's width: a portrait layout reads the same at any resolution.
+/// reference width (720 units) matches the screen's width: a portrait layout reads the same at any resolution. On a
+/// screen wider than the reference (a tablet), the reference height matches the screen's height instead, so that a
+/// layout drawn for a phone's height still fits, with room to spare at the sides.
 /// In the world it stands where its object stands and is projected through the interface's camera; its size is
 /// its own rectangle's, in units that its object's scale turns into world units. Canvases draw in sort order,
 /// those in the world behind those on the screen. A canvas under another canvas is part of that one's tree.
@@ -25,6 +29,9 @@ public:
     void SetSortOrder(int order) { _sortOrder = order; }
     float ReferenceWidth() const { return _referenceWidth; }
     void SetReferenceWidth(float width) { _referenceWidth = width; }
+    float ReferenceHeight() const { return _referenceHeight; }
+    /// Pixels per unit on a screen of this size.
+    float ScaleFor(glm::vec2 screen) const;
 
     void Describe(Fields& fields) override;
     void Awake() override;
@@ -37,6 +44,7 @@ private:
     RenderMode _mode = RenderMode::ScreenOverlay;
     std::int32_t _sortOrder = 0;
     float _referenceWidth = 720;
+    float _referenceHeight = 1280;
 };
 
 /// Fades and switches a whole branch of the interface: its opacity multiplies down the tree, `interactable` off

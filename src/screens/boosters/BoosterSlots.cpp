@@ -22,7 +22,7 @@ const BoosterWindowTable::Opener& BoosterWindowTable::Find(const std::string& wi
 
 sidepanel::SlotSprites BoosterSlotView::Sprites() const {
     const auto& metadata = _controller.GetMetadata();
-    return {metadata.Sprite, metadata.BgSprite};
+    return {metadata.Sprite, metadata.BgSprite, metadata.Name};
 }
 
 void BoosterSlotView::OnAvailable() {

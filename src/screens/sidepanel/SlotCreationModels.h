@@ -9,10 +9,12 @@
 
 namespace screens::sidepanel {
 
-/// The pictures of a slot: its icon and a background, which may be empty (the template's own then stays).
+/// The pictures of a slot: its icon, a background and a caption under the icon; the background and the caption may
+/// be empty (the template's own then stay).
 struct SlotSprites {
     std::string Sprite;
     std::string BgSprite;
+    std::string Caption;
 };
 
 /// What a feature hands the side panel to make a slot: the slot's key and pictures; the kind follows the class.

@@ -30,6 +30,7 @@ void ButtonSlotView::Describe(engine::Fields& f) {
     f("buttonLayout", _buttonLayout);
     f("_focusUiObject", _focusUiObject);
     f("_bgImage", _bgImage);
+    f("caption", _caption);
 }
 
 void ButtonSlotView::Inject(ButtonSlotContainer& slot) {
@@ -37,8 +38,12 @@ void ButtonSlotView::Inject(ButtonSlotContainer& slot) {
         IButtonSlotController* controller = &slot.ButtonSlotController();
         button->AddOnClickListener(*this, [controller] { controller->OnClick(); });
     }
-    TakeSlot(slot, slot.SlotModel().GetSlotSprites());
-    SetBackground(_bgImage.Get(), slot.SlotModel().GetSlotSprites());
+    const SlotSprites& sprites = slot.SlotModel().GetSlotSprites();
+    TakeSlot(slot, sprites);
+    SetBackground(_bgImage.Get(), sprites);
+    if (engine::ui::Text* caption = _caption.Get(); caption != nullptr && !sprites.Caption.empty()) {
+        caption->SetText(sprites.Caption);
+    }
 }
 
 void ButtonSlotView::InjectFtue(game::tutorial::FTUEContainer* ftueContainer) {

@@ -47,6 +47,7 @@ private:
     engine::Ref<core::widgets::ButtonLayout> _buttonLayout;
     engine::Ref<game::tutorial::highlight::FocusUiObject> _focusUiObject;
     engine::Ref<engine::ui::Image> _bgImage;
+    engine::Ref<engine::ui::Text> _caption;
 };
 
 /// A slot whose bar shows the share of its time left: full at the start, empty at the end.

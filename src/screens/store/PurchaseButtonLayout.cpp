@@ -93,6 +93,10 @@ void PurchaseButtonLayout::Paint(const ButtonLook& look) {
     if (const auto lip = engine::ParseColour(look.Lip)) {
         panel->SetLip(_lipHeight, *lip);
     }
+    const auto price = engine::ParseColour(look.Price);
+    if (engine::ui::Text* plate = _plateText.Get(); plate != nullptr && price) {
+        plate->SetColour(*price);
+    }
 }
 
 void PurchaseButtonLayout::Describe(engine::Fields& f) {

@@ -14,16 +14,19 @@
 
 namespace screens::store {
 
-/// One look of the purchase button: its gradient and lip colours, as hex text.
+/// One look of the purchase button: its gradient and lip colours and the colour of its price, as hex text (an empty
+/// colour keeps what the template has).
 struct ButtonLook {
     std::string Top;
     std::string Bottom;
     std::string Lip;
+    std::string Price;
 
     void Describe(engine::Fields& f) {
         f("top", Top);
         f("bottom", Bottom);
         f("lip", Lip);
+        f("price", Price);
     }
 };
 

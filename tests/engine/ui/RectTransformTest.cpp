@@ -46,6 +46,31 @@ TEST_P(RectTransformTest, AnchorsPivotAndSizeGiveTheSameUnitsOnEveryScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, RectTransformTest, ::testing::Values(glm::vec2(540, 960), glm::vec2(1080, 1920)));
 
+TEST_F(UiTest, ACanvasKeepsItsWidthOnATallScreenAndItsHeightOnAWideOne) {
+    struct Case {
+        glm::vec2 screen;
+        glm::vec2 units;
+    };
+    // A phone taller than 9:16 gains height; a tablet keeps the 1280 units of height and gains width, so a window
+    // drawn for a phone is neither cut at the top and bottom nor shrunk.
+    for (const Case& c : {Case{{360, 800}, {720, 1600}}, Case{{768, 1024}, {960, 1280}}}) {
+        ui.SetScreenSize(c.screen);
+        SceneObject& canvas = MakeCanvas();
+        RectTransform& window = MakeBox(canvas, "Window", {0, 0}, {656, 1150});
+        Frame();
+        const float scale = c.screen.y / c.units.y;
+        const PixelRect& rect = canvas.GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_NEAR(rect.width / scale, c.units.x, 1e-2);
+        EXPECT_NEAR(rect.height / scale, c.units.y, 1e-2);
+        const PixelRect& box = window.ScreenRect();
+        EXPECT_NEAR(box.height / scale, 1150, 1e-2);
+        EXPECT_GE(box.y, 0);
+        EXPECT_LE(box.y + box.height, c.screen.y + 1e-3);
+        canvas.Destroy();
+        Frame();
+    }
+}
+
 TEST_F(UiTest, ScreenPointsMapIntoTheRectangle) {
     SceneObject& canvas = MakeCanvas();
     RectTransform& box = MakeBox(canvas, "Box", {0, 0}, {200, 100});
