@@ -1,12 +1,10 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "core/storage/JsonPrettify.h"
 
 namespace devtools {
 
-/// The same JSON laid out for reading: one member or element a line, indented by two spaces a level. Text inside
-/// strings is kept as it is. Throws `std::invalid_argument` when brackets or quotes do not match.
-std::string JsonPrettify(std::string_view json);
+/// The tools show records as the record viewer does.
+using core::storage::JsonPrettify;
 
 }  // namespace devtools

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "app/RunningGame.h"
 #include "engine/platform/FakeHttp.h"
 #include "engine/platform/IAdvertsDriver.h"
 #include "engine/platform/MemoryPreferences.h"
@@ -23,32 +24,25 @@ public:
 };
 
 /// The real game, launched and relaunched on one store, with adverts asked for as a feature asks for them.
-struct AdvertsFixture : ::testing::Test {
-    static constexpr double Frame = 1.0 / 60;
+struct AdvertsFixture : ::testing::Test, testing_support::RunningGame {
+    using RunningGame::Run;
 
-    testing_support::ManualClock wall;
-    engine::MemoryPreferences preferences;
-    engine::FakeHttp http;
+    ~AdvertsFixture() override {
+        if (game) {
+            Close();
+        }
+    }
+
     Adverts adverts;
-    std::unique_ptr<app::Game> game;
     std::vector<bool> reports;
 
     void Launch(bool driven) {
-        game.reset();
-        engine::PlatformSeams seams;
-        seams.wallClock = &wall;
-        seams.preferences = &preferences;
-        seams.http = &http;
-        seams.adverts = driven ? &adverts : nullptr;
-        game = std::make_unique<app::Game>(app::GameOptions{.assets = VENDANGE_TEST_ASSETS}, seams);
-        Run(4);  // the advert service starts and loads
-    }
-
-    void Run(double seconds) {
-        for (double t = 0; t < seconds; t += Frame) {
-            wall.Advance(Frame);
-            game->Step(Frame);
+        if (game) {
+            Close();
         }
+        seams.adverts = driven ? &adverts : nullptr;
+        RunningGame::Launch();
+        Run(4);  // the advert service starts and loads
     }
 
     void Request() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "app/RunningGame.h"
 #include "core/formatting/DoubleExtensions.h"
 #include "core/widgets/ButtonLayout.h"
 #include "engine/platform/FakeHttp.h"
@@ -30,33 +31,16 @@ namespace {
 using screens::building::BuildingWindow;
 
 /// The real game on a first launch, stepped until its buildings stand, with the building window at hand.
-struct BuildingPanel : ::testing::Test {
+struct BuildingPanel : ::testing::Test, testing_support::RunningGame {
+    using RunningGame::Run;
+
     BuildingPanel() {
-        engine::PlatformSeams seams;
-        seams.wallClock = &clock;
-        seams.preferences = &preferences;
-        seams.http = &http;
-        app::GameOptions options{VENDANGE_TEST_ASSETS, testing_support::TestSaveDir(), {}, 1};
-        game = std::make_unique<app::Game>(std::move(options), seams);
+        Launch();
         Step(420);
     }
-    ~BuildingPanel() override {
-        const int errors = game->GetEngine().Services().diagnostics.ErrorCount();
-        game.reset();
-        EXPECT_EQ(errors, 0);
-    }
 
-    void Step(int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            clock.Advance(1.0 / 60);
-            game->Step(1.0 / 60);
-        }
-    }
-    engine::Container& Interface() {
-        return *game->GetEngine().Services().scenes.Find("Scenes/Interface")->GetContainer();
-    }
-    screens::windows::CommonUIService& Ui() { return Interface().Resolve<screens::windows::CommonUIService>(); }
-    BuildingWindow& Window() { return Interface().Resolve<BuildingWindow>(); }
+    screens::windows::CommonUIService& Ui() { return Windows(); }
+    BuildingWindow& Window() { return InterfaceContainer().Resolve<BuildingWindow>(); }
     game::production::ProductionModel& Model(const std::string& key) {
         return *game->ProjectContainer().Resolve<game::production::ProductionModelsContainer>().Items().At(key);
     }
@@ -95,11 +79,6 @@ struct BuildingPanel : ::testing::Test {
     screens::building::UpgradeBaseLayout& Row(std::size_t index) {
         return *Window().TabContainerLayout()->UpgradesContainer()->Rows().at(index);
     }
-
-    testing_support::ManualClock clock;
-    engine::MemoryPreferences preferences;
-    engine::FakeHttp http;
-    std::unique_ptr<app::Game> game;
 };
 
 TEST_F(BuildingPanel, AnUnbuiltBuildingShowsOnlyItsBuildRowAndABuiltOneItsTwoUpgradeRows) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/Game.h"
+#include "app/RunningGame.h"
 #include "engine/container/Container.h"
 #include "engine/container/ObjectContext.h"
 #include "engine/platform/FakeHttp.h"
@@ -22,38 +23,21 @@
 namespace {
 
 /// The real game over a save in memory, stepped until the estate stands.
-struct Estate {
-    explicit Estate(engine::MemoryPreferences& preferences) {
-        engine::PlatformSeams seams;
-        seams.wallClock = &clock;
-        seams.preferences = &preferences;
-        seams.http = &http;
-        app::GameOptions options{VENDANGE_TEST_ASSETS, testing_support::TestSaveDir(), {}, 1};
-        game = std::make_unique<app::Game>(std::move(options), seams);
-        for (int frame = 0; frame < 300; ++frame) {
-            clock.Advance(1.0 / 60);
-            game->Step(1.0 / 60);
-        }
-    }
-    ~Estate() {
-        const int errors = game->GetEngine().Services().diagnostics.ErrorCount();
-        game.reset();
-        EXPECT_EQ(errors, 0);
+struct Estate : testing_support::RunningGame {
+    explicit Estate(engine::MemoryPreferences& preferences) : RunningGame(preferences) {
+        Launch();
+        Step(300);
     }
 
     /// The objects standing under a building place's spawn point.
     int Built(const std::string& place) {
-        engine::Scene* estate = game->GetEngine().Services().scenes.Find("Scenes/Estate");
+        engine::Scene* estate = FindScene("Scenes/Estate");
         engine::SceneObject* spawn = estate ? estate->Find(place + "/Spawn") : nullptr;
         return spawn ? spawn->GetTransform().ChildCount() : 0;
     }
     game::production::ProductionModelsContainer& Models() {
         return game->ProjectContainer().Resolve<game::production::ProductionModelsContainer>();
     }
-
-    testing_support::ManualClock clock;
-    engine::FakeHttp http;
-    std::unique_ptr<app::Game> game;
 };
 
 TEST(BuildingPlaces, ANewGameRaisesTheFirstPressAndUnlocksTheFirstCellar) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/Game.h"
+#include "app/RunningGame.h"
 #include "engine/platform/FakeHttp.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "game/conditions/UnitLogicFactory.h"
@@ -12,17 +13,10 @@
 namespace {
 
 TEST(ConditionsWiring, TheFactoryServesTheWholeGameOverTheRealWalletAndPrestige) {
-    engine::MemoryPreferences preferences;
-    preferences.SetString("prestige", R"({"CurrentLevel":1})");
-    testing_support::ManualClock clock;
-    engine::FakeHttp http;
-    engine::PlatformSeams seams;
-    seams.wallClock = &clock;
-    seams.preferences = &preferences;
-    seams.http = &http;
-    auto game = std::make_unique<app::Game>(
-        app::GameOptions{VENDANGE_TEST_ASSETS, testing_support::TestSaveDir(), {}, 1}, seams);
-    engine::Container& project = game->ProjectContainer();
+    testing_support::RunningGame running;
+    running.preferences.SetString("prestige", R"({"CurrentLevel":1})");
+    running.Launch();
+    engine::Container& project = running.game->ProjectContainer();
 
     auto& factory = project.Resolve<game::conditions::UnitLogicFactory>();
     auto& wallet = project.Resolve<game::wallet::PlayerResourcesModel>();
@@ -35,10 +29,6 @@ TEST(ConditionsWiring, TheFactoryServesTheWholeGameOverTheRealWalletAndPrestige)
     EXPECT_TRUE(factory.CreatePrestigeTrigger(1)->IsAvailable());
     EXPECT_FALSE(factory.CreatePrestigeLevelOver(1)->IsAvailable());
     affordable->Dispose();
-
-    const int errors = game->GetEngine().Services().diagnostics.ErrorCount();
-    game.reset();
-    EXPECT_EQ(errors, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/Game.h"
+#include "app/RunningGame.h"
 #include "core/layouts/ObjectPool.h"
 #include "core/startup/AssetProvider.h"
 #include "engine/navigation/Navigation.h"
@@ -35,33 +36,22 @@ using game::effects::VFXEventType;
 using game::effects::VFXService;
 
 /// The real game on a first launch, stepped until its interface is up, with the effects it built.
-struct EffectsGame : ::testing::Test {
+struct EffectsGame : ::testing::Test, testing_support::RunningGame {
+    using RunningGame::Run;
+
     EffectsGame() { Launch(); }
+    ~EffectsGame() override {
+        if (game) {
+            Close();
+        }
+    }
     /// Launches the game on the preferences as they stand, after quitting a running one.
     void Launch() {
         if (game) {
-            EXPECT_EQ(game->GetEngine().Services().diagnostics.ErrorCount(), 0);
-            game.reset();
+            Close();
         }
-        engine::PlatformSeams seams;
-        seams.wallClock = &clock;
-        seams.preferences = &preferences;
-        seams.http = &http;
-        app::GameOptions options{VENDANGE_TEST_ASSETS, testing_support::TestSaveDir(), {}, 1};
-        game = std::make_unique<app::Game>(std::move(options), seams);
+        RunningGame::Launch();
         Run(4.0);
-    }
-    ~EffectsGame() override {
-        const int errors = game->GetEngine().Services().diagnostics.ErrorCount();
-        game.reset();
-        EXPECT_EQ(errors, 0);
-    }
-
-    void Run(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60) {
-            clock.Advance(1.0 / 60);
-            game->Step(1.0 / 60);
-        }
     }
 
     engine::Container& Project() { return game->ProjectContainer(); }
@@ -85,11 +75,6 @@ struct EffectsGame : ::testing::Test {
     struct NoPopup : game::effects::IPopupRootProvider {
         core::layouts::ILayout* PopupRoot() const override { return nullptr; }
     } noPopup;
-
-    testing_support::ManualClock clock;
-    engine::MemoryPreferences preferences;
-    engine::FakeHttp http;
-    std::unique_ptr<app::Game> game;
 };
 
 TEST_F(EffectsGame, EveryMomentOfPlayHasAPooledEffectThatGoesHomeAfterThreeSeconds) {

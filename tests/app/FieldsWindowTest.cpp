@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "app/RunningGame.h"
 #include "engine/platform/FakeHttp.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/scene/Scene.h"
@@ -20,39 +21,19 @@
 namespace {
 
 /// The real game on a first launch with its fields window open on the plots.
-struct FieldsWindow : ::testing::Test {
+struct FieldsWindow : ::testing::Test, testing_support::RunningGame {
+    using RunningGame::Run;
+
     FieldsWindow() {
-        engine::PlatformSeams seams;
-        seams.wallClock = &clock;
-        seams.preferences = &preferences;
-        seams.http = &http;
-        app::GameOptions options{VENDANGE_TEST_ASSETS, testing_support::TestSaveDir(), {}, 1};
-        game = std::make_unique<app::Game>(std::move(options), seams);
+        Launch();
         Step(420);
-        engine::Container& interface = *game->GetEngine().Services().scenes.Find("Scenes/Interface")->GetContainer();
+        engine::Container& interface = InterfaceContainer();
         interface.Resolve<screens::windows::CommonUIService>().OpenWindowFor(screens::windows::MainButton::Fields);
         Step(30);
         auto* layout = interface.Resolve<screens::vineyard::FieldsWindowFactory>().Layout();
         plots = layout ? layout->GetSceneObject().GetComponentInChildren<screens::vineyard::FieldsGrasslandContent>()
                        : nullptr;
     }
-    ~FieldsWindow() override {
-        const int errors = game->GetEngine().Services().diagnostics.ErrorCount();
-        game.reset();
-        EXPECT_EQ(errors, 0);
-    }
-
-    void Step(int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            clock.Advance(1.0 / 60);
-            game->Step(1.0 / 60);
-        }
-    }
-
-    testing_support::ManualClock clock;
-    engine::MemoryPreferences preferences;
-    engine::FakeHttp http;
-    std::unique_ptr<app::Game> game;
     screens::vineyard::FieldsGrasslandContent* plots = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "app/RunningGame.h"
 #include "core/widgets/ButtonLayout.h"
 #include "engine/platform/FakeHttp.h"
 #include "engine/platform/MemoryPreferences.h"
@@ -21,20 +22,10 @@ namespace {
 // Each button of the main window that the tutorial points at is held under its key by the button itself: an
 // interface object with its button and its picture on it, so the finger lands on it and its click is the tap.
 TEST(MainWindowKeys, EachKeyNamesItsButton) {
-    testing_support::ManualClock clock;
-    engine::MemoryPreferences preferences;
-    engine::FakeHttp http;
-    engine::PlatformSeams seams;
-    seams.wallClock = &clock;
-    seams.preferences = &preferences;
-    seams.http = &http;
-    app::GameOptions options{VENDANGE_TEST_ASSETS, testing_support::TestSaveDir(), {}, 1};
-    auto game = std::make_unique<app::Game>(std::move(options), seams);
-    for (int frame = 0; frame < 420; ++frame) {
-        clock.Advance(1.0 / 60);
-        game->Step(1.0 / 60);
-    }
-    auto& registry = game->ProjectContainer()
+    testing_support::RunningGame running;
+    running.Launch();
+    running.Step(420);
+    auto& registry = running.game->ProjectContainer()
                          .Resolve<game::tutorial::FTUEContainer>()
                          .Resolve<game::tutorial::highlight::ContainerHighlighterObjects>();
     const struct {
@@ -55,9 +46,6 @@ TEST(MainWindowKeys, EachKeyNamesItsButton) {
         EXPECT_NE(object.GetComponent<engine::ui::Graphic>(), nullptr) << entry.key;
         EXPECT_NE(object.GetComponent<engine::ui::RectTransform>(), nullptr) << entry.key;
     }
-    const int errors = game->GetEngine().Services().diagnostics.ErrorCount();
-    game.reset();
-    EXPECT_EQ(errors, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "app/RunningGame.h"
 #include "core/progression/AddingGrowthFunctions.h"
 #include "core/startup/ICreator.h"
 #include "core/widgets/ShopLayout.h"
@@ -34,36 +35,14 @@ namespace {
 using namespace screens::managers;
 
 /// The real game on a first launch, its managers registered by the estate and its windows by the interface.
-struct ManagersLaunch {
+struct ManagersLaunch : testing_support::RunningGame {
     ManagersLaunch() {
-        engine::PlatformSeams seams;
-        seams.wallClock = &clock;
-        seams.preferences = &preferences;
-        seams.http = &http;
-        app::GameOptions options{VENDANGE_TEST_ASSETS, testing_support::TestSaveDir(), {}, 1};
-        game = std::make_unique<app::Game>(std::move(options), seams);
+        Launch();
         Run(240);
-        interface = game->GetEngine().Services().scenes.Find("Scenes/Interface");
-    }
-    ~ManagersLaunch() {
-        const int errors = game->GetEngine().Services().diagnostics.ErrorCount();
-        game.reset();
-        EXPECT_EQ(errors, 0);
+        interface = FindScene("Scenes/Interface");
     }
 
-    void Run(int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            clock.Advance(1.0 / 60);
-            game->Step(1.0 / 60);
-        }
-    }
-    screens::windows::CommonUIService& Windows() {
-        return interface->GetContainer()->Resolve<screens::windows::CommonUIService>();
-    }
-    game::wallet::PlayerResourcesModel& Wallet() {
-        return game->ProjectContainer().Resolve<game::wallet::PlayerResourcesModel>();
-    }
-    double Held(const std::string& id) { return Wallet().GetSlotData(id).Value(); }
+    void Run(int frames) { Step(frames); }
     const game::managers::ManagersContainerData& Manager(const std::string& name) {
         for (const auto& data : game->ProjectContainer().Resolve<game::managers::ManagersContainer>().ManagersData()) {
             if (data.Config->Metadata().Name == name) {
@@ -79,11 +58,6 @@ struct ManagersLaunch {
         Run(2);
         return *interface->GetContainer()->Resolve<ManagerUpgradeWindowFactory>().Layout();
     }
-
-    testing_support::ManualClock clock;
-    engine::MemoryPreferences preferences;
-    engine::FakeHttp http;
-    std::unique_ptr<app::Game> game;
     engine::Scene* interface = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "app/RunningGame.h"
 #include "engine/platform/FakeHttp.h"
 #include "engine/platform/IAdvertsDriver.h"
 #include "engine/platform/MemoryPreferences.h"
@@ -29,37 +30,28 @@ public:
 
 /// The real game on one store, relaunched after absences, with adverts that end as the test says. The shipped
 /// campaign adds 1800 s an advert up to 14400 s, gives a chest for five points and cools down for 14400 s.
-struct MarketingTest : ::testing::Test {
-    static constexpr double Frame = 1.0 / 60;
+struct MarketingTest : ::testing::Test, testing_support::RunningGame {
+    using RunningGame::Run;
 
+    ~MarketingTest() override {
+        if (game) {
+            Close();
+        }
+    }
     void Launch() {
         if (game) {
             Close();
         }
-        engine::PlatformSeams seams;
-        seams.wallClock = &wall;
-        seams.preferences = &preferences;
-        seams.http = &http;
         seams.adverts = &adverts;
-        game = std::make_unique<app::Game>(app::GameOptions{.assets = VENDANGE_TEST_ASSETS}, seams);
+        RunningGame::Launch();
         chests = 0;
         Lootboxes().OnOpenWindow.Subscribe(owner, [this] { ++chests; });
         Run(4);  // the advert service starts and loads
     }
-    void Close() {
-        EXPECT_EQ(game->GetEngine().Services().diagnostics.ErrorCount(), 0);
-        game.reset();
-    }
     void Relaunch(double away) {
         Close();
-        wall.Advance(away);
+        clock.Advance(away);
         Launch();
-    }
-    void Run(double seconds) {
-        for (double t = 0; t < seconds; t += Frame) {
-            wall.Advance(Frame);
-            game->Step(Frame);
-        }
     }
     /// One advert at the campaign's placement, played to its end.
     void Watch() {
@@ -67,10 +59,6 @@ struct MarketingTest : ::testing::Test {
         Run(8);
     }
 
-    template <class T>
-    T& Get() {
-        return game->ProjectContainer().Resolve<T>();
-    }
     MarketingService& Service() { return Get<MarketingService>(); }
     game::lootboxes::LootboxService& Lootboxes() { return Get<game::lootboxes::LootboxService>(); }
     int Points() { return Service().Model().GetCurrentPoint(); }
@@ -80,12 +68,8 @@ struct MarketingTest : ::testing::Test {
             .GetValue();
     }
 
-    testing_support::ManualClock wall;
-    engine::MemoryPreferences preferences;
-    engine::FakeHttp http;
     Adverts adverts;
     engine::Owner owner;
-    std::unique_ptr<app::Game> game;
     int chests = 0;
 };
 

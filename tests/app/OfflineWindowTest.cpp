@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/Game.h"
+#include "app/RunningGame.h"
 #include "core/startup/StartSteps.h"
 #include "core/widgets/ButtonVariants.h"
 #include "engine/platform/FakeHttp.h"
@@ -18,36 +19,23 @@
 namespace {
 
 /// The real game, relaunched after an absence.
-struct OfflineWindowTest : ::testing::Test {
-    static constexpr double Frame = 1.0 / 60;
+struct OfflineWindowTest : ::testing::Test, testing_support::RunningGame {
+    using RunningGame::Run;
 
     void Launch() {
-        game.reset();
-        engine::PlatformSeams seams;
-        seams.wallClock = &wall;
-        seams.preferences = &preferences;
-        seams.http = &http;
-        game = std::make_unique<app::Game>(app::GameOptions{.assets = VENDANGE_TEST_ASSETS}, seams);
+        if (game) {
+            Close();
+        }
+        RunningGame::Launch();
         Run(4);
     }
-    void Run(double seconds) {
-        for (double t = 0; t < seconds; t += Frame) {
-            wall.Advance(Frame);
-            game->Step(Frame);
-        }
-    }
-    engine::Scene& Scene(const char* name) { return *game->GetEngine().Services().scenes.Find(name); }
+    engine::Scene& Scene(const char* name) { return *FindScene(name); }
     bool StartUpDone() {
         return Scene("Scenes/Location").GetContainer()->Resolve<core::startup::QueueInitializerService>().Finished();
     }
     screens::offline::OfflineWindowFactory& Window() {
         return Scene("Scenes/Interface").GetContainer()->Resolve<screens::offline::OfflineWindowFactory>();
     }
-
-    testing_support::ManualClock wall;
-    engine::MemoryPreferences preferences;
-    engine::FakeHttp http;
-    std::unique_ptr<app::Game> game;
 };
 
 TEST_F(OfflineWindowTest, TheStartUpWaitsForTheWindowWhichOnlyCollectingCloses) {
@@ -56,7 +44,7 @@ TEST_F(OfflineWindowTest, TheStartUpWaitsForTheWindowWhichOnlyCollectingCloses) 
     EXPECT_EQ(Window().Layout(), nullptr);
 
     game.reset();
-    wall.Advance(600);
+    clock.Advance(600);
     Launch();
     screens::offline::OfflineLayout* layout = Window().Layout();
     ASSERT_NE(layout, nullptr);

@@ -10,6 +10,7 @@
 
 #include "app/AnalyticsProbe.h"
 #include "app/Game.h"
+#include "app/RunningGame.h"
 #include "engine/platform/FakeHttp.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/runtime/Engine.h"
@@ -27,15 +28,15 @@
 #include "game/wallet/ResourceIDs.h"
 #include "game/warehouses/WarehouseRegistries.h"
 #include "screens/windows/CommonUIService.h"
-#include "support/ManualClock.h"
 
 namespace testing_support {
 
 using game::wallet::ResourceIDs;
 
-/// The real game on one save, with the services a prestige purchase reaches.
-struct PrestigeGame : ::testing::Test {
-    PrestigeGame() { std::filesystem::remove_all(saveDir); }
+/// The real game on one save, with the services a prestige purchase reaches and the analytics it sends.
+struct PrestigeGame : ::testing::Test, RunningGame {
+    using RunningGame::Run;
+
     ~PrestigeGame() override {
         if (game) {
             Close();
@@ -43,38 +44,14 @@ struct PrestigeGame : ::testing::Test {
     }
 
     void Launch() {
-        engine::PlatformSeams seams;
-        seams.wallClock = &clock;
-        seams.preferences = &preferences;
-        seams.http = &http;
-        app::GameOptions options{VENDANGE_TEST_ASSETS, saveDir, {}, 1};
-        game = std::make_unique<app::Game>(std::move(options), seams);
-        events = std::make_unique<app::AnalyticsProbe>(game->ProjectContainer());
+        RunningGame::Launch();
         Run(4.0);
-    }
-    void Close() {
-        const int errors = game->GetEngine().Services().diagnostics.ErrorCount();
-        events.reset();
-        game.reset();
-        EXPECT_EQ(errors, 0);
     }
     void Relaunch() {
         Close();
         Launch();
     }
-    void Run(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60) {
-            clock.Advance(1.0 / 60);
-            game->Step(1.0 / 60);
-        }
-    }
 
-    template <class T>
-    T& Get() {
-        return game->ProjectContainer().Resolve<T>();
-    }
-    game::wallet::PlayerResourcesModel& Wallet() { return Get<game::wallet::PlayerResourcesModel>(); }
-    double Held(const char* id) { return Wallet().GetSlotData(id).Value(); }
     void Grant(const char* id, double amount) { ASSERT_TRUE(Wallet().Add(id, amount, "unknown", "unknown")); }
     game::production::ProductionModel& Production(const std::string& key) {
         return **Get<game::production::ProductionModelsContainer>().Items().Find(key);
@@ -105,19 +82,13 @@ struct PrestigeGame : ::testing::Test {
         }
         return lines;
     }
-    engine::Scene& Interface() { return *game->GetEngine().Services().scenes.Find("Scenes/Interface"); }
-    screens::windows::CommonUIService& Windows() {
-        return Interface().GetContainer()->Resolve<screens::windows::CommonUIService>();
-    }
     double NextMoneyCost() { return Get<game::prestige::PrestigeModel>().GetUpgradeMoneyCost(Level() + 1); }
 
-    testing_support::ManualClock clock;
-    engine::MemoryPreferences preferences;
-    engine::FakeHttp http;
-    std::filesystem::path saveDir =
-        std::filesystem::path(::testing::TempDir()) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::unique_ptr<app::Game> game;
     std::unique_ptr<app::AnalyticsProbe> events;
+
+protected:
+    void OnLaunched() override { events = std::make_unique<app::AnalyticsProbe>(game->ProjectContainer()); }
+    void OnClosing() override { events.reset(); }
 };
 
 }  // namespace testing_support

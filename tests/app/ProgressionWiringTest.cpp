@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/Game.h"
+#include "app/RunningGame.h"
 #include "engine/platform/FakeHttp.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "game/managers/ManagersContainer.h"
@@ -13,24 +14,8 @@
 namespace {
 
 /// The real game, launched over a save in memory, as far as the project-wide services go.
-struct Launch {
-    explicit Launch(engine::MemoryPreferences& preferences) {
-        engine::PlatformSeams seams;
-        seams.wallClock = &clock;
-        seams.preferences = &preferences;
-        seams.http = &http;
-        app::GameOptions options{VENDANGE_TEST_ASSETS, testing_support::TestSaveDir(), {}, 1};
-        game = std::make_unique<app::Game>(std::move(options), seams);
-    }
-    ~Launch() {
-        const int errors = game->GetEngine().Services().diagnostics.ErrorCount();
-        game.reset();
-        EXPECT_EQ(errors, 0);
-    }
-
-    testing_support::ManualClock clock;
-    engine::FakeHttp http;
-    std::unique_ptr<app::Game> game;
+struct Launch : testing_support::RunningGame {
+    explicit Launch(engine::MemoryPreferences& preferences) : RunningGame(preferences) { RunningGame::Launch(); }
 };
 
 TEST(ProgressionWiring, ThePrestigeModelAndTheManagersRegistryServeTheWholeGame) {

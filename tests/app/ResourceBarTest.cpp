@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "app/RunningGame.h"
 #include "engine/platform/FakeHttp.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/scene/Scene.h"
@@ -20,28 +21,15 @@
 namespace {
 
 /// The real game on a first launch, stepped until its interface is up.
-struct Launch {
+struct Launch : testing_support::RunningGame {
     Launch() {
-        engine::PlatformSeams seams;
-        seams.wallClock = &clock;
-        seams.preferences = &preferences;
-        seams.http = &http;
-        app::GameOptions options{VENDANGE_TEST_ASSETS, testing_support::TestSaveDir(), {}, 1};
-        game = std::make_unique<app::Game>(std::move(options), seams);
-        for (int frame = 0; frame < 240; ++frame) {
-            clock.Advance(1.0 / 60);
-            game->Step(1.0 / 60);
-        }
-    }
-    ~Launch() {
-        const int errors = game->GetEngine().Services().diagnostics.ErrorCount();
-        game.reset();
-        EXPECT_EQ(errors, 0);
+        RunningGame::Launch();
+        Step(240);
     }
 
     /// The icon and the amount of one entry of the bar.
     std::pair<std::string, std::string> Entry(const std::string& name) {
-        engine::Scene* interface = game->GetEngine().Services().scenes.Find("Scenes/Interface");
+        engine::Scene* interface = FindScene("Scenes/Interface");
         if (interface == nullptr) {
             ADD_FAILURE() << "no interface scene";
             return {};
@@ -55,11 +43,6 @@ struct Launch {
         }
         return {icon->GetComponent<engine::ui::Image>()->Sprite(), amount->GetComponent<engine::ui::Text>()->Content()};
     }
-
-    testing_support::ManualClock clock;
-    engine::MemoryPreferences preferences;
-    engine::FakeHttp http;
-    std::unique_ptr<app::Game> game;
 };
 
 using Entry = std::pair<std::string, std::string>;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "app/RunningGame.h"
 #include "engine/assets/Assets.h"
 #include "engine/container/Container.h"
 #include "engine/platform/FakeHttp.h"
@@ -32,16 +33,11 @@ using screens::shop::ProductionItemLayout;
 using screens::shop::TransportUpgradeLayout;
 
 /// The real game on a first launch with its production shop opened from the main interface.
-struct ShopLaunch {
+struct ShopLaunch : testing_support::RunningGame {
     ShopLaunch() {
-        engine::PlatformSeams seams;
-        seams.wallClock = &clock;
-        seams.preferences = &preferences;
-        seams.http = &http;
-        app::GameOptions options{VENDANGE_TEST_ASSETS, testing_support::TestSaveDir(), {}, 1};
-        game = std::make_unique<app::Game>(std::move(options), seams);
+        Launch();
         Run(240);
-        interface = game->GetEngine().Services().scenes.Find("Scenes/Interface");
+        interface = FindScene("Scenes/Interface");
         AddTransportSystems();
         if (interface == nullptr || interface->GetContainer() == nullptr) {
             ADD_FAILURE() << "no interface scene";
@@ -51,15 +47,7 @@ struct ShopLaunch {
             screens::windows::MainButton::ProductionShop);
         Run(30);
     }
-    ~ShopLaunch() {
-        const int errors = game->GetEngine().Services().diagnostics.ErrorCount();
-        auto& container = game->ProjectContainer().Resolve<game::transport::TransportSystemModelsContainer>();
-        for (const auto& model : systems) {
-            container.Remove(*model);
-        }
-        game.reset();
-        EXPECT_EQ(errors, 0);
-    }
+    ~ShopLaunch() override { Close(); }
 
     /// The game's truck and loaders, made here where the estate does not make them itself, as the estate would:
     /// at their stored level, in the container the shop reads when it first opens.
@@ -83,12 +71,7 @@ struct ShopLaunch {
         }
     }
 
-    void Run(int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            clock.Advance(1.0 / 60);
-            game->Step(1.0 / 60);
-        }
-    }
+    void Run(int frames) { Step(frames); }
     template <class T>
     std::vector<T*> Rows() {
         engine::SceneObject* canvas = interface ? interface->Find("Common Canvas") : nullptr;
@@ -110,17 +93,18 @@ struct ShopLaunch {
         }
         return nullptr;
     }
-    game::wallet::PlayerResourcesModel& Wallet() {
-        return game->ProjectContainer().Resolve<game::wallet::PlayerResourcesModel>();
-    }
     double Soft() { return Wallet().GetSlotData("resources/soft").Value(); }
-
-    testing_support::ManualClock clock;
-    engine::MemoryPreferences preferences;
-    engine::FakeHttp http;
-    std::unique_ptr<app::Game> game;
     std::vector<std::unique_ptr<game::transport::TransportSystemModel>> systems;
     engine::Scene* interface = nullptr;
+
+protected:
+    /// The systems made here leave the container before the game goes.
+    void OnClosing() override {
+        auto& container = Get<game::transport::TransportSystemModelsContainer>();
+        for (const auto& model : systems) {
+            container.Remove(*model);
+        }
+    }
 };
 
 bool Active(engine::SceneObject& object) { return object.ActiveSelf(); }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/Game.h"
+#include "app/RunningGame.h"
 #include "engine/platform/FakeHttp.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/runtime/Engine.h"
@@ -18,34 +19,18 @@ namespace {
 
 /// The real game: the interface's edge elements stand off while a window is open and come back to where they
 /// were, the boosters' side panel below the wallet and the quest widget included.
-struct SidePanelPlaceTest : ::testing::Test {
-    static constexpr double Frame = 1.0 / 60;
+struct SidePanelPlaceTest : ::testing::Test, testing_support::RunningGame {
+    using RunningGame::Run;
 
-    void Run(double seconds) {
-        for (double t = 0; t < seconds; t += Frame) {
-            wall.Advance(Frame);
-            game->Step(Frame);
-        }
-    }
-    engine::Scene& Interface() { return *game->GetEngine().Services().scenes.Find("Scenes/Interface"); }
     const engine::ui::RectTransform& Slots() {
         engine::SceneObject* slots = Interface().Find("Main Canvas/Side Panel/Slots");
         EXPECT_NE(slots, nullptr);
         return *slots->GetComponent<engine::ui::RectTransform>();
     }
-
-    testing_support::ManualClock wall;
-    engine::MemoryPreferences preferences;
-    engine::FakeHttp http;
-    std::unique_ptr<app::Game> game;
 };
 
 TEST_F(SidePanelPlaceTest, TheSidePanelComesBackToItsPlaceWhenAWindowCloses) {
-    engine::PlatformSeams seams;
-    seams.wallClock = &wall;
-    seams.preferences = &preferences;
-    seams.http = &http;
-    game = std::make_unique<app::Game>(app::GameOptions{.assets = VENDANGE_TEST_ASSETS}, seams);
+    Launch();
     game->GetEngine().Services().ui.SetScreenSize({540, 960});
     Run(6);
     const engine::ui::PixelRect before = Slots().ScreenRect();

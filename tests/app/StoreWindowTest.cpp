@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "app/RunningGame.h"
 #include "core/layouts/ILayoutBuilderService.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Colour.h"
@@ -34,33 +35,22 @@ namespace {
 using screens::store::StoreItemLayout;
 
 /// The real game with its store opened from the main interface.
-struct StoreWindowTest : ::testing::Test {
-    static constexpr double Frame = 1.0 / 60;
+struct StoreWindowTest : ::testing::Test, testing_support::RunningGame {
+    using RunningGame::Run;
 
     StoreWindowTest() {
-        engine::PlatformSeams seams;
-        seams.wallClock = &wall;
-        seams.preferences = &preferences;
-        seams.http = &http;
-        game = std::make_unique<app::Game>(app::GameOptions{.assets = VENDANGE_TEST_ASSETS}, seams);
+        Launch();
         Run(4);
         Get<game::lootboxes::LootboxService>().OnOpenWindow.Subscribe(owner, [this] { ++chests; });
-        interface = game->GetEngine().Services().scenes.Find("Scenes/Interface");
+        interface = FindScene("Scenes/Interface");
         interface->GetContainer()->Resolve<screens::windows::CommonUIService>().OpenWindowFor(
             screens::windows::MainButton::Store);
         Run(1);
     }
-    ~StoreWindowTest() override { EXPECT_EQ(game->GetEngine().Services().diagnostics.ErrorCount(), 0); }
-
-    void Run(double seconds) {
-        for (double t = 0; t < seconds; t += Frame) {
-            wall.Advance(Frame);
-            game->Step(Frame);
+    ~StoreWindowTest() override {
+        if (game) {
+            Close();
         }
-    }
-    template <class T>
-    T& Get() {
-        return game->ProjectContainer().Resolve<T>();
     }
     template <class T>
     T& Parameter() {
@@ -107,10 +97,6 @@ struct StoreWindowTest : ::testing::Test {
         return lit;
     }
 
-    testing_support::ManualClock wall;
-    engine::MemoryPreferences preferences;
-    engine::FakeHttp http;
-    std::unique_ptr<app::Game> game;
     engine::Scene* interface = nullptr;
     engine::Owner owner;
     int chests = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "app/RunningGame.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/FakeHttp.h"
@@ -28,33 +29,12 @@ using game::transport::TransportSystemModel;
 using game::transport::TransportSystemModelsContainer;
 
 /// The real game, launched and relaunched on one save, with the transport systems of its estate.
-struct TransportGame : ::testing::Test {
-    TransportGame() { std::filesystem::remove_all(saveDir); }
-    ~TransportGame() override {
-        if (game) {
-            Close();
-        }
-    }
+struct TransportGame : ::testing::Test, testing_support::RunningGame {
+    using RunningGame::Run;
 
     void Launch() {
-        engine::PlatformSeams seams;
-        seams.wallClock = &clock;
-        seams.preferences = &preferences;
-        seams.http = &http;
-        app::GameOptions options{VENDANGE_TEST_ASSETS, saveDir, {}, 1};
-        game = std::make_unique<app::Game>(std::move(options), seams);
+        RunningGame::Launch();
         Run(4.0);
-    }
-    void Close() {
-        const int errors = game->GetEngine().Services().diagnostics.ErrorCount();
-        game.reset();
-        EXPECT_EQ(errors, 0);
-    }
-    void Run(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60) {
-            clock.Advance(1.0 / 60);
-            game->Step(1.0 / 60);
-        }
     }
 
     engine::Scene& Estate() { return *game->GetEngine().Services().scenes.Find("Scenes/Estate"); }
@@ -90,13 +70,6 @@ struct TransportGame : ::testing::Test {
     static bool IsManagerPoint(const DestinationTrigger& trigger) {
         return trigger.Object().GetComponentInParent<game::managers::ManagerIdlePoints>() != nullptr;
     }
-
-    testing_support::ManualClock clock;
-    engine::MemoryPreferences preferences;
-    engine::FakeHttp http;
-    std::filesystem::path saveDir =
-        std::filesystem::path(::testing::TempDir()) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::unique_ptr<app::Game> game;
 };
 
 TEST_F(TransportGame, TheFiveSystemsStartWithTheirAgentsBuiltAndTheTrucksParked) {

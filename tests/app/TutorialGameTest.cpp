@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "app/RunningGame.h"
 #include "core/camera/CameraService.h"
 #include "core/storage/IDataStorageService.h"
 #include "core/widgets/ButtonLayout.h"
@@ -46,28 +47,22 @@ using game::tutorial::FTUEContainer;
 using screens::dialog::DialogView;
 
 /// The whole game, launched and stepped past its loading, for the tutorial's lessons in the real interface.
-struct TutorialGame : ::testing::Test {
+struct TutorialGame : ::testing::Test, testing_support::RunningGame {
+    using RunningGame::Run;
+
     TutorialGame() {
-        seams.wallClock = &clock;
-        seams.preferences = &preferences;
-        seams.http = &http;
         seams.openUrl = [this](const std::string& address) { opened.push_back(address); };
         Launch();
     }
-    ~TutorialGame() override { Close(); }
+    ~TutorialGame() override {
+        if (game) {
+            Close();
+        }
+    }
 
     void Launch(int frames = 420) {
-        game = std::make_unique<app::Game>(
-            app::GameOptions{VENDANGE_TEST_ASSETS, testing_support::TestSaveDir(), {}, 1}, seams);
+        RunningGame::Launch();
         Frames(frames);
-    }
-    void Close() {
-        if (!game) {
-            return;
-        }
-        const int errors = game->GetEngine().Services().diagnostics.ErrorCount();
-        game.reset();
-        EXPECT_EQ(errors, 0);
     }
     void Relaunch(int frames = 420) {
         Close();
@@ -85,16 +80,10 @@ struct TutorialGame : ::testing::Test {
         return window ? window->Layout() : nullptr;
     }
 
-    void Frames(int count) {
-        for (int frame = 0; frame < count; ++frame) {
-            clock.Advance(1.0 / 60);
-            game->Step(1.0 / 60);
-        }
-    }
+    void Frames(int count) { Step(count); }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
     engine::Container& Project() { return game->ProjectContainer(); }
     FTUEContainer& Ftue() { return Project().Resolve<FTUEContainer>(); }
-    engine::Scene& Interface() { return *game->GetEngine().Services().scenes.Find("Scenes/Interface"); }
     DialogView* ShownDialog() {
         for (engine::SceneObject* object : Interface().AllObjects(false)) {
             if (auto* view = object->GetComponent<DialogView>()) {
@@ -116,12 +105,7 @@ struct TutorialGame : ::testing::Test {
         return *button.GetComponent<core::widgets::ButtonLayout>();
     }
 
-    engine::MemoryPreferences preferences;
-    testing_support::ManualClock clock;
-    engine::FakeHttp http;
-    engine::PlatformSeams seams;
     std::vector<std::string> opened;
-    std::unique_ptr<app::Game> game;
 };
 
 TEST_F(TutorialGame, ADialogTypesItsPhrasesAndClosesOnTheTapAfterTheLast) {

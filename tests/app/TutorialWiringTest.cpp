@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/Game.h"
+#include "app/RunningGame.h"
 #include "core/KeyHolder.h"
 #include "engine/platform/FakeHttp.h"
 #include "engine/platform/MemoryPreferences.h"
@@ -50,26 +51,9 @@ struct StockData : game::quests::IWarehouseTrackingData, Tracked {
     const core::resources::IResourceConfig& resource;
 };
 
-struct Launched {
-    Launched() {
-        seams.wallClock = &clock;
-        seams.preferences = &preferences;
-        seams.http = &http;
-        game = std::make_unique<app::Game>(
-            app::GameOptions{VENDANGE_TEST_ASSETS, testing_support::TestSaveDir(), {}, 1}, seams);
-    }
-    ~Launched() {
-        const int errors = game->GetEngine().Services().diagnostics.ErrorCount();
-        game.reset();
-        EXPECT_EQ(errors, 0);
-    }
+struct Launched : testing_support::RunningGame {
+    Launched() { Launch(); }
     engine::Container& Project() { return game->ProjectContainer(); }
-
-    engine::MemoryPreferences preferences;
-    testing_support::ManualClock clock;
-    engine::FakeHttp http;
-    engine::PlatformSeams seams;
-    std::unique_ptr<app::Game> game;
 };
 
 TEST(TutorialWiring, QuestsAndTutorialShareOneTrackerProviderOverBothFactories) {

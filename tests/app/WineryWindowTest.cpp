@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "app/RunningGame.h"
 #include "core/layouts/Layout.h"
 #include "engine/assets/Assets.h"
 #include "engine/platform/FakeHttp.h"
@@ -35,37 +36,28 @@ public:
 };
 
 /// The real game with the bar open and its party window shown.
-struct WineryWindowGame : ::testing::Test {
+struct WineryWindowGame : ::testing::Test, testing_support::RunningGame {
+    using RunningGame::Run;
+
     WineryWindowGame() {
-        std::filesystem::remove_all(saveDir);
         preferences.SetString("prestige", R"({"CurrentLevel":2})");
         preferences.SetString("GlobalParameters",
                               R"({"serializableParams":{"m_keys":["Boolean"],"m_values":[{"m_keys":)"
                               R"(["FtueOrdersStageStarted/Boolean"],"m_values":["True"]}]}})");
         preferences.SetString("cellar_production_3",
                               R"({"CurrentLevel":1,"UpgradeRevenueLevel":1,"UpgradeSpeedLevel":1,"IsUnlocked":true})");
-        engine::PlatformSeams seams;
-        seams.wallClock = &clock;
-        seams.preferences = &preferences;
-        seams.http = &http;
         seams.adverts = &adverts;
-        game = std::make_unique<app::Game>(app::GameOptions{VENDANGE_TEST_ASSETS, saveDir, {}, 1}, seams);
+        Launch();
         Run(4);
-        auto* interface = game->GetEngine().Services().scenes.Find("Scenes/Interface");
+        auto* interface = FindScene("Scenes/Interface");
         interface->GetContainer()->Resolve<screens::windows::CommonUIService>().OpenWindowFor(
             screens::windows::MainButton::Winery);
         Run(0.5);
         window = interface->Find("Common Canvas")->GetComponentInChildren<WineryOrderWindow>();
     }
     ~WineryWindowGame() override {
-        const int errors = game->GetEngine().Services().diagnostics.ErrorCount();
-        game.reset();
-        EXPECT_EQ(errors, 0);
-    }
-    void Run(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60) {
-            clock.Advance(1.0 / 60);
-            game->Step(1.0 / 60);
+        if (game) {
+            Close();
         }
     }
     WineryModel& Model() { return game->ProjectContainer().Resolve<WineryModel>(); }
@@ -82,13 +74,7 @@ struct WineryWindowGame : ::testing::Test {
         Run(0.1);
     }
 
-    std::filesystem::path saveDir = std::filesystem::path(::testing::TempDir()) / "winery-window" /
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    testing_support::ManualClock clock;
-    engine::MemoryPreferences preferences;
-    engine::FakeHttp http;
     RewardingAdverts adverts;
-    std::unique_ptr<app::Game> game;
     WineryOrderWindow* window = nullptr;
 };
 

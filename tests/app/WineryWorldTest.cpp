@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "app/RunningGame.h"
 #include "engine/platform/FakeHttp.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/scene/Scene.h"
@@ -24,29 +25,12 @@ using engine::SceneObject;
 using game::winery::WineryModel;
 
 /// The real game with the wine bar standing at its pad, launched on a save set up for each case.
-struct WineryWorld : ::testing::Test {
-    WineryWorld() { std::filesystem::remove_all(saveDir); }
-    ~WineryWorld() override {
-        if (game) {
-            const int errors = game->GetEngine().Services().diagnostics.ErrorCount();
-            game.reset();
-            EXPECT_EQ(errors, 0);
-        }
-    }
+struct WineryWorld : ::testing::Test, testing_support::RunningGame {
+    using RunningGame::Run;
 
     void Launch() {
-        engine::PlatformSeams seams;
-        seams.wallClock = &clock;
-        seams.preferences = &preferences;
-        seams.http = &http;
-        game = std::make_unique<app::Game>(app::GameOptions{VENDANGE_TEST_ASSETS, saveDir, {}, 1}, seams);
+        RunningGame::Launch();
         Run(4.0);
-    }
-    void Run(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60) {
-            clock.Advance(1.0 / 60);
-            game->Step(1.0 / 60);
-        }
     }
     void OpenBar() {
         preferences.SetString("prestige", R"({"CurrentLevel":2})");
@@ -80,12 +64,6 @@ struct WineryWorld : ::testing::Test {
     WineryModel& Model() { return game->ProjectContainer().Resolve<WineryModel>(); }
 
     static constexpr const char* Party = "Building/State 3/Party";
-    std::filesystem::path saveDir = std::filesystem::path(::testing::TempDir()) / "winery-world" /
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    testing_support::ManualClock clock;
-    engine::MemoryPreferences preferences;
-    engine::FakeHttp http;
-    std::unique_ptr<app::Game> game;
 };
 
 TEST_F(WineryWorld, TheBarIsBuiltByPrestigeUntilItOpens) {

@@ -17,9 +17,27 @@ Condition Parse(const std::string& text) {
 }
 
 TEST(ConditionTest, RejectsWhatIsNotACondition) {
-    for (const char* text :
-         {"", "not", "texts \"a\"", "text", "text \"a\" \"b\"", "wallet soft", "wallet soft => 3", "wallet soft > x",
-          "record", "record K /a ==", "record K a == 1", "record K /a ~ 1", "event", "visible", "\"text\" \"a\""}) {
+    for (const char* text : {"",
+                             "not",
+                             "texts \"a\"",
+                             "text",
+                             "text \"a\" \"b\"",
+                             "wallet soft",
+                             "wallet soft => 3",
+                             "wallet soft > x",
+                             "record",
+                             "record K /a ==",
+                             "record K a == 1",
+                             "record K /a ~ 1",
+                             "event",
+                             "visible",
+                             "\"text\" \"a\"",
+                             "camera",
+                             "camera zoom",
+                             "camera zum == 1",
+                             "camera zoom == x",
+                             "scale \"A\" >",
+                             "alpha \"A\" ~ 1"}) {
         EXPECT_THROW(Parse(text), ScriptError) << text;
     }
 }
@@ -30,6 +48,29 @@ TEST(ConditionTest, ReadsAndDescribesEachKind) {
     EXPECT_EQ(Parse("wallet resources/soft >= 1e3").Describe(), "wallet resources/soft >= 1000.0");
     EXPECT_EQ(Parse("record Slots /a/0 != \"x\"").Describe(), "record Slots /a/0 != \"x\"");
     EXPECT_EQ(Parse("event tutorial_done").Describe(), "event tutorial_done");
+    EXPECT_EQ(Parse("camera zoom < 0.6").Describe(), "camera zoom < 0.6");
+    EXPECT_EQ(Parse("scale \"Shop/Window\" >= 0.8").Describe(), "scale \"Shop/Window\" >= 0.8");
+    EXPECT_EQ(Parse("not alpha \"Shop\" == 1").Describe(), "not alpha \"Shop\" == 1.0");
+}
+
+TEST(ConditionTest, ComparesTheCameraZoomAndAnElementsScaleAndAlpha) {
+    FakeWorld world;
+    FakeSession session{world};
+    EXPECT_FALSE(Evaluate(session, Parse("camera zoom <= 1")).holds);
+    EXPECT_EQ(Evaluate(session, Parse("camera zoom <= 1")).seen, "no world camera");
+    world.zoom = 0.5;
+    EXPECT_TRUE(Evaluate(session, Parse("camera zoom == 0.5")).holds);
+    EXPECT_FALSE(Evaluate(session, Parse("camera zoom > 0.5")).holds);
+
+    Element window = MakeElement(1, "Canvas/Shop/Window", Rect{0, 0, 50, 50}, false);
+    window.scale = 0.9F;
+    window.alpha = 0.25F;
+    world.elements.push_back(window);
+    EXPECT_TRUE(Evaluate(session, Parse("scale \"Shop/Window\" < 1")).holds);
+    EXPECT_FALSE(Evaluate(session, Parse("scale \"Shop/Window\" < 0.8")).holds);
+    EXPECT_TRUE(Evaluate(session, Parse("alpha \"Shop/Window\" == 0.25")).holds);
+    EXPECT_EQ(Evaluate(session, Parse("alpha \"Shop/Window\" == 1")).seen, "Canvas/Shop/Window alpha 0.25");
+    EXPECT_FALSE(Evaluate(session, Parse("alpha \"Elsewhere\" <= 1")).holds) << "nothing there: no look to compare";
 }
 
 TEST(ConditionTest, ComparesTheWalletAndNegates) {

@@ -25,6 +25,7 @@ struct FakeWorld {
     std::map<std::string, int> transportLevels;
     std::vector<Move> moves;
     std::vector<glm::vec2> worldTaps;
+    std::optional<double> zoom;
     std::optional<std::vector<std::pair<WorkerAction, WorkerKind>>> workers;  // what hires and trainings reached
     bool workersRefuse = false;
     std::function<void(FakeWorld&)> onFrame;
@@ -78,6 +79,7 @@ public:
     void Shutdown() override { _world.shutDown = true; }
 
     std::vector<Element> Elements() override { return _world.elements; }
+    std::optional<double> CameraZoom() override { return _world.zoom; }
     std::optional<std::int32_t> HitTest(glm::vec2 point) override {
         for (auto it = _world.elements.rbegin(); it != _world.elements.rend(); ++it) {
             if (it->takesTaps && it->rect.Contains(point)) {

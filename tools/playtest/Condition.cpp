@@ -9,8 +9,8 @@ namespace playtest {
 namespace {
 
 const char* const Grammar =
-    "text \"…\", visible TARGET, wallet ID OP N, record KEY [/pointer OP VALUE], event LABEL or opened \"ADDRESS\", "
-    "optionally after not";
+    "text \"…\", visible TARGET, wallet ID OP N, record KEY [/pointer OP VALUE], event LABEL, opened \"ADDRESS\", "
+    "camera zoom OP N, scale TARGET OP N or alpha TARGET OP N, optionally after not";
 
 Op ReadOp(const Token& token, int line) {
     const std::optional<Op> op = ParseOp(token.text);
@@ -18,6 +18,27 @@ Op ReadOp(const Token& token, int line) {
         throw ScriptError(line, fmt::format("wanted one of == != < <= > >=; there was {}", token.text));
     }
     return *op;
+}
+
+double ReadNumber(const Token& token, int line) {
+    const std::optional<double> n = ParseNumber(token.text);
+    if (!n) {
+        throw ScriptError(line, fmt::format("wanted a number; there was {}", token.text));
+    }
+    return *n;
+}
+
+/// Scale and alpha of a target on screen, compared.
+Verdict JudgeLook(ISession& session, const Condition& c) {
+    std::string seen;
+    const std::optional<Located> found = Locate(session, c.target, seen);
+    if (!found || !found->element) {
+        return {false, found ? "a point, which has no look" : seen};
+    }
+    const bool scale = c.kind == Condition::Kind::Scale;
+    const double value = scale ? found->element->scale : found->element->alpha;
+    return {Holds(value, c.op, c.number),
+            fmt::format("{} {} {}", found->element->path, scale ? "scale" : "alpha", FormatNumber(value))};
 }
 
 Verdict Judge(ISession& session, const Condition& c) {
@@ -72,6 +93,16 @@ Verdict Judge(ISession& session, const Condition& c) {
             return {false, opened.empty() ? std::string("no address opened")
                                           : fmt::format("opened {}", fmt::join(opened, ", "))};
         }
+        case Condition::Kind::Zoom: {
+            const std::optional<double> zoom = session.CameraZoom();
+            if (!zoom) {
+                return {false, "no world camera"};
+            }
+            return {Holds(*zoom, c.op, c.number), fmt::format("camera zoom {}", FormatNumber(*zoom))};
+        }
+        case Condition::Kind::Scale:
+        case Condition::Kind::Alpha:
+            return JudgeLook(session, c);
     }
     return {};
 }
@@ -99,6 +130,14 @@ std::string Condition::Describe() const {
             break;
         case Kind::Opened:
             text = fmt::format("opened \"{}\"", subject);
+            break;
+        case Kind::Zoom:
+            text = fmt::format("camera zoom {} {}", OpText(op), FormatNumber(number));
+            break;
+        case Kind::Scale:
+        case Kind::Alpha:
+            text = fmt::format("{} {} {} {}", kind == Kind::Scale ? "scale" : "alpha", target.Describe(), OpText(op),
+                               FormatNumber(number));
             break;
     }
     return negated ? "not " + text : text;
@@ -135,11 +174,7 @@ Condition ParseCondition(const ScriptLine& line, std::size_t from) {
         c.kind = Condition::Kind::Wallet;
         c.subject = t[from + 1].text;
         c.op = ReadOp(t[from + 2], line.number);
-        const std::optional<double> n = ParseNumber(t[from + 3].text);
-        if (!n) {
-            throw ScriptError(line.number, fmt::format("wanted a number; there was {}", t[from + 3].text));
-        }
-        c.number = *n;
+        c.number = ReadNumber(t[from + 3], line.number);
     } else if (word == "record") {
         if (args != 1 && args != 4) {
             need(4, "record KEY or record KEY /json/pointer OP VALUE");
@@ -163,6 +198,20 @@ Condition ParseCondition(const ScriptLine& line, std::size_t from) {
         need(1, "opened \"ADDRESS\"");
         c.kind = Condition::Kind::Opened;
         c.subject = t[from + 1].text;
+    } else if (word == "camera") {
+        need(3, "camera zoom OP N");
+        if (t[from + 1].quoted || t[from + 1].text != "zoom") {
+            throw ScriptError(line.number, fmt::format("wanted camera zoom OP N; there was {}", line.RestFrom(from)));
+        }
+        c.kind = Condition::Kind::Zoom;
+        c.op = ReadOp(t[from + 2], line.number);
+        c.number = ReadNumber(t[from + 3], line.number);
+    } else if (word == "scale" || word == "alpha") {
+        need(3, word == "scale" ? "scale TARGET OP N" : "alpha TARGET OP N");
+        c.kind = word == "scale" ? Condition::Kind::Scale : Condition::Kind::Alpha;
+        c.target = ParseTarget(t[from + 1], line.number);
+        c.op = ReadOp(t[from + 2], line.number);
+        c.number = ReadNumber(t[from + 3], line.number);
     } else {
         throw ScriptError(line.number, fmt::format("wanted a condition: {}; there was {}", Grammar, word));
     }

@@ -12,9 +12,10 @@
 namespace playtest {
 
 /// What `expect`, `until` and `autoplay … until` wait for, optionally after `not`:
-/// `text "…"`, `visible TARGET`, `wallet ID OP N`, `record KEY [/json/pointer OP VALUE]`, `event LABEL`.
+/// `text "…"`, `visible TARGET`, `wallet ID OP N`, `record KEY [/json/pointer OP VALUE]`, `event LABEL`,
+/// `opened "ADDRESS"`, `camera zoom OP N`, `scale TARGET OP N`, `alpha TARGET OP N`.
 struct Condition {
-    enum class Kind { Text, Visible, Wallet, Record, Event, Opened } kind = Kind::Text;
+    enum class Kind { Text, Visible, Wallet, Record, Event, Opened, Zoom, Scale, Alpha } kind = Kind::Text;
     bool negated = false;
     std::string subject;  // the text, wallet id, record key, event label or address
     Target target;

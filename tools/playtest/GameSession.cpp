@@ -9,6 +9,8 @@
 
 #include "app/Game.h"
 #include "app/PlayProbe.h"
+#include "core/camera/CameraConfig.h"
+#include "core/camera/CameraService.h"
 #include "engine/platform/IAdvertsDriver.h"
 #include "engine/platform/IHttp.h"
 #include "engine/platform/IPreferences.h"
@@ -19,6 +21,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
@@ -100,6 +103,31 @@ std::string PlainText(const engine::ui::Text& text) {
     return plain;
 }
 
+/// The horizontal scale of an object with its parents' up to its canvas, whose own scale places it in the world.
+float ScaleOnCanvas(const engine::SceneObject& object) {
+    float scale = 1;
+    for (const engine::Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+        if (t->Object().GetComponent<engine::ui::Canvas>() != nullptr) {
+            break;
+        }
+        scale *= t->LocalScale().x;
+    }
+    return scale;
+}
+
+/// The opacity the enabled canvas groups from this object up give it, as the interface draws it.
+float GroupsAlpha(const engine::SceneObject& object) {
+    float alpha = 1;
+    for (const engine::Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+        for (engine::ui::CanvasGroup* group : t->Object().GetComponents<engine::ui::CanvasGroup>()) {
+            if (group->Enabled()) {
+                alpha *= group->Alpha();
+            }
+        }
+    }
+    return alpha;
+}
+
 // The game's probe, if its app layer offers one.
 app::IPlayProbe* FindProbe(app::Game& game) { return game.Probe(); }
 
@@ -172,10 +200,27 @@ public:
                 element.rect = Rect{r.x, r.y, r.width, r.height};
                 auto* graphic = object->GetComponent<engine::ui::Graphic>();
                 element.takesTaps = graphic && graphic->RaycastTarget() && graphic->ActiveAndEnabled();
+                element.scale = ScaleOnCanvas(*object);
+                element.alpha = GroupsAlpha(*object);
                 elements.push_back(std::move(element));
             }
         }
         return elements;
+    }
+    std::optional<double> CameraZoom() override {
+        if (!_game) {
+            return std::nullopt;
+        }
+        engine::Container& project = _game->ProjectContainer();
+        auto* camera = project.TryResolve<core::camera::CameraService>();
+        auto* config = project.TryResolve<core::camera::CameraConfig>();
+        if (!camera || !config) {
+            return std::nullopt;
+        }
+        const double lower = config->MinDistance();
+        const double upper =
+            config->GetLensType() == core::camera::LensType::Orthographic ? config->LensSize() : config->MaxDistance();
+        return upper > lower ? (camera->CurrentZoom() - lower) / (upper - lower) : 0.0;
     }
     std::optional<std::int32_t> HitTest(glm::vec2 point) override {
         const glm::vec2 up(point.x, static_cast<float>(_options.size.y) - point.y);

@@ -37,6 +37,8 @@ struct Element {
     std::string text;  // what its label shows, tags removed; empty when it has none
     Rect rect;
     bool takesTaps = false;
+    float scale = 1;  // its horizontal scale with its parents' up to its canvas
+    float alpha = 1;  // the opacity its canvas groups give it
 };
 
 /// A finger's event, in screen pixels from the top left.
@@ -115,6 +117,8 @@ public:
     virtual std::vector<std::string> DesignEvents() = 0;
     /// The addresses the game asked the platform to open since the script began, in order.
     virtual std::vector<std::string> OpenedAddresses() { return {}; }
+    /// Where the world camera's zoom stands in its range: 0 the closest, 1 the farthest; none without a camera.
+    virtual std::optional<double> CameraZoom() { return std::nullopt; }
     /// The element a focus key names now; empty when it names nothing live.
     virtual std::optional<std::int32_t> Focus(const std::string& key) = 0;
     /// Where a focus key's world object shows, in pixels from the top left; empty for anything else.

@@ -3,72 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/storage/JsonPrettify.h"
 #include "engine/assets/Json.h"
 
 namespace core::storage {
 
-namespace {
-
-void NewLine(std::string& out, int depth) {
-    out += '\n';
-    out.append(static_cast<std::size_t>(depth) * 2, ' ');
-}
-
-/// Spreads compact JSON over lines; text inside strings is kept as it is, escapes included.
-std::string Indent(std::string_view compact) {
-    std::string out;
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (std::size_t i = 0; i < compact.size(); ++i) {
-        const char c = compact[i];
-        if (inString) {
-            out += c;
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
-        switch (c) {
-            case '"':
-                inString = true;
-                out += c;
-                break;
-            case '{':
-            case '[':
-                out += c;
-                if (i + 1 < compact.size() && (compact[i + 1] == '}' || compact[i + 1] == ']')) {
-                    out += compact[++i];
-                } else {
-                    NewLine(out, ++depth);
-                }
-                break;
-            case '}':
-            case ']':
-                NewLine(out, --depth);
-                out += c;
-                break;
-            case ',':
-                out += c;
-                NewLine(out, depth);
-                break;
-            case ':':
-                out += ": ";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
-std::string InfoDataStorageService::ConvertToString(Data& data) { return Indent(engine::json::Write(data)); }
+std::string InfoDataStorageService::ConvertToString(Data& data) { return JsonPrettify(engine::json::Write(data)); }
 
 void InfoDataStorageService::ShowData() {
     const auto found =

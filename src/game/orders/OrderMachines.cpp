@@ -11,6 +11,25 @@ void OrderMachineBase::WrongStatus(OrderStatus status) {
     throw std::logic_error(std::string("Status is ") + StatusName(status));
 }
 
+void OrderMachineBase::EnterLoading(OrderStatus status, ExecutionTransportOrderState& execution) {
+    switch (status) {
+        case OrderStatus::Accepted:
+            execution.Enter();
+            return;
+        case OrderStatus::Completed:
+            return;
+        case OrderStatus::None:
+            break;
+    }
+    WrongStatus(status);
+}
+
+void OrderMachineBase::ClearEnds() {
+    _onCompleteOrder.Clear();
+    _onCompleteDelivery.Clear();
+    _onTakeReward.Clear();
+}
+
 ManualOrderFSM::ManualOrderFSM(IOrderDeliveryService& delivery, IExecutionTransportDeliveryService& loading,
                                effects::IVFXService& vfx, IOrder& order, IOrderData& data,
                                quests::IAchievementsChannel& channel)
@@ -57,9 +76,7 @@ void ManualOrderFSM::Abandon() {
     _execution.Exit();
     _delivery.Exit();
     _takeReward.Init(nullptr, nullptr);  // a late Take of a removed order shows nothing and completes nothing
-    _onCompleteOrder.Clear();
-    _onCompleteDelivery.Clear();
-    _onTakeReward.Clear();
+    ClearEnds();
 }
 
 AutoOrderFSM::AutoOrderFSM(IOrderDeliveryService& delivery, IExecutionTransportDeliveryService& loading, IOrder& order)
@@ -74,25 +91,12 @@ AutoOrderFSM::AutoOrderFSM(IOrderDeliveryService& delivery, IExecutionTransportD
     });
 }
 
-void AutoOrderFSM::Enter(OrderStatus status) {
-    switch (status) {
-        case OrderStatus::Accepted:
-            _execution.Enter();
-            return;
-        case OrderStatus::Completed:
-            return;
-        case OrderStatus::None:
-            break;
-    }
-    WrongStatus(status);
-}
+void AutoOrderFSM::Enter(OrderStatus status) { EnterLoading(status, _execution); }
 
 void AutoOrderFSM::Abandon() {
     _execution.Exit();
     _delivery.Exit();
-    _onCompleteOrder.Clear();
-    _onCompleteDelivery.Clear();
-    _onTakeReward.Clear();
+    ClearEnds();
 }
 
 WineryOrderFSM::WineryOrderFSM(IExecutionTransportDeliveryService& loading, IOrder& order)
@@ -104,17 +108,6 @@ WineryOrderFSM::WineryOrderFSM(IExecutionTransportDeliveryService& loading, IOrd
     });
 }
 
-void WineryOrderFSM::Enter(OrderStatus status) {
-    switch (status) {
-        case OrderStatus::Accepted:
-            _execution.Enter();
-            return;
-        case OrderStatus::Completed:
-            return;
-        case OrderStatus::None:
-            break;
-    }
-    WrongStatus(status);
-}
+void WineryOrderFSM::Enter(OrderStatus status) { EnterLoading(status, _execution); }
 
 }  // namespace game::orders

@@ -20,6 +20,10 @@ public:
 
 protected:
     [[noreturn]] static void WrongStatus(OrderStatus status);
+    /// For a machine whose own steps start at loading: an accepted order loads, a completed one has nothing left.
+    static void EnterLoading(OrderStatus status, ExecutionTransportOrderState& execution);
+    /// Forgets every listener of the three ends.
+    void ClearEnds();
 
     engine::Event<> _onCompleteOrder;
     engine::Event<> _onTakeReward;

@@ -2,9 +2,8 @@
 
 #include <memory>
 
-#include "core/layouts/ILayoutBuilderService.h"
+#include "core/widgets/BuiltLayoutWindow.h"
 #include "core/widgets/RootLayouts.h"
-#include "core/windows/CommonWindow.h"
 #include "engine/container/Inject.h"
 #include "screens/exchange/NotEnoughLayout.h"
 
@@ -12,28 +11,18 @@ namespace screens::exchange {
 
 /// The exchange window: a fresh layout of style "Default" under the common root at each opening, destroyed at
 /// each closing or hiding, so that a re-opening from the window stack shows the same offer built anew.
-class NotEnoughWindowFactory : public core::windows::CommonWindow {
+class NotEnoughWindowFactory : public core::widgets::BuiltLayoutWindow<NotEnoughLayout> {
 public:
-    static constexpr const char* Style = "Default";
-
     ENGINE_INJECT(NotEnoughWindowFactory(core::widgets::CommonRootLayout& commonRootLayout,
                                          core::layouts::ILayoutBuilderService& layoutBuilderService))
-        : _commonRootLayout(commonRootLayout), _layoutBuilderService(layoutBuilderService) {}
+        : BuiltLayoutWindow(commonRootLayout, layoutBuilderService) {}
 
     /// Throws `std::invalid_argument` for a context that is no `ResourcesWindowContext`.
     void OpenShop(std::shared_ptr<core::windows::WindowContext> context) override;
-    void Close() override;
-    void Hide() override;
 
-    /// Null while closed.
-    NotEnoughLayout* Layout() const { return _layout.Get(); }
-
-private:
-    void CloseWindow();
-
-    core::widgets::CommonRootLayout& _commonRootLayout;
-    core::layouts::ILayoutBuilderService& _layoutBuilderService;
-    engine::Ref<NotEnoughLayout> _layout;
+protected:
+    void Fill(NotEnoughLayout& layout, std::shared_ptr<core::windows::WindowContext> context) override;
+    void BeforeClose() override;
 };
 
 }  // namespace screens::exchange

@@ -2,9 +2,8 @@
 
 #include <memory>
 
-#include "core/layouts/ILayoutBuilderService.h"
+#include "core/widgets/BuiltLayoutWindow.h"
 #include "core/widgets/RootLayouts.h"
-#include "core/windows/CommonWindow.h"
 #include "engine/container/Inject.h"
 #include "game/tutorial/rating/RateUsTrigger.h"
 #include "screens/rating/RateUsLayout.h"
@@ -14,27 +13,11 @@ namespace screens::rating {
 
 /// The rating popup: a fresh layout of style "Default" under the pop-up root at each opening, gone at each closing
 /// or hiding. Its close button closes it; the stars do not.
-class RateUsPopupFactory : public core::windows::CommonWindow {
+class RateUsPopupFactory : public core::widgets::BuiltLayoutWindow<RateUsLayout> {
 public:
-    static constexpr const char* Style = "Default";
-
     ENGINE_INJECT(RateUsPopupFactory(core::widgets::PopupRootLayout& popupRootLayout,
                                      core::layouts::ILayoutBuilderService& layoutBuilderService))
-        : _popupRootLayout(popupRootLayout), _layoutBuilderService(layoutBuilderService) {}
-
-    void OpenShop(std::shared_ptr<core::windows::WindowContext> context) override;
-    void Close() override;
-    void Hide() override;
-
-    /// Null while closed.
-    RateUsLayout* Layout() const { return _layout.Get(); }
-
-private:
-    void CloseWindow();
-
-    core::widgets::PopupRootLayout& _popupRootLayout;
-    core::layouts::ILayoutBuilderService& _layoutBuilderService;
-    engine::Ref<RateUsLayout> _layout;
+        : BuiltLayoutWindow(popupRootLayout, layoutBuilderService) {}
 };
 
 /// Opens the rating popup on the first layer, for the tutorial's rating lesson.

@@ -41,18 +41,7 @@ struct Ledger : game::warehouses::IWarehouseService, game::warehouses::IWarehous
 };
 
 struct Executors : ::testing::Test, OrderWorld {
-    /// Carries every queued transfer order: loads, then unloads it.
-    int CarryAll() {
-        int carried = 0;
-        while (auto batch = transfers.Dequeue(1)) {
-            for (auto& order : *batch) {
-                order->CompleteLoadingResourceOrder();
-                order->CompleteUnloadingResourceOrder();
-                ++carried;
-            }
-        }
-        return carried;
-    }
+    int CarryAll() { return orders_test::CarryAll(transfers); }
 
     Ledger finalStock;
     game::transport::ContainerOfTransferOrderContainer registry;

@@ -10,6 +10,8 @@
 #include "game/orders/Order.h"
 #include "game/orders/OrderSlot.h"
 #include "game/quests/IAchievementsChannel.h"
+#include "game/transport/TransferOrder.h"
+#include "game/transport/TransferOrderContainer.h"
 #include "support/Launch.h"
 
 namespace orders_test {
@@ -105,6 +107,19 @@ struct BarStock : IWineryStock {
     std::map<std::string, double> held;
     void Add(const core::resources::IResourceConfig& r, double amount) override { held[r.GetKey()] += amount; }
 };
+
+/// Carries every queued transfer order: loads, then unloads it. Returns how many.
+inline int CarryAll(game::transport::TransferOrderContainer& transfers) {
+    int carried = 0;
+    while (auto batch = transfers.Dequeue(1)) {
+        for (auto& order : *batch) {
+            order->CompleteLoadingResourceOrder();
+            order->CompleteUnloadingResourceOrder();
+            ++carried;
+        }
+    }
+    return carried;
+}
 
 /// One launch with the services an order needs, hand-driven truck and loaders included.
 struct OrderWorld {

@@ -1,7 +1,10 @@
 #include "game/orders/sets/SetTruck.h"
 
 #include "core/animation/BaseAnimatorStates.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/RefField.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "game/orders/sets/SetOrdersService.h"
 #include "game/transport/agents/DestinationTrigger.h"
 #include "game/transport/agents/MovementComponent.h"
@@ -46,7 +49,8 @@ void TransportationView::StartTransportation(OrdersData& data) {
 
 void TransportationView::CargoResource(const core::resources::IResourceConfig& resource, int count) {
     if (_transportAnimation) {
-        _transportAnimation->Loading(&resource, count, [] {});
+        engine::Diagnostics& diagnostics = Object().GetScene().Services().diagnostics;
+        _transportAnimation->Loading(&resource, count, [&diagnostics] { diagnostics.Log("CargoComplete"); });
     }
 }
 

@@ -43,17 +43,7 @@ struct SetDelivery : SetWorld, ::testing::Test {
         delivery = std::make_unique<OrderSetDeliveryService>(machines->service, transfers, shelf, bay, state.resources,
                                                              shelf, &machines->truck);
     }
-    int CarryAll() {
-        int carried = 0;
-        while (auto batch = transfers.Dequeue(1)) {
-            for (auto& order : *batch) {
-                order->CompleteLoadingResourceOrder();
-                order->CompleteUnloadingResourceOrder();
-                ++carried;
-            }
-        }
-        return carried;
-    }
+    int CarryAll() { return orders_test::CarryAll(transfers); }
 
     game::transport::ContainerOfTransferOrderContainer registry;
     game::transport::TransferOrderContainer transfers{registry};

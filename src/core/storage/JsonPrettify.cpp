@@ -1,9 +1,9 @@
-#include "devtools/JsonUtil.h"
+#include "core/storage/JsonPrettify.h"
 
 #include <stdexcept>
 #include <vector>
 
-namespace devtools {
+namespace core::storage {
 
 namespace {
 
@@ -82,4 +82,4 @@ std::string JsonPrettify(std::string_view json) {
     return out;
 }
 
-}  // namespace devtools
+}  // namespace core::storage
