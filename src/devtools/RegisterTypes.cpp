@@ -2,6 +2,7 @@
 
 #include "devtools/AppVersionPresenter.h"
 #include "devtools/OrdersTestEnvironment.h"
+#include "devtools/PlayerResourcesCheat.h"
 #include "devtools/SceneTools.h"
 #include "engine/assets/TypeRegistry.h"
 
@@ -14,6 +15,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<AppVersionPresenter, engine::Component>("AppVersionPresenter");
     types.Register<OrdersTestEnvironment, engine::Component>("OrdersTestEnvironment");
     types.Register<OrdersTestEnvironmentInstaller, engine::Component>("OrdersTestEnvironmentInstaller");
+    types.Register<PlayerResourcesCheat, engine::Component>("PlayerResourcesCheat");
 }
 
 }  // namespace devtools

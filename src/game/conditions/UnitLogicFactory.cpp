@@ -1,5 +1,8 @@
 #include "game/conditions/UnitLogicFactory.h"
 
+#include "game/orders/OrderConditions.h"
+#include "game/parameters/Parameters.h"
+
 namespace game::conditions {
 
 UnitLogicFactory::UnitLogicFactory(wallet::PlayerResourcesModel& playerResourcesModel,
@@ -8,7 +11,9 @@ UnitLogicFactory::UnitLogicFactory(wallet::PlayerResourcesModel& playerResources
                                    core::storage::IDataStorageService& dataStorageService,
                                    prestige::PrestigeModel& prestigeModel, managers::ManagersContainer& managers,
                                    vineyard::FieldsWorkersModel& fieldsWorkersModel,
-                                   transport::TransportSystemModelsContainer& transportSystemModelsContainer)
+                                   transport::TransportSystemModelsContainer& transportSystemModelsContainer,
+                                   parameters::GlobalParameters& globalParameters,
+                                   orders::availability::OrderAvailableService& orderAvailableService)
     : _playerResourcesModel(playerResourcesModel),
       _resourceConfigsContainer(resourceConfigsContainer),
       _containerWarehouseServices(containerWarehouseServices),
@@ -16,7 +21,9 @@ UnitLogicFactory::UnitLogicFactory(wallet::PlayerResourcesModel& playerResources
       _prestigeModel(prestigeModel),
       _managers(managers),
       _fieldsWorkersModel(fieldsWorkersModel),
-      _transportSystemModelsContainer(transportSystemModelsContainer) {}
+      _transportSystemModelsContainer(transportSystemModelsContainer),
+      _globalParameters(globalParameters),
+      _orderAvailableService(orderAvailableService) {}
 
 std::shared_ptr<CheckingForResource> UnitLogicFactory::CreateCheckerResource(const std::string& resourceId,
                                                                              double value) {
@@ -59,6 +66,15 @@ std::shared_ptr<tutorial::BuildingTrigger> UnitLogicFactory::CreateBuildingTrigg
 std::shared_ptr<CheckingProductionRevenueLevel> UnitLogicFactory::CreateProductionRevenueLevel(
     int level, const production::ProductionConfig& productionConfig) {
     return std::make_shared<CheckingProductionRevenueLevel>(level, _dataStorageService, productionConfig);
+}
+
+std::shared_ptr<orders::CheckingEnabledAutoOrder> UnitLogicFactory::CreateCheckerAutoOrder() {
+    return std::make_shared<orders::CheckingEnabledAutoOrder>(
+        _globalParameters.GetParameter<parameters::AutoOrdersEnabled>());
+}
+
+std::shared_ptr<orders::CheckingAvailableOrder> UnitLogicFactory::CreateOrdersAvailable() {
+    return std::make_shared<orders::CheckingAvailableOrder>(_orderAvailableService);
 }
 
 std::shared_ptr<prestige::PrestigeTrigger> UnitLogicFactory::CreatePrestigeTrigger(int level) {

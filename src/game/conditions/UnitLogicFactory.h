@@ -11,6 +11,8 @@
 #include "game/conditions/WarehouseConditions.h"
 #include "game/conditions/WorkerAndTransportConditions.h"
 #include "game/managers/ManagersContainer.h"
+#include "game/orders/availability/OrderAvailableService.h"
+#include "game/parameters/GlobalParameters.h"
 #include "game/prestige/PrestigeModel.h"
 #include "game/prestige/PrestigeTrigger.h"
 #include "game/production/ProductionConfig.h"
@@ -22,6 +24,11 @@
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/wallet/ResourceConfigsContainer.h"
 #include "game/warehouses/WarehouseRegistries.h"
+
+namespace game::orders {
+class CheckingAvailableOrder;
+class CheckingEnabledAutoOrder;
+}  // namespace game::orders
 
 namespace game::conditions {
 
@@ -37,7 +44,9 @@ public:
                                    core::storage::IDataStorageService& dataStorageService,
                                    prestige::PrestigeModel& prestigeModel, managers::ManagersContainer& managers,
                                    vineyard::FieldsWorkersModel& fieldsWorkersModel,
-                                   transport::TransportSystemModelsContainer& transportSystemModelsContainer));
+                                   transport::TransportSystemModelsContainer& transportSystemModelsContainer,
+                                   parameters::GlobalParameters& globalParameters,
+                                   orders::availability::OrderAvailableService& orderAvailableService));
 
     /// The wallet holds at least `value` of the resource.
     std::shared_ptr<CheckingForResource> CreateCheckerResource(const std::string& resourceId, double value);
@@ -55,6 +64,10 @@ public:
     std::shared_ptr<CheckingResourceInWarehouse> CheckingEmptySpaceInWarehouse(const std::string& resourceId,
                                                                                double value,
                                                                                const std::string& keyWarehouse);
+    /// A sales manager keeps automatic orders on.
+    std::shared_ptr<orders::CheckingEnabledAutoOrder> CreateCheckerAutoOrder();
+    /// Orders exist yet.
+    std::shared_ptr<orders::CheckingAvailableOrder> CreateOrdersAvailable();
     /// `currentLevel` < `maxLevel`, until the owner sets another level.
     std::shared_ptr<CheckingMaxUpgradeLevel> CreateChekerMaxLevel(int currentLevel, int maxLevel);
     /// The building stored under `key` stands at `level` or above.
@@ -85,6 +98,8 @@ private:
     managers::ManagersContainer& _managers;
     vineyard::FieldsWorkersModel& _fieldsWorkersModel;
     transport::TransportSystemModelsContainer& _transportSystemModelsContainer;
+    parameters::GlobalParameters& _globalParameters;
+    orders::availability::OrderAvailableService& _orderAvailableService;
 };
 
 }  // namespace game::conditions

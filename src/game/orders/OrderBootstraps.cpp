@@ -1,6 +1,7 @@
 #include "game/orders/OrderBootstraps.h"
 
 #include "core/conditions/DirectLogic.h"
+#include "game/conditions/UnitLogicFactory.h"
 #include "game/orders/Order.h"
 #include "game/orders/OrderConditions.h"
 #include "game/orders/ResourcePricing.h"
@@ -82,7 +83,7 @@ void ManualOrderBootstrap::Retry() {
 }
 
 AutoOrderBootstrap::AutoOrderBootstrap(OrderContainer& container, OrderGenerator& generator,
-                                       core::startup::ICreator& creator, availability::OrderAvailableService& available,
+                                       core::startup::ICreator& creator, conditions::UnitLogicFactory& unitLogicFactory,
                                        parameters::GlobalParameters& parameters, OrderQueue& queue,
                                        prestige::PrestigeWipeService& wipe)
     : OrderBootstrapBase(container.AutoOrderSlot(), queue, wipe),
@@ -93,8 +94,8 @@ AutoOrderBootstrap::AutoOrderBootstrap(OrderContainer& container, OrderGenerator
     auto starter = std::make_shared<core::conditions::DirectLogic>(false);
     _logic.Add(starter);
     _logic.Add(std::make_shared<CheckerOrderSlotCooldown>(_slot));
-    _logic.Add(std::make_shared<CheckingEnabledAutoOrder>(_autoOrdersEnabled));
-    _logic.Add(std::make_shared<CheckingAvailableOrder>(available));
+    _logic.Add(unitLogicFactory.CreateCheckerAutoOrder());
+    _logic.Add(unitLogicFactory.CreateOrdersAvailable());
     starter->SetValue(true);
 }
 

@@ -11,6 +11,9 @@
 #include "game/prestige/PrestigeWipeService.h"
 #include "game/winery/WineryModel.h"
 
+namespace game::conditions {
+class UnitLogicFactory;
+}
 namespace game::prestige {
 class PrestigeWipeService;
 }
@@ -75,7 +78,7 @@ public:
     static constexpr int BaseCooldown = 30;
 
     ENGINE_INJECT(AutoOrderBootstrap(OrderContainer& container, OrderGenerator& generator,
-                                     core::startup::ICreator& creator, availability::OrderAvailableService& available,
+                                     core::startup::ICreator& creator, conditions::UnitLogicFactory& unitLogicFactory,
                                      parameters::GlobalParameters& parameters, OrderQueue& queue,
                                      prestige::PrestigeWipeService& wipe));
     ~AutoOrderBootstrap() override;

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "game/conditions/GameState.h"
+#include "game/orders/OrderConditions.h"
+#include "game/parameters/Parameters.h"
+#include "game/production/ProductionModel.h"
 
 namespace {
 
@@ -192,3 +195,32 @@ TEST_F(Conditions, DisposingAConditionEndsItsSubscriptions) {
 }
 
 }  // namespace
+
+TEST_F(Conditions, OrderConditionsFollowTheSalesSwitchAndTheOrdersFeature) {
+    auto& autoOrders = state.parameters.GetParameter<game::parameters::AutoOrdersEnabled>();
+    auto enabled = Heard(factory.CreateCheckerAutoOrder());
+    EXPECT_FALSE(enabled->IsAvailable());
+    autoOrders.SetValue(true);
+    EXPECT_TRUE(enabled->IsAvailable());
+
+    // Orders exist once the orders stage has begun and an aged-barrel production stands, in either order.
+    auto available = factory.CreateOrdersAvailable();
+    EXPECT_FALSE(available->IsAvailable());
+    game::production::ProductionConfig cellarConfig;
+    cellarConfig.SetKey("cellar_production_1");
+    auto cellar = std::make_shared<game::production::ProductionModel>(nullptr, nullptr, cellarConfig, records().store,
+                                                                      nullptr, state.prestige, state.parameters);
+    cellar->OutputResource = &state.resources.Resource("resources/barrel_aged");
+    StoreLevels("cellar_production_1", 1, 1);
+    state.productions.AddItem("cellar_production_1", cellar);
+    EXPECT_FALSE(available->IsAvailable());
+    state.parameters.GetParameter<game::parameters::FtueOrdersStageStarted>().SetValue(true);
+    EXPECT_TRUE(available->IsAvailable());
+
+    enabled->Dispose();
+    available->Dispose();
+    heard.clear();
+    autoOrders.SetValue(false);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(enabled->IsAvailable());
+}

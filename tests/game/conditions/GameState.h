@@ -10,6 +10,8 @@
 #include "game/RegisterTypes.h"
 #include "game/conditions/UnitLogicFactory.h"
 #include "game/managers/ManagerModel.h"
+#include "game/orders/availability/OrderAvailableService.h"
+#include "game/production/ProductionModelsContainer.h"
 #include "game/vineyard/FieldsInstaller.h"
 #include "support/StoreWithCreator.h"
 
@@ -95,8 +97,10 @@ struct GameState {
             *assets.Load<game::vineyard::FieldWorkersProgression>(game::vineyard::FieldsInstaller::GatherersPath)),
         records.store, parameters};
     game::transport::TransportSystemModelsContainer transportSystems;
-    game::conditions::UnitLogicFactory factory{wallet,   resources, services, records.store,
-                                               prestige, managers,  workers,  transportSystems};
+    game::production::ProductionModelsContainer productions;
+    game::orders::availability::OrderAvailableService orderAvailable{productions, parameters};
+    game::conditions::UnitLogicFactory factory{wallet,   resources, services,         records.store, prestige,
+                                               managers, workers,   transportSystems, parameters,    orderAvailable};
 };
 
 }  // namespace game_test

@@ -52,7 +52,8 @@ struct OrderFlow : OrderWorld {
         c.Bind<game::transport::ContainerOfContainerTransportAgentInContext>().FromInstance(agents);
         c.Bind<game::transport::TransportSystemModelsContainer>().FromInstance(state.transportSystems);
         c.Bind<game::prestige::PrestigeWipeService>().NonLazy();
-        c.Bind<availability::OrderAvailableService>().NonLazy();
+        c.Bind<availability::OrderAvailableService>().FromInstance(state.orderAvailable);
+        c.Bind<game::conditions::UnitLogicFactory>().FromInstance(state.factory);
         c.Bind<OrderContainer>().NonLazy();
         c.Bind<OrderQueue>().NonLazy();
         c.Bind<OrderTransitionService>().NonLazy();
@@ -90,7 +91,7 @@ struct OrderFlow : OrderWorld {
     std::unique_ptr<game::warehouses::final::FinalWarehouseModel> finalModel;
     game::production::ProductionConfig cellarConfig;
     std::shared_ptr<game::production::ProductionModel> cellar;
-    game::production::ProductionModelsContainer productions;
+    game::production::ProductionModelsContainer& productions = state.productions;
     game::transport::ContainerOfTransferOrderContainer transferOrders;
     game::transport::ContainerOfContainerTransportAgentInContext agents;
     engine::Random random{7};
