@@ -15,6 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneTemplate.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/managers/ManagersContainer.h"
 #include "game/wallet/PlayerResourcesModel.h"
@@ -153,6 +154,36 @@ TEST(ManagerUpgradeWindow, TheUnlockPaysItsCardsAndAShortUpgradeOffersEveryShort
     EXPECT_EQ(launch.Windows().StackOf(0).size(), 2U) << "the exchange opened over the upgrade window";
 }
 
+// The main interface stays hidden while any window is shown: closing the exchange that an upgrade opened brings
+// back the upgrade window, not the main interface over it; closing that one too brings the interface back.
+TEST(ManagerUpgradeWindow, TheMainInterfaceStaysHiddenUnderTheWindowBeneathAClosedOne) {
+    ManagersLaunch launch;
+    launch.Wallet().Add("resources/press01_manager_cards", 2, "test", "test");
+    ManagerUpgradeLayout& window = launch.OpenUpgrade("Luigi");
+    ManagerUpgradeButtonContainer* buttons = window.Buttons();
+    ASSERT_TRUE(buttons && buttons->UnlockButton());
+    buttons->UnlockButton()->TryInvoke();
+    launch.Wallet().Add("resources/press01_manager_cards", 4, "test", "test");
+    buttons->Upgrade();
+    launch.Run(60);
+    ASSERT_EQ(launch.Windows().StackOf(0).size(), 2U);
+    engine::SceneObject* main = launch.interface->Find("Main Canvas");
+    ASSERT_NE(main, nullptr);
+    auto* group = main->GetComponent<engine::ui::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0);
+
+    launch.Windows().StackOf(0).back()->GetCommonWindow().Close();
+    launch.Run(60);
+    ASSERT_EQ(launch.Windows().StackOf(0).size(), 1U);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0) << "the upgrade window is shown again";
+
+    launch.Windows().StackOf(0).back()->GetCommonWindow().Close();
+    launch.Run(60);
+    EXPECT_TRUE(launch.Windows().StackOf(0).empty());
+    EXPECT_FLOAT_EQ(group->Alpha(), 1);
+}
+
 // A bonus row shows the present value as it is and the next one rounded to a whole number, halves to even.
 TEST(ManagerUpgradeWindow, TheNextBonusValueIsRoundedHalfToEven) {
     ManagersLaunch launch;
@@ -179,9 +210,9 @@ TEST(ManagerUpgradeWindow, TheNextBonusValueIsRoundedHalfToEven) {
         }
         return shown;
     };
-    EXPECT_EQ(texts(), (std::vector<std::string>{"Income:", "1.5", ">", "2"}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Income:", "1.5", "→", "2"}));
     model.SetLevel(2);
-    EXPECT_EQ(texts(), (std::vector<std::string>{"Income:", "2.5", ">", "4"}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Income:", "2.5", "→", "4"}));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ struct FakeWorld {
     std::optional<std::map<std::string, double>> wallet;
     std::vector<std::string> events;
     std::map<std::string, std::int32_t> focus;
+    std::map<std::string, glm::vec2> focusPoints;  // world objects on screen by their focus keys
     std::map<std::string, int> transportLevels;
     std::vector<Move> moves;
     std::vector<glm::vec2> worldTaps;
@@ -101,6 +102,10 @@ public:
     void Burst(const std::string&) override { throw Failure("no bursts here"); }
     void Stock(const std::string&, const std::string&, double) override { throw Failure("no warehouses here"); }
     std::vector<std::string> DesignEvents() override { return _world.events; }
+    std::optional<glm::vec2> FocusPoint(const std::string& key) override {
+        const auto found = _world.focusPoints.find(key);
+        return found == _world.focusPoints.end() ? std::nullopt : std::optional<glm::vec2>(found->second);
+    }
     std::optional<std::int32_t> Focus(const std::string& key) override {
         return _world.focus.contains(key) ? std::optional(_world.focus[key]) : std::nullopt;
     }

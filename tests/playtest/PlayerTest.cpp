@@ -45,6 +45,33 @@ TEST(PlayerTest, ReadsPricesAsLabelsShowThem) {
     }
 }
 
+TEST(PlayerTest, AChestsFreeSkipHurriesItsCardsButAPaidOrAnOrdersSkipIsRefused) {
+    const auto button = [](std::string path, std::string words) {
+        Button b;
+        b.path = std::move(path);
+        b.words = std::move(words);
+        b.price = Player::ReadPrice(b.words);
+        return b;
+    };
+    EXPECT_EQ(Player::Judge(button("Lootbox Canvas/LootboxWindow/Skip", "skip"), 100), Urge::Reward);
+    EXPECT_EQ(Player::Judge(button("Lootbox Canvas/LootboxWindow/Skip", "skip 31"), 100), Urge::None);
+    EXPECT_EQ(Player::Judge(button("Orders Canvas/TaskWindow/Wait/Skip", "skip"), 100), Urge::None);
+}
+
+TEST(PlayerTest, TheWakeUpButtonIsFollowedByATapOnTheSleeperTheCameraBroughtToTheMiddle) {
+    FakeWorld world;
+    world.elements = {MakeElement(1, "Hud/Sleep/Button", {0, 150, 30, 30}, true, "Wake up")};
+    world.focusPoints = {{"ftue_sleeping_truck", {20, 30}}, {"ftue_clickable_order_agent", {55, 95}}};
+    FakeSession session(world);
+    Player player(session);
+    EXPECT_EQ(Target(session, player.Next(0)), 1);
+    const std::optional<Move> soon = player.Next(0.5);
+    EXPECT_FALSE(soon && soon->point == glm::vec2(55, 95)) << "the camera is still on its way";
+    const std::optional<Move> wake = player.Next(1.5);
+    ASSERT_TRUE(wake);
+    EXPECT_EQ(wake->point, glm::vec2(55, 95)) << "the agent nearest to the middle";
+}
+
 TEST(PlayerTest, BuysWhatIsNewBeforeWhatIsBetterThenTurnsTheTabThenCloses) {
     FakeWorld world = Shop(2000);
     FakeSession session(world);
@@ -123,12 +150,17 @@ TEST(PlayerTest, TapsTheWorldsPlacesInTurnWithTheWindowsButNotThroughAWindow) {
     FakeSession session(world);
     Player player(session);
     std::vector<glm::vec2> points;
-    for (double t = 0; t < 4; t += 1) {
+    for (double t = 0; t < 3; t += 1) {
         if (const std::optional<Move> move = player.Next(t)) {
             points.push_back(move->point);
         }
     }
     EXPECT_EQ(points, (std::vector<glm::vec2>{{25, 190}, {20, 40}, {80, 40}}));
+    // Every place seen: the finger slides over the world from its middle, bringing other places into sight.
+    const std::optional<Move> look = player.Next(3);
+    ASSERT_TRUE(look && look->to);
+    EXPECT_EQ(look->point, glm::vec2(50, 100));
+    EXPECT_NE(*look->to, look->point);
 
     world.elements.push_back(MakeElement(2, "Panel", {0, 0, 100, 200}, true));
     EXPECT_FALSE(player.Next(30)) << "a window without words covers the places and the button";

@@ -13,6 +13,7 @@
 #include "engine/container/Container.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Cameras.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
@@ -49,7 +50,8 @@ protected:
                    Unused<engine::Audio>(),
                    Unused<engine::UiSystem>(),
                    platform,
-                   application} {
+                   application,
+                   cameras} {
         scenes.SetProjectContainer(&container);
     }
 
@@ -92,6 +94,7 @@ protected:
     engine::Assets assets;
     engine::PlatformSeams platform;
     engine::ApplicationEvents application;
+    engine::render::Cameras cameras;
     std::optional<engine::Physics> _physics;
     std::optional<engine::Navigation> _navigation;
     std::optional<engine::Animation> _animation;

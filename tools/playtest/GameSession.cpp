@@ -285,6 +285,7 @@ public:
         view.Draw();
         _renderer->Screenshot(file);
     }
+    app::Game* RunningGame() override { return _game.get(); }
 
     int ErrorCount() const override {
         return _pastErrors + (_game ? _game->GetEngine().Services().diagnostics.ErrorCount() : 0);

@@ -20,6 +20,27 @@ constexpr double GoalReach = 10.0;
 constexpr double GoalMemory = 180.0;
 // Saving stops when the wallet has not grown for this long: money that does not come is not worth waiting for.
 constexpr double StallSeconds = 60.0;
+// Seconds the camera takes to bring a sleeper to the middle of the screen after the wake-up button.
+constexpr double WakeSeconds = 1.0;
+// Looking around the estate: the finger slides this fraction of the screen's height, in this round of directions
+// (up three, down six, up three, then sideways), so that buildings off the first view come into sight in turn.
+constexpr float LookStride = 0.3F;
+constexpr std::array<glm::vec2, 16> LookRound{{{0, -1},
+                                               {0, -1},
+                                               {0, -1},
+                                               {0, 1},
+                                               {0, 1},
+                                               {0, 1},
+                                               {0, 1},
+                                               {0, 1},
+                                               {0, 1},
+                                               {0, -1},
+                                               {0, -1},
+                                               {0, -1},
+                                               {-1, 0},
+                                               {1, 0},
+                                               {1, 0},
+                                               {-1, 0}}};
 // The most a button's words run to; more is a panel of several things.
 constexpr std::size_t LongestLabel = 60;
 
@@ -134,6 +155,11 @@ Urge Player::Judge(const Button& button, std::optional<double> soft) {
     const std::string own = name.substr(name.rfind('/') == std::string::npos ? 0 : name.rfind('/') + 1);
     const bool tab = own.find("tab") != std::string::npos;
     const std::string& words = button.words;
+    // A chest's Skip only hurries its cards along: it costs nothing, and the chest's Accept comes after it.
+    const bool chest = SaysAny(name, {"lootbox", "chest"}) || name.find("lootbox") != std::string::npos;
+    if (chest && Says(words, "skip") && !button.price) {
+        return Urge::Reward;
+    }
     if (SaysAny(words, {"reject", "pay", "skip", "rate", "store", "exit", "quit"}) ||
         SaysAny(name, {"store", "rate", "reject"})) {
         return Urge::None;
@@ -252,7 +278,25 @@ std::optional<Move> Player::Next(double now) {
         _lastScreen = screen;
     }
     if (std::optional<Move> finger = FollowFinger(buttons, now)) {
+        _lastWords.clear();
         return finger;
+    }
+    // The wake-up button brings the sleeping agent to the middle of the screen, where a tap on it wakes it: the
+    // sleeper is the agent nearest to the middle (the trucks and the order loader are found by their focus keys).
+    if (_wokenAt && now - *_wokenAt >= WakeSeconds) {
+        _wokenAt.reset();
+        const glm::vec2 middle = glm::vec2(_session.ScreenSize()) / 2.0F;
+        std::optional<glm::vec2> sleeper;
+        for (const char* key : {"ftue_sleeping_truck", "ftue_clickable_order_agent"}) {
+            const std::optional<glm::vec2> at = _session.FocusPoint(key);
+            if (at && Within(*at, _session.ScreenSize()) && !_session.HitTest(*at) &&
+                (!sleeper || glm::distance(*at, middle) < glm::distance(*sleeper, middle))) {
+                sleeper = at;
+            }
+        }
+        if (sleeper) {
+            return Move{std::nullopt, *sleeper, 0};
+        }
     }
     // While a lesson runs, its dialogs are read, rewards taken and windows it is done with closed, but nothing else is
     // bought or opened: the lesson's next finger may need the money or the screen.
@@ -276,6 +320,7 @@ std::optional<Move> Player::Next(double now) {
         glm::vec2 point{0.0F};
         std::string key;
         std::string path;
+        std::string words;
     };
     std::optional<Candidate> best;
     auto consider = [&](Candidate candidate) {
@@ -341,21 +386,39 @@ std::optional<Move> Player::Next(double now) {
         }
         const auto bought = _bought.find(button.path);
         consider(Candidate{Judge(button, soft), button.price.value_or(0), bought == _bought.end() ? 0 : bought->second,
-                           0, button.centre, button.path + "#" + button.words, button.path});
+                           0, button.centre, button.path + "#" + button.words, button.path, button.words});
     }
     // The world's places, when nothing of the interface stands over them: a building opens its panel, a field its
     // window.
     const std::vector<glm::vec2> places = _session.WorldTaps();
     for (std::size_t i = 0; i < places.size(); ++i) {
         if (Within(places[i], _session.ScreenSize()) && !_session.HitTest(places[i])) {
-            consider(Candidate{Urge::Browse, 0, 0, 0, places[i], "world:" + std::to_string(i), {}});
+            consider(Candidate{Urge::Browse, 0, 0, 0, places[i], "world:" + std::to_string(i), {}, {}});
         }
+    }
+    // Looking around takes its turn among the windows while no interface covers the world.
+    const glm::vec2 middle = glm::vec2(_session.ScreenSize()) / 2.0F;
+    if (!lesson && !_session.HitTest(middle)) {
+        consider(Candidate{Urge::Browse, 0, 0, 0, middle, "look", {}, {}});
     }
     if (!best) {
         return std::nullopt;
     }
+    if (best->key == "look") {
+        Memory& memory = _pressed[best->key];
+        memory.at = now;
+        _lastKey = best->key;
+        _lastUrge = best->urge;
+        _lastWords.clear();
+        const glm::vec2 step = LookRound[_looks++ % LookRound.size()] * LookStride * middle.y * 2.0F;
+        return Move{std::nullopt, middle, 0, middle + step};
+    }
     _lastKey = best->key;
     _lastUrge = best->urge;
+    _lastWords = best->words;
+    if (Says(best->words, "wake")) {
+        _wokenAt = now;
+    }
     if (best->urge == Urge::Buy) {
         std::erase_if(_goals, [&](const auto& goal) { return goal.first.rfind(best->path + "#", 0) == 0; });
         ++_bought[best->path];

@@ -46,6 +46,8 @@ public:
     static std::optional<double> ReadPrice(const std::string& words);
     /// Whether pressing it makes something better rather than adding something new.
     static bool Improves(const Button& button);
+    /// The words of the button the last touch was for ("" for the tutorial's finger).
+    const std::string& LastWords() const { return _lastWords; }
 
 private:
     /// A press to remember: when, and how often in a row on the same screen.
@@ -62,6 +64,9 @@ private:
     std::map<std::string, Memory> _pressed;  // by the button's path and words
     std::string _lastScreen;
     std::string _lastKey;
+    std::string _lastWords;
+    std::size_t _looks = 0;          // drags made to look around the estate
+    std::optional<double> _wokenAt;  // when the wake-up button was pressed: the camera then shows the sleeper
     Urge _lastUrge = Urge::None;
     bool _lookedAround = false;
     std::map<std::string, std::pair<double, double>> _goals;  // new things out of reach: their price, last seen

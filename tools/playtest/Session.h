@@ -11,6 +11,10 @@
 
 #include "engine/platform/IAdvertsDriver.h"
 
+namespace app {
+class Game;
+}
+
 namespace playtest {
 
 /// A rectangle in screen pixels from the top left, y down.
@@ -45,8 +49,9 @@ struct Finger {
 /// A sensible player's next touch: on an element, or at a point when there is none.
 struct Move {
     std::optional<std::int32_t> element;
-    glm::vec2 point{0.0F};  // pixels, used without an element
-    double hold = 0;        // seconds the finger stays down
+    glm::vec2 point{0.0F};        // pixels, used without an element
+    double hold = 0;              // seconds the finger stays down
+    std::optional<glm::vec2> to;  // pixels: the finger slides there from `point` (a drag that moves the camera)
 };
 
 /// What `hire` and `train` do to a kind of field worker.
@@ -126,6 +131,8 @@ public:
 
     virtual void SetAdvertMode(engine::AdvertMode mode) = 0;
     virtual void Screenshot(const std::string& file) = 0;
+    /// The game of the present launch, for the benchmarks that draw and time it; null in a stand-in or once closed.
+    virtual app::Game* RunningGame() { return nullptr; }
 
     /// Errors the engine caught, over every launch so far, and their lines not yet taken.
     virtual int ErrorCount() const = 0;

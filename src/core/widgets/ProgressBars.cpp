@@ -1,5 +1,6 @@
 #include "core/widgets/ProgressBars.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -9,9 +10,10 @@ namespace core::widgets {
 
 namespace {
 
+// More than enough fills the track, and no more: the fill never runs past the track's end.
 void SetMask(const engine::Ref<engine::ui::RectTransform>& mask, float value) {
     if (mask) {
-        mask->SetAnchorMax({value, 1.0F});
+        mask->SetAnchorMax({std::clamp(value, 0.0F, 1.0F), 1.0F});
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/physics/Physics.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/scene/SceneObject.h"
@@ -24,27 +26,17 @@ bool Overlap(const WorldShape& a, const WorldShape& b) {
         a, b);
 }
 
-void Notify(Diagnostics& diagnostics, Collider& self, physics::TriggerPhase phase, Collider& other) {
-    std::vector<Component*> listeners;
-    for (const auto& component : self.Object().Components()) {
-        listeners.push_back(component.get());
+bool Same(const WorldShape& a, const WorldShape& b) {
+    if (a.index() != b.index()) {
+        return false;
     }
-    for (Component* listener : listeners) {
-        if (!listener->GetLife()->alive) {
-            continue;  // already destroyed earlier in this frame's collection
-        }
-        switch (phase) {
-            case physics::TriggerPhase::Enter:
-                diagnostics.Guard("OnTriggerEnter", [&] { listener->OnTriggerEnter(other); });
-                break;
-            case physics::TriggerPhase::Stay:
-                diagnostics.Guard("OnTriggerStay", [&] { listener->OnTriggerStay(other); });
-                break;
-            case physics::TriggerPhase::Exit:
-                diagnostics.Guard("OnTriggerExit", [&] { listener->OnTriggerExit(other); });
-                break;
-        }
+    if (const auto* box = std::get_if<physics::OrientedBox>(&a)) {
+        const auto& other = std::get<physics::OrientedBox>(b);
+        return box->center == other.center && box->axes == other.axes && box->half == other.half;
     }
+    const auto& sphere = std::get<physics::Sphere>(a);
+    const auto& other = std::get<physics::Sphere>(b);
+    return sphere.center == other.center && sphere.radius == other.radius;
 }
 
 }  // namespace
@@ -55,7 +47,7 @@ Physics::~Physics() = default;
 
 physics::BodyId Physics::Add(Collider& collider) {
     const physics::BodyId body = _nextId++;
-    _bodies.emplace(body, &collider);
+    _bodies.emplace_back(body, &collider);
     return body;
 }
 
@@ -65,12 +57,12 @@ void Physics::Remove(physics::BodyId body, bool notify) {
     if (notify) {
         Dispatch(events);  // the leaving collider is still found while its exits are told
     }
-    _bodies.erase(body);
+    std::erase_if(_bodies, [body](const auto& entry) { return entry.first == body; });
 }
 
 Collider* Physics::Find(physics::BodyId body) const {
-    auto found = _bodies.find(body);
-    return found == _bodies.end() ? nullptr : found->second;
+    auto found = std::ranges::lower_bound(_bodies, body, {}, &std::pair<physics::BodyId, Collider*>::first);
+    return found == _bodies.end() || found->first != body ? nullptr : found->second;
 }
 
 void Physics::Step() {
@@ -80,22 +72,55 @@ void Physics::Step() {
         bool trigger;
         WorldShape shape;
         Bounds bounds;
+        bool still;  // as the last step saw it
     };
     std::vector<Live> live;
+    std::vector<Seen> seen;
+    auto before = _seen.begin();
     for (const auto& [body, collider] : _bodies) {
         if (InWorld(*collider)) {
             WorldShape shape = collider->Shape();
             const Bounds bounds = std::visit([](const auto& s) { return s.WorldBounds(); }, shape);
-            live.push_back({body, &collider->Object(), collider->IsTrigger(), shape, bounds});
+            const bool trigger = collider->IsTrigger();
+            while (before != _seen.end() && before->body < body) {
+                ++before;
+            }
+            const bool still = before != _seen.end() && before->body == body && before->trigger == trigger &&
+                               Same(before->shape, shape);
+            live.push_back({body, &collider->Object(), trigger, shape, bounds, still});
+            seen.push_back({body, trigger, shape});
         }
     }
-    std::vector<std::pair<physics::BodyId, physics::BodyId>> overlapping;
+    _seen = std::move(seen);
+    // Sweep along x: only pairs whose spans across x meet are tried. The spans are widened by a hair more than the
+    // rounding of `Intersects`, so that no pair it would accept is skipped; it still decides, as does the shape test.
+    struct Span {
+        double left;
+        double right;
+        std::size_t index;
+    };
+    std::vector<Span> spans;
+    spans.reserve(live.size());
+    double widest = 0;
     for (std::size_t i = 0; i < live.size(); ++i) {
-        for (std::size_t j = i + 1; j < live.size(); ++j) {
-            const Live& a = live[i];
-            const Live& b = live[j];
+        const Bounds& bounds = live[i].bounds;
+        const double centre = bounds.center.x;
+        const double extent = std::abs(static_cast<double>(bounds.extents.x));
+        if (!std::isnan(centre) && !std::isnan(extent)) {  // a span of no number meets nothing
+            spans.push_back({centre - extent, centre + extent, i});
+            widest = std::max(widest, std::abs(centre) + extent);
+        }
+    }
+    const double slack = 1e-5 * widest + 1e-9;
+    std::ranges::sort(spans, [](const Span& a, const Span& b) { return a.left < b.left; });
+    std::vector<std::pair<physics::BodyId, physics::BodyId>> overlapping;
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        for (std::size_t j = i + 1; j < spans.size() && spans[j].left <= spans[i].right + slack; ++j) {
+            // The one that joined first goes first, as the shape tests were always asked.
+            const Live& a = live[std::min(spans[i].index, spans[j].index)];
+            const Live& b = live[std::max(spans[i].index, spans[j].index)];
             if ((a.trigger || b.trigger) && a.object != b.object && a.bounds.Intersects(b.bounds) &&
-                Overlap(a.shape, b.shape)) {
+                (a.still && b.still ? _tracker.Inside(a.body, b.body) : Overlap(a.shape, b.shape))) {
                 overlapping.emplace_back(a.body, b.body);
             }
         }
@@ -113,11 +138,42 @@ void Physics::Dispatch(const std::vector<physics::TriggerEvent>& events) {
         if (!a || !b) {
             continue;
         }
-        Notify(_diagnostics, *a, event.phase, *b);
+        Notify(*a, event.phase, *b);
         if ((b = Find(event.b)) && (a = Find(event.a))) {
-            Notify(_diagnostics, *b, event.phase, *a);
+            Notify(*b, event.phase, *a);
         }
     }
+}
+
+void Physics::Notify(Collider& self, physics::TriggerPhase phase, Collider& other) {
+    if (_listeners.size() <= _notifying) {
+        _listeners.emplace_back();
+    }
+    // The list is taken out while the callbacks run, so that one raised inside them uses a list of its own.
+    std::vector<Component*> listeners = std::move(_listeners[_notifying]);
+    ++_notifying;
+    listeners.clear();
+    for (const auto& component : self.Object().Components()) {
+        listeners.push_back(component.get());
+    }
+    for (Component* listener : listeners) {
+        if (!listener->GetLife()->alive) {
+            continue;  // already destroyed earlier in this frame's collection
+        }
+        switch (phase) {
+            case physics::TriggerPhase::Enter:
+                _diagnostics.Guard("OnTriggerEnter", [&] { listener->OnTriggerEnter(other); });
+                break;
+            case physics::TriggerPhase::Stay:
+                _diagnostics.Guard("OnTriggerStay", [&] { listener->OnTriggerStay(other); });
+                break;
+            case physics::TriggerPhase::Exit:
+                _diagnostics.Guard("OnTriggerExit", [&] { listener->OnTriggerExit(other); });
+                break;
+        }
+    }
+    --_notifying;
+    _listeners[_notifying] = std::move(listeners);
 }
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask) const {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -57,10 +57,24 @@ private:
     physics::BodyId Add(Collider& collider);
     void Remove(physics::BodyId body, bool notify);
     void Dispatch(const std::vector<physics::TriggerEvent>& events);
+    void Notify(Collider& self, physics::TriggerPhase phase, Collider& other);
     Collider* Find(physics::BodyId body) const;
 
+    /// A collider as the last step saw it, in order of ids: a pair of which neither has moved or changed overlaps
+    /// as it did then, so the shapes of the many colliders that stand still are not tried against each other again.
+    struct Seen {
+        physics::BodyId body;
+        bool trigger;
+        WorldShape shape;
+    };
+
     Diagnostics& _diagnostics;
-    std::map<physics::BodyId, Collider*> _bodies;  // ids rise with joining, so this is joining order
+    std::vector<Seen> _seen;
+    // Ids rise with joining, so this is joining order and sorted; flat, as it is looked up for every event.
+    std::vector<std::pair<physics::BodyId, Collider*>> _bodies;
+    // The components told of one trigger event, a list for each depth of events raised inside a callback.
+    std::vector<std::vector<Component*>> _listeners;
+    std::size_t _notifying = 0;
     physics::TriggerTracker _tracker;
     physics::BodyId _nextId = 1;
 };

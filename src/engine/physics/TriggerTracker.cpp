@@ -1,34 +1,50 @@
 #include "engine/physics/TriggerTracker.h"
 
+#include <algorithm>
+
 namespace engine::physics {
 
 void TriggerTracker::Step(std::vector<std::pair<BodyId, BodyId>> overlapping, std::vector<TriggerEvent>& events) {
-    std::set<std::pair<BodyId, BodyId>> now;
+    std::vector<std::pair<BodyId, BodyId>> now;
+    now.reserve(overlapping.size());
     for (auto [a, b] : overlapping) {
         if (a != b) {
-            now.insert(Ordered(a, b));
+            now.push_back(Ordered(a, b));
         }
     }
-    for (const auto& [a, b] : _pairs) {
-        if (!now.contains({a, b})) {
-            events.push_back({TriggerPhase::Exit, a, b});
+    std::ranges::sort(now);
+    now.erase(std::unique(now.begin(), now.end()), now.end());
+    // Both lists are sorted: one walk finds the exits, another tells enters from stays.
+    auto kept = now.begin();
+    for (const auto& pair : _pairs) {
+        while (kept != now.end() && *kept < pair) {
+            ++kept;
+        }
+        if (kept == now.end() || *kept != pair) {
+            events.push_back({TriggerPhase::Exit, pair.first, pair.second});
         }
     }
-    for (const auto& [a, b] : now) {
-        events.push_back({_pairs.contains({a, b}) ? TriggerPhase::Stay : TriggerPhase::Enter, a, b});
+    auto before = _pairs.begin();
+    for (const auto& pair : now) {
+        while (before != _pairs.end() && *before < pair) {
+            ++before;
+        }
+        const bool stays = before != _pairs.end() && *before == pair;
+        events.push_back({stays ? TriggerPhase::Stay : TriggerPhase::Enter, pair.first, pair.second});
     }
     _pairs = std::move(now);
 }
 
 void TriggerTracker::Remove(BodyId body, std::vector<TriggerEvent>& events) {
-    for (auto it = _pairs.begin(); it != _pairs.end();) {
-        if (it->first == body || it->second == body) {
-            events.push_back({TriggerPhase::Exit, it->first, it->second});
-            it = _pairs.erase(it);
-        } else {
-            ++it;
+    std::erase_if(_pairs, [&](const std::pair<BodyId, BodyId>& pair) {
+        if (pair.first == body || pair.second == body) {
+            events.push_back({TriggerPhase::Exit, pair.first, pair.second});
+            return true;
         }
-    }
+        return false;
+    });
 }
+
+bool TriggerTracker::Inside(BodyId a, BodyId b) const { return std::ranges::binary_search(_pairs, Ordered(a, b)); }
 
 }  // namespace engine::physics

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -31,13 +30,13 @@ public:
     /// Forgets every pair of `body`, appending an exit for each.
     void Remove(BodyId body, std::vector<TriggerEvent>& events);
 
-    bool Inside(BodyId a, BodyId b) const { return _pairs.contains(Ordered(a, b)); }
+    bool Inside(BodyId a, BodyId b) const;
     std::size_t Count() const { return _pairs.size(); }
 
 private:
     static std::pair<BodyId, BodyId> Ordered(BodyId a, BodyId b) { return a < b ? std::pair(a, b) : std::pair(b, a); }
 
-    std::set<std::pair<BodyId, BodyId>> _pairs;
+    std::vector<std::pair<BodyId, BodyId>> _pairs;  // sorted, each once: asked every step, so kept flat
 };
 
 }  // namespace engine::physics

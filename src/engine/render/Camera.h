@@ -3,12 +3,15 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 class Scenes;
 }
 
 namespace engine::render {
+
+class Cameras;
 
 /// A half line in world space, as touches and markers cast it.
 struct Ray {
@@ -57,6 +60,12 @@ class Camera : public Component {
 public:
     Lens lens;
 
+    Camera() = default;
+    ~Camera() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
     void Describe(Fields& f) override { lens.Describe(f); }
 
     /// The pixel size of the target; the screen for the main camera, a rectangle of the interface for a view.
@@ -71,7 +80,10 @@ public:
     bool Orthographic() const { return lens.orthographic; }
 
 private:
+    void Leave();
+
     glm::vec2 _viewport{540.0F, 960.0F};
+    Ref<Cameras> _cameras;  // set while the camera is switched on
 };
 
 /// The pose of a camera at `target + distance * (direction of yaw and pitch)`, looking at `target`; yaw turns
@@ -79,7 +91,7 @@ private:
 glm::mat4 OrbitPose(glm::vec3 target, float yawDegrees, float pitchDegrees, float distance);
 
 /// The camera that draws the world: the first active one in the active scene, then the other loaded scenes, then
-/// the project scene.
+/// the project scene; within a scene, the first met walking its objects depth first, an object before its children.
 Camera* FindMainCamera(Scenes& scenes);
 
 }  // namespace engine::render

@@ -11,6 +11,7 @@
 #include "engine/platform/IScreen.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Cameras.h"
 #include "engine/render/FontMetrics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiSystem.h"
@@ -39,8 +40,8 @@ struct Engine::Impl {
                 [this](std::string_view line) { diagnostics.Warning(line); }),
           ui(input, diagnostics),
           fonts(options.assets, diagnostics),
-          services{diagnostics, time,    random,     routines,  tweens, types, assets, scenes,
-                   input,       physics, navigation, animation, audio,  ui,    seams,  application},
+          services{diagnostics, time,       random,    routines, tweens, types, assets,      scenes, input,
+                   physics,     navigation, animation, audio,    ui,     seams, application, cameras},
           scenes(services) {}
 
     StillClock stillClock;
@@ -59,6 +60,7 @@ struct Engine::Impl {
     UiSystem ui;
     FontMetrics fonts;
     ApplicationEvents application;
+    render::Cameras cameras;
     EngineServices services;  // refers to `scenes`, built right after it
     Scenes scenes;
 };

@@ -27,6 +27,9 @@ class IHttp;
 class IScreen;
 class IAdvertsDriver;
 class UiSystem;
+namespace render {
+class Cameras;
+}
 
 /// What the platform hands a game: its clock, its preferences store, its network, its screen. The window build and
 /// the play-script tool each supply their own; tests supply fakes.
@@ -69,6 +72,7 @@ struct EngineServices {
     UiSystem& ui;
     PlatformSeams& platform;
     ApplicationEvents& application;
+    render::Cameras& cameras;
 };
 
 struct EngineOptions {

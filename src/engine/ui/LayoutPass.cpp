@@ -14,11 +14,13 @@ namespace engine::ui {
 
 namespace {
 
+// These run for every interface object every frame, so they look through the components in place rather than
+// gathering them into a list first.
 template <class T>
 T* EnabledComponent(const SceneObject& object) {
-    for (T* component : object.GetComponents<T>()) {
-        if (component->Enabled()) {
-            return component;
+    for (const auto& component : object.Components()) {
+        if (auto* found = dynamic_cast<T*>(component.get()); found && found->Enabled()) {
+            return found;
         }
     }
     return nullptr;
@@ -34,21 +36,31 @@ struct Collector {
         if (!object.ActiveSelf() || object.Destroying()) {
             return;
         }
-        for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-            if (group->Enabled()) {
-                alpha *= group->Alpha();
-                blocks = blocks && group->BlocksRaycasts();
+        RectTransform* rect = nullptr;
+        bool drawn = false;
+        for (const auto& component : object.Components()) {
+            if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
+                if (group->Enabled()) {
+                    alpha *= group->Alpha();
+                    blocks = blocks && group->BlocksRaycasts();
+                }
+            } else if (!rect) {
+                rect = dynamic_cast<RectTransform*>(component.get());
             }
+            drawn = drawn || dynamic_cast<Graphic*>(component.get()) != nullptr;
         }
-        RectTransform* rect = object.GetComponent<RectTransform>();
-        if (rect && rect->LaidOut()) {
+        if (rect && rect->LaidOut() && drawn) {
             DrawContext context{list, fonts, alpha};
-            for (Graphic* graphic : object.GetComponents<Graphic>()) {
+            for (Graphic* graphic : object.GetComponents<Graphic>()) {  // a list: drawing may add or take components
                 if (!graphic->Enabled()) {
                     continue;
                 }
                 if (alpha > 0) {
-                    diagnostics.Guard("interface drawing of " + object.Name(), [&] { graphic->Draw(context, *rect); });
+                    try {
+                        graphic->Draw(context, *rect);
+                    } catch (...) {
+                        diagnostics.Report("interface drawing of " + object.Name(), std::current_exception());
+                    }
                 }
                 hits.push_back({graphic, rect, clip, blocks});
             }

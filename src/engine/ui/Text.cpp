@@ -131,19 +131,32 @@ std::vector<TextLine> Text::Layout(IFontMetrics& fonts, float width) const {
     return lines;
 }
 
+const std::vector<TextLine>& Text::KeptLayoutFor(IFontMetrics& fonts, float width) {
+    for (const KeptLayout& kept : _kept) {
+        if (kept.fonts == &fonts && kept.width == width && kept.fontSize == _fontSize && kept.richText == _richText &&
+            kept.wrap == _wrap && kept.text == _text && kept.font == _font) {
+            return kept.lines;
+        }
+    }
+    KeptLayout& kept = _kept[_nextKept];
+    _nextKept = (_nextKept + 1) % _kept.size();
+    kept = KeptLayout{&fonts, _text, _font, _fontSize, _richText, _wrap, width, Layout(fonts, width)};
+    return kept.lines;
+}
+
 IFontMetrics& Text::Fonts() const { return Object().GetScene().Services().ui.Fonts(); }
 
 glm::vec2 Text::PreferredSize() {
     IFontMetrics& fonts = Fonts();
     float width = 0;
-    const std::vector<TextLine> unwrapped = Layout(fonts, 0);
+    const std::vector<TextLine>& unwrapped = KeptLayoutFor(fonts, 0);
     for (const TextLine& line : unwrapped) {
         width = std::max(width, line.width);
     }
     std::size_t lines = unwrapped.size();
     const auto* rect = Object().GetComponent<RectTransform>();
     if (_wrap && rect && rect->LaidOut() && rect->Size().x > 0) {
-        lines = Layout(fonts, rect->Size().x).size();
+        lines = KeptLayoutFor(fonts, rect->Size().x).size();
     }
     return {width, static_cast<float>(lines) * LineHeight(fonts)};
 }
@@ -156,7 +169,7 @@ void Text::Draw(DrawContext& context, const RectTransform& rect) {
     const glm::vec2 size = rect.Size();
     const glm::vec2 scale = rect.PixelScale();
     const PixelRect& r = rect.ScreenRect();
-    const std::vector<TextLine> lines = Layout(fonts, size.x);
+    const std::vector<TextLine>& lines = KeptLayoutFor(fonts, size.x);
     const float unit = _fontSize / static_cast<float>(PixelSize());
     const LineMetrics metrics = fonts.Line(_font, PixelSize());
     const float lineHeight = LineHeight(fonts);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,8 +79,23 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    /// A layout kept for as long as what it was made from stays the same.
+    struct KeptLayout {
+        const IFontMetrics* fonts = nullptr;
+        std::string text;
+        std::string font;
+        float fontSize = 0;
+        bool richText = false;
+        bool wrap = false;
+        float width = 0;
+        std::vector<TextLine> lines;
+    };
+
     IFontMetrics& Fonts() const;
     int PixelSize() const;
+    /// As `Layout`, kept: a label is drawn every frame and measured for its preferred size at two widths, and its
+    /// text rarely changes between frames, while measuring shapes every word again.
+    const std::vector<TextLine>& KeptLayoutFor(IFontMetrics& fonts, float width);
 
     std::string _text;
     std::string _font = "Fonts/Dosis-ExtraBold.otf";
@@ -92,6 +108,8 @@ private:
     bool _richText = true;
     float _lineSpacing = 1;
     std::int32_t _visibleCharacters = -1;
+    std::array<KeptLayout, 2> _kept;
+    std::size_t _nextKept = 0;
 };
 
 }  // namespace engine::ui

@@ -68,6 +68,19 @@ void ProductionProcessContainerLayout::Describe(engine::Fields& f) {
 void ManagerContainerLayout::SetEmpty() {
     SetManagerIcon({});
     SetManagerLvlText({});
+    SetTexts({}, {});
+}
+
+void ManagerContainerLayout::SetTexts(std::string title, std::string hint) {
+    if (!_templateTexts) {
+        _templateTexts.emplace(_title ? _title->Content() : std::string(), _hint ? _hint->Content() : std::string());
+    }
+    if (auto* label = _title.Get()) {
+        label->SetText(title.empty() ? _templateTexts->first : std::move(title));
+    }
+    if (auto* label = _hint.Get()) {
+        label->SetText(hint.empty() ? _templateTexts->second : std::move(hint));
+    }
 }
 
 void ManagerContainerLayout::SetManagerIcon(const std::string& sprite) {
@@ -91,6 +104,8 @@ void ManagerContainerLayout::Describe(engine::Fields& f) {
     f("_managerLvl", _managerLvl);
     f("_lvlContainer", _lvlContainer);
     f("_buttonLayout", _buttonLayout);
+    f("_title", _title);
+    f("_hint", _hint);
 }
 
 void DownTabContainerLayout::InitContainers() {
@@ -121,8 +136,8 @@ void DownTabContainerLayout::SetProductionSpeed(double value) {
     }
 }
 
-void DownTabContainerLayout::SetManedgerCard(const std::string& sprite, int lvl, const engine::Owner& owner,
-                                             std::function<void()> onClick) {
+void DownTabContainerLayout::SetManedgerCard(const std::string& sprite, int lvl, std::string name, std::string bonus,
+                                             const engine::Owner& owner, std::function<void()> onClick) {
     ManagerContainerLayout* manager = _managerContainerLayout.Get();
     if (manager == nullptr) {
         return;
@@ -135,6 +150,7 @@ void DownTabContainerLayout::SetManedgerCard(const std::string& sprite, int lvl,
     }
     manager->SetManagerIcon(sprite);
     manager->SetManagerLvlText(std::to_string(lvl));
+    manager->SetTexts(std::move(name), std::move(bonus));
 }
 
 void DownTabContainerLayout::SetProcessResources(const std::string& input, const std::string& output) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/formatting/DoubleExtensions.h"
@@ -40,10 +41,13 @@ private:
     engine::Ref<engine::ui::Text> _speedProcessText;
 };
 
-/// The card of the building's hired manager; a question mark while none is shown.
+/// The card of the building's hired manager: a question mark and the template's words while none is shown, the
+/// manager's picture, level, name and bonus once one is hired.
 class ManagerContainerLayout : public core::layouts::Layout {
 public:
     void SetEmpty();
+    /// Empty texts bring back the template's own.
+    void SetTexts(std::string title, std::string hint);
     /// No picture shows the placeholder.
     void SetManagerIcon(const std::string& sprite);
     /// The level box shows only with a text.
@@ -57,6 +61,9 @@ private:
     engine::Ref<engine::ui::Text> _managerLvl;
     engine::Ref<core::layouts::Layout> _lvlContainer;
     engine::Ref<core::widgets::ButtonLayout> _buttonLayout;
+    engine::Ref<engine::ui::Text> _title;
+    engine::Ref<engine::ui::Text> _hint;
+    std::optional<std::pair<std::string, std::string>> _templateTexts;
 };
 
 /// A list of buildings that the panel keeps hidden.
@@ -82,7 +89,8 @@ public:
     void SetIncome(double value);
     void SetProductionSpeed(double value);
     /// Shows the manager's picture and level; `onClick` becomes the card's only listener.
-    void SetManedgerCard(const std::string& sprite, int lvl, const engine::Owner& owner, std::function<void()> onClick);
+    void SetManedgerCard(const std::string& sprite, int lvl, std::string name, std::string bonus,
+                         const engine::Owner& owner, std::function<void()> onClick);
     void SetProcessResources(const std::string& input, const std::string& output);
     void SetProductionName(std::string name);
     /// The building's picture in the header.

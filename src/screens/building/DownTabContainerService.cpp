@@ -143,10 +143,14 @@ void DownTabContainerService::FillStaticContainers() {
         }
     }
     if (config != nullptr && model != nullptr && manager->Level() > 0) {
-        _layout.SetManedgerCard(config->Metadata().Icon, manager->Level(), *this, [this, config, model] {
-            _commonUIService.OpenWindow<managers::ManagerUpgradeWindowFactory>(
-                std::make_shared<managers::ManagerWindowContext>(*config, *model), 0);
-        });
+        const game::managers::ManagerMetadata& metadata = config->Metadata();
+        std::string bonus = fmt::format("{} manager, income x{:g}", game::managers::ToString(metadata.Rarity),
+                                        manager->IncomeMultiplier());
+        _layout.SetManedgerCard(metadata.Icon, manager->Level(), metadata.Name, std::move(bonus), *this,
+                                [this, config, model] {
+                                    _commonUIService.OpenWindow<managers::ManagerUpgradeWindowFactory>(
+                                        std::make_shared<managers::ManagerWindowContext>(*config, *model), 0);
+                                });
     } else if (auto* card = _layout.ManagerContainer(); card != nullptr && card->ButtonLayout() != nullptr) {
         card->ButtonLayout()->RemoveAllListeners();
     }
@@ -324,6 +328,7 @@ void DownTabContainerService::OnUpdateLevel(const game::production::ProductionDa
     _layout.SetIncome(upgrades.GetIncomePerMin());
     _layout.SetProductionSpeed(speed.GetProductionTime());
     if (speedRow != nullptr) {
+        speedRow->SetMaxed(data.UpgradeSpeedLevel >= speed.MaxLevel());
         if (data.UpgradeSpeedLevel >= speed.MaxLevel()) {
             speedRow->ShowLvlContainer(true, "MAX");
             speedRow->SetUpgradeCost("MAX");
@@ -334,6 +339,7 @@ void DownTabContainerService::OnUpdateLevel(const game::production::ProductionDa
         }
     }
     if (revenueRow != nullptr) {
+        revenueRow->SetMaxed(data.UpgradeRevenueLevel >= revenue.MaxLevel());
         if (data.UpgradeRevenueLevel >= revenue.MaxLevel()) {
             revenueRow->SetResourceIcon("");
             revenueRow->SetUpgradeCost("MAX");

@@ -68,6 +68,12 @@ void UpgradeBaseLayout::AddUpgradeListener(const engine::Owner& owner, std::func
     }
 }
 
+void UpgradeBaseLayout::SetMaxed(bool maxed) {
+    if (auto* badge = _maxBadge.Get()) {
+        badge->Object().SetActive(maxed);
+    }
+}
+
 void UpgradeBaseLayout::OnDestroy() {
     Layout::OnDestroy();
     if (auto* button = _upgradeButton.Get()) {
@@ -81,6 +87,7 @@ void UpgradeBaseLayout::Describe(engine::Fields& f) {
     f("_nameUpgradeText", _nameUpgradeText);
     f("_descriptionUpgradeText", _descriptionUpgradeText);
     f("_upgradeButton", _upgradeButton);
+    f("_maxBadge", _maxBadge);
 }
 
 void UpgradeLayout::ShowLvlContainer(bool show, std::string value) {

@@ -31,6 +31,8 @@ public:
     /// No picture leaves the row without one.
     void SetUpgradeIcon(const std::string& sprite);
     void AddUpgradeListener(const engine::Owner& owner, std::function<void()> onClick);
+    /// At the last level the price button gives way to a "MAX" badge.
+    void SetMaxed(bool maxed);
 
     void OnDestroy() override;
     void Describe(engine::Fields& f) override;
@@ -40,6 +42,7 @@ private:
     engine::Ref<engine::ui::Text> _nameUpgradeText;
     engine::Ref<engine::ui::Text> _descriptionUpgradeText;
     engine::Ref<core::widgets::ButtonWithResource> _upgradeButton;
+    engine::Ref<engine::ui::RectTransform> _maxBadge;
 };
 
 /// A row with a level line under its title.

@@ -80,6 +80,10 @@ void MainWindowService::HideMainElements() {
 }
 
 void MainWindowService::ShowMainElements() {
+    // A closed window may uncover another, which the main interface stays hidden under.
+    if (_commonUIService.AnyWindowOpen()) {
+        return;
+    }
     if (core::widgets::CanvasFadeComponent* fade = _layout.CanvasFadeComponent()) {
         fade->Show(FadeAnimDuration);
     }

@@ -14,6 +14,12 @@ void WorkerLayout::SetTextCost(const std::string& value, bool max) {
     if (max) {
         _button->SetInteractable(false);
     }
+    // The button's own "MAX" badge covers it, so that a full row does not read as one the player cannot pay for.
+    for (engine::Transform* child : _button->Object().GetTransform().Children()) {
+        if (child->Object().Name() == "Max") {
+            child->Object().SetActive(max);
+        }
+    }
 }
 
 void WorkerLayout::AddOnClickListener(const engine::Owner& owner, std::function<void()> callback) {

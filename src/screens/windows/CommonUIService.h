@@ -34,6 +34,8 @@ public:
 
     void Initialize() override;
     void CloseAllWindowsOnLayer(int layer) { CloseWindowsInLayer(layer); }
+    /// Whether a window is shown, or waits under one that is, on the windows' layer.
+    bool AnyWindowOpen() const { return !StackEmpty(0); }
     core::widgets::PopupRootLayout& PopupRootLayout() const { return _popupRootLayout; }
 
     /// Whether `button` has a window to open; known from construction on, before the windows register.

@@ -28,9 +28,10 @@ TEST_F(Widgets, BarsShowTheirFractionAndText) {
         float fraction;
         std::string text;
     };
+    // Over the end the text says so while the fill stops at the track's end.
     for (const Case& c :
          {Case{3, 1, TextType::Percentage, 1 / 3.0F, "33%"}, Case{3000, 1500, TextType::Slash, 0.5F, "1.5K/3K"},
-          Case{10, 15, TextType::Percentage, 1.5F, "150%"}, Case{0, 5, TextType::Percentage, 0, "0%"},
+          Case{10, 15, TextType::Percentage, 1, "150%"}, Case{0, 5, TextType::Percentage, 0, "0%"},
           Case{0, 0, TextType::Percentage, 0, "0%"}}) {
         bar.SetProgressValue(c.max, c.value, c.type);
         EXPECT_FLOAT_EQ(mask->AnchorMax().x, c.fraction) << c.text;

@@ -85,6 +85,49 @@ TEST_F(PhysicsWorldTest, SolidsAloneDoNotTouchAndADisabledColliderLeaves) {
     EXPECT_EQ(Take(), (Log{"Wall exit Gate", "Gate exit Wall", "Gate exit Crate"}));
 }
 
+// Pairs are found whatever order the colliders joined in and wherever they stand along x, and the events still come
+// in order of joining.
+TEST_F(PhysicsWorldTest, OverlapsAreFoundAcrossTheWorldInOrderOfJoining) {
+    SceneObject& gate = Box("Gate", {3.2F, 0, 0}, true);
+    gate.AddComponent<TriggerLog>(log);
+    const std::vector<std::pair<std::string, float>> crates{{"Far", 10.0F}, {"East", 3.9F}, {"Home", 0.0F},
+                                                            {"West", 2.5F}, {"Mid", 3.0F},  {"Back", -0.4F}};
+    for (const auto& [name, x] : crates) {
+        Box(name, {x, 0, 0});
+    }
+    Box("Pond", {0.3F, 0, 0}, true).AddComponent<TriggerLog>(log);
+    Frame();
+    EXPECT_EQ(Take(),
+              (Log{"Gate enter East", "Gate enter West", "Gate enter Mid", "Pond enter Home", "Pond enter Back"}));
+    gate.GetTransform().SetPosition({-0.2F, 0, 0});
+    Frame();
+    EXPECT_EQ(Take(), (Log{"Gate exit East", "Gate exit West", "Gate exit Mid", "Gate enter Home", "Gate enter Back",
+                           "Gate enter Pond", "Pond enter Gate", "Pond stay Home", "Pond stay Back"}));
+}
+
+// Colliders that stand still keep their overlaps from step to step, until one of them moves or stops being a trigger.
+TEST_F(PhysicsWorldTest, StillCollidersStayUntilOneMovesOrChangesKind) {
+    SceneObject& gate = Box("Gate", {0, 0, 0}, true);
+    gate.AddComponent<TriggerLog>(log);
+    Box("Crate", {0.5F, 0, 0});
+    Frame();
+    Frame();
+    EXPECT_EQ(Take(), (Log{"Gate enter Crate", "Gate stay Crate"}));
+    gate.GetComponent<Collider>()->SetTrigger(false);
+    Frame();
+    EXPECT_EQ(Take(), (Log{"Gate exit Crate"}));
+    gate.GetComponent<Collider>()->SetTrigger(true);
+    Frame();
+    EXPECT_EQ(Take(), (Log{"Gate enter Crate"}));
+    gate.GetTransform().SetPosition({1.2F, 0, 0});
+    Frame();
+    EXPECT_EQ(Take(), (Log{"Gate stay Crate"}));
+    gate.GetTransform().SetPosition({1.6F, 0, 0});
+    Frame();
+    Frame();
+    EXPECT_EQ(Take(), (Log{"Gate exit Crate"}));
+}
+
 TEST_F(PhysicsWorldTest, RayMeetsTheNearestColliderItMaySee) {
     Box("Near", {0, 0, 5});
     SceneObject& middle = Box("Middle", {0, 0, 10});

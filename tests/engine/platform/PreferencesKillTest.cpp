@@ -61,7 +61,10 @@ TEST(PreferencesKill, EveryKillLeavesOneWholeFrame) {
         if (child == 0) {
             WriteFramesForever(folder.Path(), seen + 1);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+        // The first writer is given long enough to commit on a loaded machine, so that later kills have a frame
+        // to keep.
+        const int firstGrace = kill == 0 ? 300000 : 0;
+        std::this_thread::sleep_for(std::chrono::microseconds(firstGrace + delayMicros(random)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -5,10 +5,22 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/WorldToScreen.h"
 
 namespace engine::ui::test {
 namespace {
+
+/// The text commands of the draw list, in order.
+std::vector<std::string> Texts(const DrawList& list) {
+    std::vector<std::string> out;
+    for (const auto& command : list.commands) {
+        if (const auto* text = std::get_if<TextCommand>(&command.what)) {
+            out.push_back(text->text);
+        }
+    }
+    return out;
+}
 
 /// The draw list in short: "P" panels (by their top colour's red, in 1/255), "I" images, "[" and "]" clips.
 std::vector<std::string> Summary(const DrawList& list) {
@@ -130,6 +142,34 @@ TEST_F(DrawListTest, WorldCanvasesAreProjectedDrawnBehindAndHitAsInterface) {
     Frame();
     EXPECT_EQ(Summary(ui.GetDrawList()), (std::vector<std::string>{"P2"}));
     EXPECT_EQ(ui.HitTest({400, 400}), nullptr);
+}
+
+// A label is laid out again whenever what its layout is made of changes between frames, and only then is the same.
+TEST_F(DrawListTest, ALabelFollowsItsTextSizeWidthAndWrapFromFrameToFrame) {
+    SceneObject& canvas = MakeCanvas();
+    RectTransform& rect = MakeBox(canvas, "Label", {0, 0}, {1000, 100});
+    auto& label = rect.Object().AddComponent<Text>();
+    label.SetText("one two three");
+    Frame();
+    EXPECT_EQ(Texts(ui.GetDrawList()), (std::vector<std::string>{"one two three"}));
+    Frame();
+    EXPECT_EQ(Texts(ui.GetDrawList()), (std::vector<std::string>{"one two three"}));
+    label.SetText("one two");
+    Frame();
+    EXPECT_EQ(Texts(ui.GetDrawList()), (std::vector<std::string>{"one two"}));
+    const float wide = label.PreferredSize().x;
+    label.SetFontSize(label.FontSize() * 2);
+    EXPECT_FLOAT_EQ(label.PreferredSize().x, wide * 2);
+    rect.SetSizeDelta({wide * 1.5F, 100});  // room for one word a line at the doubled size
+    Frame();
+    EXPECT_EQ(Texts(ui.GetDrawList()), (std::vector<std::string>{"one", "two"}));
+    label.SetWrap(false);
+    Frame();
+    EXPECT_EQ(Texts(ui.GetDrawList()), (std::vector<std::string>{"one two"}));
+    label.SetRichText(false);
+    label.SetText("<b>one</b>");
+    Frame();
+    EXPECT_EQ(Texts(ui.GetDrawList()), (std::vector<std::string>{"<b>one</b>"}));
 }
 
 }  // namespace

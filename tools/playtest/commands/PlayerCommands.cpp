@@ -8,6 +8,7 @@
 #include "playtest/Compare.h"
 #include "playtest/Condition.h"
 #include "playtest/Gestures.h"
+#include "playtest/Journal.h"
 #include "playtest/Player.h"
 
 namespace playtest {
@@ -15,22 +16,48 @@ namespace playtest {
 namespace {
 
 constexpr double ThinkSeconds = 0.25;
+constexpr double DragSeconds = 0.5;
+// Game seconds between a journal's looks at the store.
+constexpr double JournalEvery = 1.0;
 
 bool Within(glm::vec2 point, glm::ivec2 screen) {
     return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(screen.x) &&
            point.y < static_cast<float>(screen.y);
 }
 
-void Autoplay(Play& play, double seconds, const std::optional<Condition>& until) {
+double Soft(ISession& session) {
+    try {
+        return session.Wallet("resources/soft");
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+// `journal` is `autoplay` telling its progress: the journal looks at the store every game second and hears of
+// every press that cost coins.
+void Autoplay(Play& play, double seconds, const std::optional<Condition>& until, Journal* journal) {
     const std::int64_t end = play.Frames() + play.FramesFor(seconds);
     Player player(play.Session());
+    double lookAt = play.GameSeconds();
     while (play.Frames() < end) {
+        if (journal && play.GameSeconds() >= lookAt) {
+            journal->Look(play.GameSeconds());
+            lookAt = play.GameSeconds() + JournalEvery;
+        }
         if (until && Evaluate(play.Session(), *until).holds) {
             return;
         }
         const std::optional<Move> move = player.Next(play.GameSeconds());
         if (move) {
-            Press(play, move->point, move->hold);
+            const double before = journal ? Soft(play.Session()) : 0;
+            if (move->to) {
+                Drag(play, move->point, *move->to, DragSeconds);
+            } else {
+                Press(play, move->point, move->hold);
+            }
+            if (journal && Soft(play.Session()) < before) {
+                journal->Bought(play.GameSeconds(), player.LastWords(), before, Soft(play.Session()));
+            }
         } else {
             for (std::int64_t i = play.FramesFor(ThinkSeconds); i > 0 && play.Frames() < end; --i) {
                 play.Frame();
@@ -91,17 +118,28 @@ void Monkey(Play& play, double seconds) {
 }  // namespace
 
 void AddPlayerCommands(Commands& commands) {
-    commands.Add("autoplay", "autoplay S [until CONDITION]", [](const ScriptLine& line) -> Action {
-        if (line.tokens.size() != 2 && (line.tokens.size() < 4 || line.tokens[2].text != "until")) {
-            ExpectWords(line, 2, "autoplay S or autoplay S until CONDITION");
-        }
-        const double seconds = ReadSeconds(line, 1);
-        std::optional<Condition> until;
-        if (line.tokens.size() > 2) {
-            until = ParseCondition(line, 3);
-        }
-        return [seconds, until](Play& play) { Autoplay(play, seconds, until); };
-    });
+    for (const std::string verb : {"autoplay", "journal"}) {
+        const std::string usage = verb + " S [until CONDITION]";
+        commands.Add(verb, usage, [verb](const ScriptLine& line) -> Action {
+            if (line.tokens.size() != 2 && (line.tokens.size() < 4 || line.tokens[2].text != "until")) {
+                ExpectWords(line, 2, verb + " S or " + verb + " S until CONDITION");
+            }
+            const double seconds = ReadSeconds(line, 1);
+            std::optional<Condition> until;
+            if (line.tokens.size() > 2) {
+                until = ParseCondition(line, 3);
+            }
+            const bool told = verb == "journal";
+            return [seconds, until, told](Play& play) {
+                if (!told) {
+                    Autoplay(play, seconds, until, nullptr);
+                    return;
+                }
+                Journal journal(play.Session(), play.Out());
+                Autoplay(play, seconds, until, &journal);
+            };
+        });
+    }
 
     commands.Add("monkey", "monkey S", [](const ScriptLine& line) -> Action {
         ExpectWords(line, 2, "monkey S");
