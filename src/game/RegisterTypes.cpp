@@ -39,6 +39,8 @@
 #include "game/production/ProductionBarViews.h"
 #include "game/production/ProductionConfig.h"
 #include "game/production/ProductionInstaller.h"
+#include "game/production/RaycastableObject.h"
+#include "game/production/UnreadMarkers.h"
 #include "game/production/WarehouseInstallers.h"
 #include "game/production/WarehouseView.h"
 #include "game/production/WorkAnimationViews.h"
@@ -150,6 +152,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<production::buildings::FieldsUITrigger, engine::Component>("FieldsUITrigger");
     types.Register<production::buildings::BuyTrigger, engine::Component>("BuyTrigger");
     types.Register<production::buildings::BuildButton, engine::Component>("BuildButton");
+    types.Register<production::RaycastableObject, engine::Component>("RaycastableObject");
+    types.Register<production::GrapeObject, engine::Component>("GrapeObject");
+    types.Register<production::WorldButtonCollecting, engine::Component>("WorldButtonCollecting");
     types.Register<production::buildings::ProductionSpawnInstaller, engine::Component>("ProductionSpawnInstaller");
 
     // Effects.

@@ -14,6 +14,7 @@
 #include "screens/hud/ButtonJumpAnimation.h"
 #include "screens/hud/MainWindowLayout.h"
 #include "screens/hud/MainWindowService.h"
+#include "screens/hud/ResourceLayoutOld.h"
 #include "screens/loading/LoadingScreen.h"
 #include "screens/lootbox/HiddenUnderChest.h"
 #include "screens/lootbox/LootboxLayout.h"
@@ -44,6 +45,7 @@
 #include "screens/sidepanel/DynamicPanelInstaller.h"
 #include "screens/store/StoreContentLayout.h"
 #include "screens/store/StoreItemLayout.h"
+#include "screens/vineyard/FieldElements.h"
 #include "screens/vineyard/FieldsGrasslandContent.h"
 #include "screens/vineyard/FieldsWorkersContent.h"
 #include "screens/vineyard/GrasslandElement.h"
@@ -69,6 +71,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<hud::AppearingAnimLayout, engine::Component>("AppearingAnimLayout");
     types.Register<hud::ButtonJumpAnimation, engine::Component>("ButtonJumpAnimation");
     types.Register<hud::MainWindowInstaller, engine::Component>("MainWindowInstaller");
+    types.Register<hud::ResourceLayoutOld, engine::Component>("ResourceLayoutOld");
+    types.Register<hud::ResourceLayoutOldAutoHeight, engine::Component>("ResourceLayoutOldAutoHeight");
 
     // The building panel and its purchase rows.
     types.Register<building::UpgradeBaseLayout, engine::Component>("UpgradeBaseLayout");
@@ -85,6 +89,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<vineyard::GrasslandElement, engine::Component>("GrasslandElement");
     types.Register<vineyard::FieldsGrasslandContent, engine::Component>("FieldsGrasslandContent");
     types.Register<vineyard::FieldsWorkersContent, engine::Component>("FieldsWorkersContent");
+    types.Register<vineyard::FieldLayout, engine::Component>("FieldLayout");
+    types.Register<vineyard::WorkerElement, engine::Component>("WorkerElement");
     types.Register<exchange::NotEnoughLayout, engine::Component>("NotEnoughLayout");
 
     // The interface standing in the world over building places.

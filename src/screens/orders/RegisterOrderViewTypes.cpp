@@ -9,6 +9,7 @@
 #include "screens/orders/layouts/NewOrderLayouts.h"
 #include "screens/orders/layouts/OrderPageLayout.h"
 #include "screens/orders/layouts/StorageLayouts.h"
+#include "screens/orders/layouts/UnfilledOrderLayouts.h"
 #include "screens/orders/storage/ResourceInfoInstallers.h"
 
 namespace screens::orders {
@@ -30,6 +31,13 @@ void RegisterOrderViewTypes(engine::TypeRegistry& types) {
     types.Register<layouts::ManualOrderLayout, engine::Component>("ManualOrderLayout");
     types.Register<layouts::AutoOrderLayout, engine::Component>("AutoOrderLayout");
     types.Register<layouts::StorageRootLayout, engine::Component>("StorageRootLayout");
+    types.Register<layouts::ManualWaitOrderLayout, engine::Component>("ManualWaitOrderLayout");
+    types.Register<layouts::FullScreenOrderLayout, engine::Component>("FullScreenOrderLayout");
+    types.Register<layouts::RevenueLayoutRoot, engine::Component>("RevenueLayoutRoot");
+    types.Register<layouts::OtherResourceRootLayout, engine::Component>("OtherResourceRootLayout");
+    types.Register<layouts::ContainerRootLayout, engine::Component>("ContainerRootLayout");
+    types.Register<layouts::Container2RootLayout, engine::Component>("Container2RootLayout");
+    types.Register<layouts::Container3RootLayout, engine::Component>("Container3RootLayout");
     types.Register<layouts::StorageLayout, engine::Component>("StorageLayout");
     types.Register<layouts::OrderPageLayout, engine::Component>("OrderPageLayout");
     types.Register<layouts::DeliveryOrderLayout, engine::Component>("DeliveryOrderLayout");
