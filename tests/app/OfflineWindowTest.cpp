@@ -10,7 +10,10 @@
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Text.h"
 #include "game/marketing/MarketingConfig.h"
+#include "game/wallet/PlayerResourcesModel.h"
 #include "screens/marketing/MarketingWindowFactory.h"
 #include "screens/offline/OfflineLayout.h"
 #include "screens/offline/OfflineWindowFactory.h"
@@ -56,6 +59,37 @@ TEST_F(OfflineWindowTest, TheStartUpWaitsForTheWindowWhichOnlyCollectingCloses) 
     Run(1);
     EXPECT_EQ(Window().Layout(), nullptr);
     EXPECT_TRUE(StartUpDone());
+    EXPECT_EQ(game->GetEngine().Services().diagnostics.ErrorCount(), 0);
+}
+
+/// Income times three costs gems: short of them the button is grey with a pink price and still answers (it leads to
+/// the store); with them it wears its own colours.
+TEST_F(OfflineWindowTest, TheGemButtonIsGreyWhileTheWalletIsShort) {
+    Launch();
+    auto& wallet = game->ProjectContainer().Resolve<game::wallet::PlayerResourcesModel>();
+    wallet.Substract("resources/hard", wallet.GetSlotData("resources/hard").Value(), "test", "test");
+    for (const bool rich : {false, true}) {
+        if (rich) {
+            game->ProjectContainer().Resolve<game::wallet::PlayerResourcesModel>().Add("resources/hard", 1e6, "test",
+                                                                                       "test");
+        }
+        game.reset();
+        wall.Advance(600);
+        Launch();
+        screens::offline::OfflineLayout* layout = Window().Layout();
+        ASSERT_NE(layout, nullptr);
+        core::widgets::ButtonWithResource* hard = layout->ContinueHardBtn();
+        ASSERT_NE(hard, nullptr);
+        engine::Transform* grey = hard->Object().GetTransform().Find("Grey");
+        ASSERT_NE(grey, nullptr);
+        EXPECT_EQ(grey->Object().GetComponent<engine::ui::Panel>()->Colour().w, rich ? 0.0F : 1.0F) << rich;
+        EXPECT_EQ(hard->Object().GetComponent<engine::ui::Panel>()->Colour().w, rich ? 1.0F : 0.0F) << rich;
+        const glm::vec4 price = hard->textCost->Colour();
+        EXPECT_EQ(price.y < price.x, !rich) << "a pink price only when it cannot be paid";
+        EXPECT_TRUE(hard->Interactable()) << rich;
+        layout->ContinueBtn()->TryInvoke();
+        Run(1);
+    }
     EXPECT_EQ(game->GetEngine().Services().diagnostics.ErrorCount(), 0);
 }
 

@@ -41,6 +41,8 @@ OfflineLayoutService::OfflineLayoutService(windows::CommonUIServiceContainer& wi
             hard->SetInteractable(true);
             hard->AddOnClickListener(*this, [this] { CollectByIncreaseResource(); });
         } else {
+            // Grey with a pink price, yet it answers: a wallet short of the price is sent to the store.
+            hard->GetInteractableElements().SetDisable();
             hard->AddOnClickListener(*this, [this] { OpenStore(); });
         }
     }
