@@ -74,7 +74,7 @@ TEST_F(OfflineWindowTest, TheGemButtonIsGreyWhileTheWalletIsShort) {
                                                                                        "test");
         }
         game.reset();
-        wall.Advance(600);
+        clock.Advance(600);
         Launch();
         screens::offline::OfflineLayout* layout = Window().Layout();
         ASSERT_NE(layout, nullptr);
