@@ -17,6 +17,8 @@ constexpr double BrowseRest = 20.0;
 // A new thing out of reach is saved for when it costs at most this many times the wallet, and while it was seen
 // within the last seconds.
 constexpr double GoalReach = 3.0;
+// A field worker is hired or trained only with this many times its price in the wallet.
+constexpr double WorkerShare = 4.0;
 constexpr double GoalMemory = 180.0;
 // Saving stops when the wallet has not grown for this long: money that does not come is not worth waiting for.
 constexpr double StallSeconds = 60.0;
@@ -178,6 +180,11 @@ Urge Player::Judge(const Button& button, std::optional<double> soft) {
     // A window's own button names its window in plain letters ("Prestige"); a purchase shouts ("PRESTIGE").
     if (SaysAny(button.shout, {"buy", "upgrade", "build", "unlock", "hire", "train", "prestige", "level up"}) && !tab) {
         if (button.price && soft && *button.price > *soft && !Says(button.shout, "prestige")) {
+            return Urge::None;
+        }
+        // Field workers only add grapes, which a chain that stands full cannot use: they get a share of the wallet,
+        // and the rest waits for the buildings' and the transport's upgrades.
+        if (SaysAny(button.shout, {"hire", "train"}) && button.price && soft && *button.price * WorkerShare > *soft) {
             return Urge::None;
         }
         return Urge::Buy;
