@@ -72,9 +72,7 @@ TEST(PlayerTest, TheWakeUpButtonIsFollowedByATapOnTheSleeperTheCameraBroughtToTh
     EXPECT_EQ(wake->point, glm::vec2(session.ScreenSize()) / 2.0F) << "any truck may sleep: the middle first";
     // Still asleep (the sleeper stood near the estate's edge, off the middle): the next try is at the agent nearest
     // to the middle.
-    EXPECT_NE(Target(session, player.Next(30)), 1) << "a look round has its first turn";
-    EXPECT_EQ(Target(session, player.Next(30.1)), 1);
-    EXPECT_FALSE(player.Next(30.5)) << "nothing else while the camera moves";
+    EXPECT_EQ(Target(session, player.Next(30)), 1);
     const std::optional<Move> again = player.Next(31.5);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->point, glm::vec2(55, 95)) << "the agent nearest to the middle";

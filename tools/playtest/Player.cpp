@@ -291,10 +291,7 @@ std::optional<Move> Player::Next(double now) {
     // The wake-up button brings the sleeping agent to the middle of the screen, where a tap on it wakes it. The
     // focus keys name one truck and the order loader only, so every other try is at the middle itself: any of the
     // trucks may be the one asleep, and a sleeper near the estate's edge stays off the middle.
-    if (_wokenAt && now - *_wokenAt < WakeSeconds) {
-        return std::nullopt;  // nothing else meanwhile: a look round or a window would take the camera off the sleeper
-    }
-    if (_wokenAt) {
+    if (_wokenAt && now - *_wokenAt >= WakeSeconds) {
         _wokenAt.reset();
         const glm::vec2 middle = glm::vec2(_session.ScreenSize()) / 2.0F;
         if (_wakeTries++ % 2 == 0 && !_session.HitTest(middle)) {
