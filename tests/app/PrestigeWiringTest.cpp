@@ -40,7 +40,7 @@ TEST_F(PrestigeGame, PrestigeCoinsAreToppedUpAtEveryLaunchOnlyAtTheFirstTwoLevel
 
 TEST_F(PrestigeGame, BuyingALevelPaysThenResetsTheEconomyAndKeepsWhatOutlivesPrestige) {
     Launch();
-    Grant(ResourceIDs::Soft, 5000000);
+    Grant(ResourceIDs::Soft, 50000000);
     Build("press_production_1");
     Build("cellar_production_1");
     Get<game::transport::TransportSystemModelsContainer>().Models().front()->SetLevel(3);

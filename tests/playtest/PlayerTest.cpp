@@ -69,7 +69,13 @@ TEST(PlayerTest, TheWakeUpButtonIsFollowedByATapOnTheSleeperTheCameraBroughtToTh
     EXPECT_FALSE(soon && soon->point == glm::vec2(55, 95)) << "the camera is still on its way";
     const std::optional<Move> wake = player.Next(1.5);
     ASSERT_TRUE(wake);
-    EXPECT_EQ(wake->point, glm::vec2(55, 95)) << "the agent nearest to the middle";
+    EXPECT_EQ(wake->point, glm::vec2(session.ScreenSize()) / 2.0F) << "any truck may sleep: the middle first";
+    // Still asleep (the sleeper stood near the estate's edge, off the middle): the next try is at the agent nearest
+    // to the middle.
+    EXPECT_EQ(Target(session, player.Next(30)), 1);
+    const std::optional<Move> again = player.Next(31.5);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->point, glm::vec2(55, 95)) << "the agent nearest to the middle";
 }
 
 TEST(PlayerTest, BuysWhatIsNewBeforeWhatIsBetterThenTurnsTheTabThenCloses) {

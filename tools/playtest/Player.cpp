@@ -16,7 +16,9 @@ constexpr double LongestRest = 60.0;
 constexpr double BrowseRest = 20.0;
 // A new thing out of reach is saved for when it costs at most this many times the wallet, and while it was seen
 // within the last seconds.
-constexpr double GoalReach = 10.0;
+constexpr double GoalReach = 3.0;
+// A field worker is hired or trained only with this many times its price in the wallet.
+constexpr double WorkerShare = 4.0;
 constexpr double GoalMemory = 180.0;
 // Saving stops when the wallet has not grown for this long: money that does not come is not worth waiting for.
 constexpr double StallSeconds = 60.0;
@@ -180,6 +182,11 @@ Urge Player::Judge(const Button& button, std::optional<double> soft) {
         if (button.price && soft && *button.price > *soft && !Says(button.shout, "prestige")) {
             return Urge::None;
         }
+        // Field workers only add grapes, which a chain that stands full cannot use: they get a share of the wallet,
+        // and the rest waits for the buildings' and the transport's upgrades.
+        if (SaysAny(button.shout, {"hire", "train"}) && button.price && soft && *button.price * WorkerShare > *soft) {
+            return Urge::None;
+        }
         return Urge::Buy;
     }
     if (words == "×" || words == "x" || SaysAny(words, {"close", "no, thanks", "later", "back"}) ||
@@ -281,11 +288,15 @@ std::optional<Move> Player::Next(double now) {
         _lastWords.clear();
         return finger;
     }
-    // The wake-up button brings the sleeping agent to the middle of the screen, where a tap on it wakes it: the
-    // sleeper is the agent nearest to the middle (the trucks and the order loader are found by their focus keys).
+    // The wake-up button brings the sleeping agent to the middle of the screen, where a tap on it wakes it. The
+    // focus keys name one truck and the order loader only, so every other try is at the middle itself: any of the
+    // trucks may be the one asleep, and a sleeper near the estate's edge stays off the middle.
     if (_wokenAt && now - *_wokenAt >= WakeSeconds) {
         _wokenAt.reset();
         const glm::vec2 middle = glm::vec2(_session.ScreenSize()) / 2.0F;
+        if (_wakeTries++ % 2 == 0 && !_session.HitTest(middle)) {
+            return Move{std::nullopt, middle, 0};
+        }
         std::optional<glm::vec2> sleeper;
         for (const char* key : {"ftue_sleeping_truck", "ftue_clickable_order_agent"}) {
             const std::optional<glm::vec2> at = _session.FocusPoint(key);

@@ -67,6 +67,7 @@ private:
     std::string _lastWords;
     std::size_t _looks = 0;          // drags made to look around the estate
     std::optional<double> _wokenAt;  // when the wake-up button was pressed: the camera then shows the sleeper
+    int _wakeTries = 0;
     Urge _lastUrge = Urge::None;
     bool _lookedAround = false;
     std::map<std::string, std::pair<double, double>> _goals;  // new things out of reach: their price, last seen
