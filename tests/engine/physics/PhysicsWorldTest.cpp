@@ -26,7 +26,12 @@ private:
 
 using Log = std::vector<std::string>;
 
-class PhysicsWorldTest : public WorldFixture {
+// The log outlives the world, which still tells the colliders that overlap at its shutdown that they part.
+struct TriggerLogHolder {
+    Log log;
+};
+
+class PhysicsWorldTest : protected TriggerLogHolder, public WorldFixture {
 protected:
     SceneObject& Box(const std::string& name, glm::vec3 position, bool trigger = false) {
         SceneObject& object = World().CreateObject(name);
@@ -35,7 +40,6 @@ protected:
         return object;
     }
     Log Take() { return std::exchange(log, {}); }
-    Log log;
 };
 
 TEST_F(PhysicsWorldTest, TriggerHearsMoversFromActivationUntilTheyLeave) {
