@@ -14,14 +14,20 @@ void Animation::Add(Animator& animator) {
     }
 }
 
-void Animation::Remove(Animator& animator) { std::erase(_animators, &animator); }
+void Animation::Remove(Animator& animator) {
+    std::erase(_animators, &animator);
+    ++_removals;
+}
 
 void Animation::Step() {
     const auto delta = static_cast<float>(_time.Delta());
     std::vector<Ref<Animator>> animators(_animators.begin(), _animators.end());
+    const std::uint64_t removals = _removals;
     for (const Ref<Animator>& animator : animators) {
-        // One switched off by an earlier animator's behaviour waits until it is on again.
-        if (animator && std::find(_animators.begin(), _animators.end(), animator.Get()) != _animators.end()) {
+        // One switched off by an earlier animator's behaviour waits until it is on again; while none has been,
+        // every one taken is still on.
+        if (animator && (removals == _removals ||
+                         std::find(_animators.begin(), _animators.end(), animator.Get()) != _animators.end())) {
             _diagnostics.Guard("Animator", [&] { animator->Evaluate(delta); });
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -30,6 +31,7 @@ private:
     const Time& _time;
     Diagnostics& _diagnostics;
     std::vector<Animator*> _animators;
+    std::uint64_t _removals = 0;  // so that a step knows when it must look its list up again
 };
 
 }  // namespace engine

@@ -22,6 +22,8 @@ void Animator::Bind(const AnimatorController& controller) {
         controller, [&services](const std::string& type) { return services.types.Create<StateMachineBehaviour>(type); },
         [&services](const std::string& path) { return services.assets.Load<AnimationClip>(path); });
     _parts.clear();
+    _posedClip = nullptr;
+    _trackParts.clear();
 }
 
 AnimatorStateMachine& Animator::Machine() {
@@ -46,16 +48,23 @@ void Animator::Evaluate(float delta) {
     Pose();
 }
 
-SceneObject* Animator::Part(const std::string& path) {
-    if (path.empty()) {
+SceneObject* Animator::TrackPart(const AnimationClip& clip, std::size_t track) {
+    if (_posedClip != &clip || _trackParts.size() != clip.tracks.size()) {
+        _posedClip = &clip;
+        _trackParts.clear();
+        for (const ClipTrack& each : clip.tracks) {
+            _trackParts.push_back(each.path.empty() ? nullptr : &_parts[each.path]);
+        }
+    }
+    Ref<SceneObject>* part = _trackParts[track];
+    if (!part) {
         return &Object();
     }
-    Ref<SceneObject>& part = _parts[path];
-    if (!part) {
-        Transform* found = Object().GetTransform().Find(path);
-        part = found ? &found->Object() : nullptr;
+    if (!*part) {
+        Transform* found = Object().GetTransform().Find(clip.tracks[track].path);
+        *part = found ? &found->Object() : nullptr;
     }
-    return part.Get();
+    return part->Get();
 }
 
 void Animator::Pose() {
@@ -64,8 +73,9 @@ void Animator::Pose() {
         return;
     }
     const float time = _machine.ClipTime();
-    for (const ClipTrack& track : clip->tracks) {
-        SceneObject* part = Part(track.path);
+    for (std::size_t index = 0; index < clip->tracks.size(); ++index) {
+        const ClipTrack& track = clip->tracks[index];
+        SceneObject* part = TrackPart(*clip, index);
         if (!part) {
             continue;  // a part the model lacks is left out, as a missing binding
         }

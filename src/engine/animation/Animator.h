@@ -61,12 +61,17 @@ public:
 private:
     AnimatorStateMachine& Machine();
     void Bind(const AnimatorController& controller);
-    SceneObject* Part(const std::string& path);
+    SceneObject* TrackPart(const AnimationClip& clip, std::size_t track);
     void Pose();
 
     std::string _controllerPath;
     AnimatorStateMachine _machine;
+    // A part stays bound to its path while it lives; the map holds the bindings.
     std::unordered_map<std::string, Ref<SceneObject>> _parts;
+    // The binding of each track of the clip posed last, so that a frame looks no path up: null for the object
+    // itself. The map's entries stay where they are while it is not cleared, and clearing it clears these.
+    const AnimationClip* _posedClip = nullptr;
+    std::vector<Ref<SceneObject>*> _trackParts;
     Ref<Animation> _animation;
 };
 

@@ -58,6 +58,7 @@ void Physics::Remove(physics::BodyId body, bool notify) {
         Dispatch(events);  // the leaving collider is still found while its exits are told
     }
     std::erase_if(_bodies, [body](const auto& entry) { return entry.first == body; });
+    ++_removals;
 }
 
 Collider* Physics::Find(physics::BodyId body) const {
@@ -131,15 +132,28 @@ void Physics::Step() {
 }
 
 void Physics::Dispatch(const std::vector<physics::TriggerEvent>& events) {
+    // Events come in runs of the same first body, so the last one found is kept while no collider has left since.
+    physics::BodyId lastBody = 0;
+    Collider* last = nullptr;
+    std::uint64_t lastRemovals = _removals;
+    auto find = [&](physics::BodyId body) {
+        if (body != lastBody || _removals != lastRemovals) {
+            last = Find(body);
+            lastBody = body;
+            lastRemovals = _removals;
+        }
+        return last;
+    };
     for (const physics::TriggerEvent& event : events) {
         // Either may have left in an earlier callback; its exits were told then.
-        Collider* a = Find(event.a);
+        Collider* a = find(event.a);
         Collider* b = Find(event.b);
         if (!a || !b) {
             continue;
         }
+        const std::uint64_t removals = _removals;
         Notify(*a, event.phase, *b);
-        if ((b = Find(event.b)) && (a = Find(event.a))) {
+        if (removals == _removals || ((b = Find(event.b)) && (a = Find(event.a)))) {
             Notify(*b, event.phase, *a);
         }
     }

@@ -77,6 +77,7 @@ private:
     std::size_t _notifying = 0;
     physics::TriggerTracker _tracker;
     physics::BodyId _nextId = 1;
+    std::uint64_t _removals = 0;  // colliders that have left, so that one looked up before is known to be still here
 };
 
 }  // namespace engine

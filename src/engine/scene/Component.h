@@ -41,6 +41,9 @@ public:
     /// Enabled, and its object active in the hierarchy.
     bool ActiveAndEnabled() const;
     Frames FrameCallbacks() const { return _frames; }
+    /// What a layer has tagged this component as (bits that layer defines), so that a pass over every object each
+    /// frame finds its own components by a bit test rather than a cast.
+    std::uint32_t Kinds() const { return _kinds; }
 
     virtual void Describe(Fields&) {}
     virtual void Inject(Container&) {}
@@ -61,11 +64,15 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
+protected:
+    void AddKinds(std::uint32_t kinds) { _kinds |= kinds; }
+
 private:
     friend class SceneObject;
     friend class Scene;
     SceneObject* _object = nullptr;
     Frames _frames;
+    std::uint32_t _kinds = 0;
     bool _enabled = true;
     bool _awoken = false;
     bool _live = false;  // between `OnEnable` and `OnDisable`

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
 
@@ -30,13 +31,31 @@ glm::vec3 SafeDivide(glm::vec3 a, glm::vec3 b) {
 
 }  // namespace
 
+namespace {
+
+// Bit for bit, so that a negative zero or a NaN set over another value still counts as a change.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+// A value set again as it was leaves the world matrices below as they are: animations pose every part every frame.
 void Transform::SetLocalPosition(glm::vec3 position) {
+    if (SameBits(position, _position)) {
+        return;
+    }
     _position = position;
     Invalidate();
 }
 
 void Transform::SetLocalRotation(glm::quat rotation) {
-    _rotation = glm::normalize(rotation);
+    const glm::quat normalized = glm::normalize(rotation);
+    if (SameBits(normalized, _rotation)) {
+        return;
+    }
+    _rotation = normalized;
     Invalidate();
 }
 
@@ -66,6 +85,9 @@ glm::vec3 Transform::LocalEuler() const {
 }
 
 void Transform::SetLocalScale(glm::vec3 scale) {
+    if (SameBits(scale, _scale)) {
+        return;
+    }
     _scale = scale;
     Invalidate();
 }

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/UiKinds.h"
 
 namespace engine {
 class UiSystem;
@@ -52,7 +53,8 @@ private:
 /// behind (the branch then does not count as interface).
 class CanvasGroup : public Component {
 public:
-    CanvasGroup() = default;
+    static constexpr std::uint32_t Kind = kinds::CanvasGroup;
+    CanvasGroup() { AddKinds(Kind); }
 
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = alpha; }

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/UiKinds.h"
 
 namespace engine::ui {
 
@@ -14,7 +15,8 @@ enum class FitMode : std::int32_t { Unconstrained, PreferredSize };
 /// a list grows with its entries, a label with its words.
 class ContentSizeFitter : public Component {
 public:
-    ContentSizeFitter() = default;
+    static constexpr std::uint32_t Kind = kinds::ContentSizeFitter;
+    ContentSizeFitter() { AddKinds(Kind); }
 
     void SetFit(FitMode horizontal, FitMode vertical) {
         _horizontal = horizontal;
@@ -35,7 +37,8 @@ enum class AspectMode : std::int32_t { None, WidthControlsHeight, HeightControls
 /// covers) its parent.
 class AspectRatioFitter : public Component {
 public:
-    AspectRatioFitter() = default;
+    static constexpr std::uint32_t Kind = kinds::AspectRatioFitter;
+    AspectRatioFitter() { AddKinds(Kind); }
 
     AspectMode Mode() const { return _mode; }
     void SetMode(AspectMode mode) { _mode = mode; }

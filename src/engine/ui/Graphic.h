@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/UiKinds.h"
 
 namespace engine::ui {
 
@@ -27,7 +28,8 @@ struct DrawContext {
 /// top-most graphic under a finger whose `raycastTarget` is on takes the touch and makes it count as interface.
 class Graphic : public Component {
 public:
-    Graphic() = default;
+    static constexpr std::uint32_t Kind = kinds::Graphic;
+    Graphic() { AddKinds(Kind); }
 
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiKinds.h"
 
 namespace engine::ui {
 
@@ -24,7 +25,8 @@ struct Padding {
 /// Layout runs in the interface's layout pass, or at once through `UiSystem::RebuildImmediate`.
 class LayoutGroup : public Component, public ILayoutElement {
 public:
-    LayoutGroup() = default;
+    static constexpr std::uint32_t Kind = kinds::LayoutGroup;
+    LayoutGroup() { AddKinds(Kind); }
 
     Padding& GetPadding() { return _padding; }
     void SetPadding(Padding padding) { _padding = padding; }

@@ -8,6 +8,7 @@
 #include "engine/ui/IFontMetrics.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/UiKinds.h"
 #include "engine/ui/WorldToScreen.h"
 
 namespace engine::ui {
@@ -15,11 +16,11 @@ namespace engine::ui {
 namespace {
 
 // These run for every interface object every frame, so they look through the components in place rather than
-// gathering them into a list first.
+// gathering them into a list first, and know them by their kinds rather than by casts.
 template <class T>
 T* EnabledComponent(const SceneObject& object) {
     for (const auto& component : object.Components()) {
-        if (auto* found = dynamic_cast<T*>(component.get()); found && found->Enabled()) {
+        if (T* found = AsKind<T>(component.get()); found && found->Enabled()) {
             return found;
         }
     }
@@ -31,6 +32,7 @@ struct Collector {
     IFontMetrics& fonts;
     std::vector<HitEntry>& hits;
     Diagnostics& diagnostics;
+    std::vector<Graphic*> graphics;  // one object's, reused from object to object
 
     void Visit(SceneObject& object, float alpha, bool blocks, std::optional<PixelRect> clip) {
         if (!object.ActiveSelf() || object.Destroying()) {
@@ -39,19 +41,26 @@ struct Collector {
         RectTransform* rect = nullptr;
         bool drawn = false;
         for (const auto& component : object.Components()) {
-            if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
+            if (auto* group = AsKind<CanvasGroup>(component.get())) {
                 if (group->Enabled()) {
                     alpha *= group->Alpha();
                     blocks = blocks && group->BlocksRaycasts();
                 }
             } else if (!rect) {
-                rect = dynamic_cast<RectTransform*>(component.get());
+                rect = AsKind<RectTransform>(component.get());
             }
-            drawn = drawn || dynamic_cast<Graphic*>(component.get()) != nullptr;
+            drawn = drawn || AsKind<Graphic>(component.get()) != nullptr;
         }
         if (rect && rect->LaidOut() && drawn) {
             DrawContext context{list, fonts, alpha};
-            for (Graphic* graphic : object.GetComponents<Graphic>()) {  // a list: drawing may add or take components
+            // A list taken first: drawing may add or take components. Drawing never visits, so one list serves.
+            graphics.clear();
+            for (const auto& component : object.Components()) {
+                if (auto* graphic = AsKind<Graphic>(component.get())) {
+                    graphics.push_back(graphic);
+                }
+            }
+            for (Graphic* graphic : graphics) {
                 if (!graphic->Enabled()) {
                     continue;
                 }
@@ -102,7 +111,7 @@ void LayoutChildren(SceneObject& object, glm::vec2 size, const UiSpace& space, f
         if (!childObject.ActiveSelf() || childObject.Destroying()) {
             continue;
         }
-        if (auto* rect = childObject.GetComponent<RectTransform>()) {
+        if (auto* rect = FirstOfKind<RectTransform>(childObject)) {
             LayoutElement(*rect, size, space, screenHeight);
         } else {
             LayoutChildren(childObject, size, space, screenHeight);
@@ -138,7 +147,7 @@ bool LayoutCanvas(Canvas& canvas, glm::vec2 screen, const glm::mat4& viewProject
 
 void CollectCanvas(Canvas& canvas, DrawList& list, IFontMetrics& fonts, std::vector<HitEntry>& hits,
                    Diagnostics& diagnostics) {
-    Collector collector{list, fonts, hits, diagnostics};
+    Collector collector{list, fonts, hits, diagnostics, {}};
     float alpha = 1;
     bool blocks = true;
     for (const Transform* t = canvas.GetTransform().Parent(); t; t = t->Parent()) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiKinds.h"
 
 namespace engine::ui {
 
@@ -12,7 +13,8 @@ class RectTransform;
 /// list can be neither seen nor pressed. The element's own graphics draw unclipped, before the clip.
 class Mask : public Component {
 public:
-    Mask() = default;
+    static constexpr std::uint32_t Kind = kinds::Mask;
+    Mask() { AddKinds(Kind); }
 };
 
 /// A touch target that draws nothing: laid over the screen it takes every touch, so that nothing behind it reacts

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/UiKinds.h"
 
 namespace engine::ui {
 
@@ -25,7 +26,8 @@ struct UiSpace {
 /// The transform's local scale (x, y) scales the element and its children about the pivot, as the click tweens do.
 class RectTransform : public Component {
 public:
-    RectTransform() = default;
+    static constexpr std::uint32_t Kind = kinds::Rect;
+    RectTransform() { AddKinds(Kind); }
 
     glm::vec2 AnchorMin() const { return _anchorMin; }
     glm::vec2 AnchorMax() const { return _anchorMax; }

@@ -68,6 +68,23 @@ TEST_F(AnimatorWorldTest, ClipMovesTheNamedPartsOfItsObject) {
     EXPECT_FLOAT_EQ(animator->ClipLength("Opening"), 0);  // a state's name is not a clip's
 }
 
+// Each track keeps its part from frame to frame; a part that is gone is looked for again, and one made anew under the
+// same path is posed.
+TEST_F(AnimatorWorldTest, PartMadeAgainUnderItsPathIsPosed) {
+    animator->Play("Opening", 0);
+    Frame(0.25);
+    Frame(0.25);
+    const float tilt = Tilt("Lid");
+    EXPECT_LT(tilt, -1);
+    Part("Lid").Object().Destroy();
+    Frame(0);
+    SceneObject& lid = World().CreateObject("Lid", &chest->GetTransform());
+    EXPECT_FLOAT_EQ(Tilt("Lid"), 0);
+    Frame(0.25);
+    EXPECT_EQ(&Part("Lid").Object(), &lid);
+    EXPECT_LT(Tilt("Lid"), tilt - 1);
+}
+
 TEST_F(AnimatorWorldTest, BehavioursFetchedByTypeHearTheirStatesInOrder) {
     std::vector<StateLog*> logs = animator->GetBehaviours<StateLog>();
     ASSERT_EQ(logs.size(), 2U);

@@ -132,6 +132,33 @@ TEST_F(PhysicsWorldTest, StillCollidersStayUntilOneMovesOrChangesKind) {
     EXPECT_EQ(Take(), (Log{"Gate exit Crate"}));
 }
 
+/// Switches its own object's collider off when it first hears a stay.
+class LeaveOnStay : public Component {
+public:
+    void OnTriggerStay(Collider&) override {
+        if (auto* collider = Object().GetComponent<Collider>(); collider && collider->Enabled()) {
+            collider->SetEnabled(false);
+        }
+    }
+};
+
+// A collider that leaves inside a callback is told its exits then, and none of the step's events that were still to
+// come for it, though they are looked up from the same step.
+TEST_F(PhysicsWorldTest, ColliderThatLeavesInACallbackHearsNothingMoreThatStep) {
+    SceneObject& gate = Box("Gate", {0, 0, 0}, true);
+    gate.AddComponent<TriggerLog>(log);
+    gate.AddComponent<LeaveOnStay>();
+    Box("Truck", {0.5F, 0, 0}).AddComponent<TriggerLog>(log);
+    Box("Crate", {-0.5F, 0, 0}).AddComponent<TriggerLog>(log);
+    Frame();
+    EXPECT_EQ(Take(), (Log{"Gate enter Truck", "Truck enter Gate", "Gate enter Crate", "Crate enter Gate"}));
+    Frame();
+    EXPECT_EQ(Take(),
+              (Log{"Gate stay Truck", "Gate exit Truck", "Truck exit Gate", "Gate exit Crate", "Crate exit Gate"}));
+    Frame();
+    EXPECT_EQ(Take(), Log{});
+}
+
 TEST_F(PhysicsWorldTest, RayMeetsTheNearestColliderItMaySee) {
     Box("Near", {0, 0, 5});
     SceneObject& middle = Box("Middle", {0, 0, 10});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/SceneFixture.h"
 
 namespace engine::test {
@@ -49,6 +51,30 @@ TEST_F(TransformTree, WorldValuesFollowTheParentAndReparentingKeepsWhatWasAskedF
     child.SetParent(&parent, false);
     ExpectNear(child.LocalPosition(), {2, -5, 0});
     EXPECT_THROW(parent.SetParent(&child), std::invalid_argument);
+}
+
+// A value set again as it stands changes nothing; any other, a negative zero included, reaches the children's world
+// values, even after a run of unchanged ones.
+TEST_F(TransformTree, ChildrenFollowAChangeAfterValuesSetAgainUnchanged) {
+    Transform& parent = Project().CreateObject("parent").GetTransform();
+    Transform& child = Project().CreateObject("child", &parent).GetTransform();
+    child.SetLocalPosition({0, 0, 1});
+    parent.SetLocalPosition({1, 0, 0});
+    ExpectNear(child.Position(), {1, 0, 1});
+    for (int i = 0; i < 2; ++i) {
+        parent.SetLocalPosition({1, 0, 0});
+        parent.SetLocalEuler({0, 0, 0});
+        parent.SetLocalScale({1, 1, 1});
+        ExpectNear(child.Position(), {1, 0, 1});
+    }
+    parent.SetLocalEuler({0, 90, 0});
+    ExpectNear(child.Position(), {2, 0, 0});
+    parent.SetLocalScale({3, 3, 3});
+    ExpectNear(child.Position(), {4, 0, 0});
+    parent.SetLocalPosition({0, 0, 0});
+    ExpectNear(child.Position(), {3, 0, 0});
+    parent.SetLocalPosition({-0.0F, 0, 0});
+    EXPECT_TRUE(std::signbit(parent.LocalPosition().x));
 }
 
 TEST_F(TransformTree, SiblingOrderCanBeChangedAndActivityFollowsTheNewParent) {
