@@ -246,5 +246,26 @@ TEST_F(SetMachines, AWinerySetIsDeliveredAloneAndItsEndLetsTheOthersThrough) {
     EXPECT_EQ(machines->service.WineryOrdersData().GetStatus(), Status::None) << "a running winery set ends too";
 }
 
+TEST_F(SetMachines, AWinerySetRestoredInTheDeliveryLineIsMovedOnAndNoLongerBlocks) {
+    Start();
+    machines->service.AcceptOrder(OrderType::Regular, {}, {});
+    Play(1.05);
+    machines->service.QueueWineryOrder(maker.GenerateOrder());
+    machines->service.DequeueWineryMachine();
+    ASSERT_EQ(machines->service.WineryOrdersData().GetStatus(), Status::PreDelivery) << "behind the regular set";
+
+    Relaunch();
+    Start();
+    machines->director.Winery().Data().GenerationIndex = 1;
+    Play(1.05);
+    ASSERT_EQ(machines->service.WineryOrdersData().GetStatus(), Status::Delivery) << "restored, with no step running";
+    Play(3);
+    EXPECT_EQ(Regular().GetStatus(), Status::PreDelivery) << "held back by the wine bar's set";
+    machines->director.StopWineryMachine();
+    EXPECT_EQ(machines->service.WineryOrdersData().GetStatus(), Status::None);
+    Play(1.05);
+    EXPECT_EQ(Regular().GetStatus(), Status::Delivery);
+}
+
 }  // namespace
 }  // namespace sets_test
