@@ -67,16 +67,10 @@ Collider* Physics::Find(physics::BodyId body) const {
 }
 
 void Physics::Step() {
-    struct Live {
-        physics::BodyId body;
-        const SceneObject* object;
-        bool trigger;
-        WorldShape shape;
-        Bounds bounds;
-        bool still;  // as the last step saw it
-    };
-    std::vector<Live> live;
-    std::vector<Seen> seen;
+    std::vector<Live>& live = _live;
+    live.clear();
+    std::vector<Seen>& seen = _seenNow;
+    seen.clear();
     auto before = _seen.begin();
     for (const auto& [body, collider] : _bodies) {
         if (InWorld(*collider)) {
@@ -92,16 +86,11 @@ void Physics::Step() {
             seen.push_back({body, trigger, shape});
         }
     }
-    _seen = std::move(seen);
+    std::swap(_seen, seen);
     // Sweep along x: only pairs whose spans across x meet are tried. The spans are widened by a hair more than the
     // rounding of `Intersects`, so that no pair it would accept is skipped; it still decides, as does the shape test.
-    struct Span {
-        double left;
-        double right;
-        std::size_t index;
-    };
-    std::vector<Span> spans;
-    spans.reserve(live.size());
+    std::vector<Span>& spans = _spans;
+    spans.clear();
     double widest = 0;
     for (std::size_t i = 0; i < live.size(); ++i) {
         const Bounds& bounds = live[i].bounds;

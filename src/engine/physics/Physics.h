@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class SceneObject;
+
 /// What a ray met first.
 struct RaycastHit {
     Collider* collider = nullptr;
@@ -68,8 +70,28 @@ private:
         WorldShape shape;
     };
 
+    /// A collider in the world at this step.
+    struct Live {
+        physics::BodyId body;
+        const SceneObject* object;
+        bool trigger;
+        WorldShape shape;
+        Bounds bounds;
+        bool still;  // as the last step saw it
+    };
+    /// A collider's reach across x, for the sweep.
+    struct Span {
+        double left;
+        double right;
+        std::size_t index;
+    };
+
     Diagnostics& _diagnostics;
     std::vector<Seen> _seen;
+    // The step's own lists, kept from step to step so that they need not grow again.
+    std::vector<Seen> _seenNow;
+    std::vector<Live> _live;
+    std::vector<Span> _spans;
     // Ids rise with joining, so this is joining order and sorted; flat, as it is looked up for every event.
     std::vector<std::pair<physics::BodyId, Collider*>> _bodies;
     // The components told of one trigger event, a list for each depth of events raised inside a callback.
