@@ -82,4 +82,14 @@ TEST_F(DamagedRecords, ANegativeStoredAmountReadsAsNone) {
     Run(2);
 }
 
+// A growing bush whose stored timer is negative (a damaged or edited save) shows its first level and grows on, with
+// no error.
+TEST_F(DamagedRecords, ABushWithANegativeStoredTimerGrowsFromTheStart) {
+    preferences.SetString("FirstPlay", "0");
+    preferences.SetString("FieldsData", R"({"FieldsBought":1})");
+    preferences.SetString("warehouse_field_1/0", R"({"Timer":-999999,"Level":1,"State":1})");
+    Launch();
+    Run(2);
+}
+
 }  // namespace

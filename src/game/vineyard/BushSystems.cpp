@@ -1,6 +1,7 @@
 #include "game/vineyard/BushSystems.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/runtime/Cast.h"
 #include "game/vineyard/FieldsRecords.h"
@@ -46,7 +47,8 @@ void InitBushesSystem::CreateBush(BushView& view) {
     const BushViewData record = data ? *data : BushViewData{};
     BushComponent& bush = _world.Add<BushComponent>(_world.Create());
     bush.View = &view;
-    bush.Timer = record.Timer;
+    // A damaged record's negative or endless timer would hold a bush below its first level for ever.
+    bush.Timer = std::isfinite(record.Timer) ? std::max(record.Timer, 0.0F) : 0.0F;
     view.SetLevel(std::clamp(record.Level, 0, static_cast<int>(view.Levels.size()) - 1));
     bush.State = static_cast<BushState>(std::clamp(record.State, -2, 4));
     bush.Warehouse = GetService(view.Key);
@@ -84,7 +86,7 @@ warehouses::IWarehouseService* InitBushesSystem::GetService(const std::string& k
 int BushGrowSystem::LevelAt(float timer, const GrowConfig& config) {
     const float step = config.GrowTime / static_cast<float>(config.MaxLevel - 1);
     // Clamped as a float first: a huge timer or a tiny step must not overflow the cast.
-    const float steps = std::min(timer / step, static_cast<float>(config.MaxLevel));
+    const float steps = std::clamp(timer / step, 0.0F, static_cast<float>(config.MaxLevel));
     const int level = engine::SaturatingCast<int>(steps) + 1;
     return std::min(level, config.MaxLevel);
 }

@@ -138,12 +138,12 @@ TEST_F(FieldsFixture, OpeningAPlotCountsItAndOpensItsWarehouseBeforeItsBushes) {
     EXPECT_EQ(refreshed, 1);
 }
 
-TEST(BushGrowth, ShowsLevelOneAtOnceThenOneMoreEachThirdAndGrownAtTheGrowTime) {
+TEST(BushGrowth, ShowsLevelOneAtOnceThenOneMoreEachThirdAndGrownAtTheGrowTimeAndLevelOneBeforeTimeZero) {
     GrowConfig config;
     config.GrowTime = 30;
     config.MaxLevel = 4;
-    const std::vector<std::pair<float, int>> cases{{0.016F, 1}, {9.99F, 1},  {10, 2}, {19.99F, 2},
-                                                   {20, 3},     {29.99F, 3}, {30, 4}, {1e30F, 4}};
+    const std::vector<std::pair<float, int>> cases{{0.016F, 1}, {9.99F, 1}, {10, 2},    {19.99F, 2}, {20, 3},
+                                                   {29.99F, 3}, {30, 4},    {1e30F, 4}, {-0.5F, 1},  {-999999, 1}};
     for (const auto& [timer, level] : cases) {
         EXPECT_EQ(BushGrowSystem::LevelAt(timer, config), level) << timer;
     }
