@@ -68,7 +68,7 @@ TEST(PlayerTest, TheWakeUpButtonIsFollowedByATapOnTheSleeperTheCameraBroughtToTh
     Player player(session);
     EXPECT_EQ(Target(session, player.Next(0)), 1);
     const std::optional<Move> soon = player.Next(0.5);
-    EXPECT_FALSE(soon && soon->point == glm::vec2(55, 95)) << "the camera is still on its way";
+    EXPECT_FALSE(soon) << "the camera is still on its way: no other touch takes it elsewhere";
     const std::optional<Move> wake = player.Next(1.5);
     ASSERT_TRUE(wake);
     EXPECT_EQ(wake->point, glm::vec2(session.ScreenSize()) / 2.0F) << "any truck may sleep: the middle first";

@@ -292,7 +292,10 @@ std::optional<Move> Player::Next(double now) {
     // The wake-up button brings the sleeping agent to the middle of the screen, where a tap on it wakes it. The
     // focus keys name one truck and the order loader only, so every other try is at the middle itself: any of the
     // trucks may be the one asleep, and a sleeper near the estate's edge stays off the middle.
-    if (_wokenAt && now - *_wokenAt >= WakeSeconds) {
+    if (_wokenAt && now - *_wokenAt < WakeSeconds) {
+        return std::nullopt;  // watching the camera go to the sleeper: any other touch would take it elsewhere
+    }
+    if (_wokenAt) {
         _wokenAt.reset();
         const glm::vec2 middle = glm::vec2(_session.ScreenSize()) / 2.0F;
         if (_wakeTries++ % 2 == 0 && !_session.HitTest(middle)) {
