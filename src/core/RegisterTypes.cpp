@@ -18,6 +18,7 @@
 #include "core/startup/ScenesConfig.h"
 #include "core/storage/ILifecycle.h"
 #include "core/storage/InfoDataStorageService.h"
+#include "core/widgets/AppVersionPresenter.h"
 #include "core/widgets/ButtonVariants.h"
 #include "core/widgets/ImagePlus.h"
 #include "core/widgets/ProgressBars.h"
@@ -66,6 +67,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<windows::ShopTrigger, engine::Component>("ShopTrigger");
 
     // Widgets.
+    types.Register<widgets::AppVersionPresenter, engine::Component>("AppVersionPresenter");
     types.Register<widgets::ButtonLayout, engine::Component>("ButtonLayout");
     types.Register<widgets::ButtonWithText, engine::Component>("ButtonWithText");
     types.Register<widgets::ButtonWithImage, engine::Component>("ButtonWithImage");

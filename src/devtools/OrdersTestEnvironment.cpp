@@ -86,6 +86,10 @@ void OrdersTestEnvironmentInstaller::Describe(engine::Fields& f) {
 }
 
 void OrdersTestEnvironmentInstaller::InstallBindings(engine::Container& container) {
+    if (!_barrelsConfig || !_warehouseConfigSo) {
+        throw engine::InjectionError("OrdersTestEnvironmentInstaller on " + Object().Path() +
+                                     " needs the resource to stock and the warehouse to stock it in");
+    }
     container.Bind<core::resources::IResourceConfig>().FromInstance(*_barrelsConfig.Get());
     container.Bind<game::warehouses::WarehouseConfigSO>().FromInstance(*_warehouseConfigSo.Get());
     container.Bind<OrdersTestEnvironment>()

@@ -1,6 +1,5 @@
 #include "devtools/RegisterTypes.h"
 
-#include "devtools/AppVersionPresenter.h"
 #include "devtools/OrdersTestEnvironment.h"
 #include "devtools/PlayerResourcesCheat.h"
 #include "devtools/SceneTools.h"
@@ -12,7 +11,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<CarController, engine::Component>("CarController");
     types.Register<ChangeEnvironment, engine::Component>("ChangeEnvironment");
     types.Register<ChangeMainSceneTool, engine::Component>("ChangeMainSceneTool");
-    types.Register<AppVersionPresenter, engine::Component>("AppVersionPresenter");
     types.Register<OrdersTestEnvironment, engine::Component>("OrdersTestEnvironment");
     types.Register<OrdersTestEnvironmentInstaller, engine::Component>("OrdersTestEnvironmentInstaller");
     types.Register<PlayerResourcesCheat, engine::Component>("PlayerResourcesCheat");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "devtools/JsonUtil.h"
+#include "devtools/OrdersTestEnvironment.h"
 #include "devtools/SceneTools.h"
 #include "engine/scene/Scene.h"
 #include "support/SceneFixture.h"
@@ -46,6 +47,17 @@ TEST_F(SceneTools, TheStorageStepsFromTheMainFactoryToTheFilterAndTheParker) {
         EXPECT_EQ(filter.ActiveSelf(), step.filter);
         EXPECT_EQ(parker.ActiveSelf(), step.parker);
         EXPECT_FLOAT_EQ(storage.GetTransform().Position().x, step.x);
+    }
+}
+
+TEST_F(SceneTools, TheOrderTestInstallerWithoutItsResourceOrWarehouseIsRefusedWhereItStands) {
+    auto& installer = tools.AddComponent<devtools::OrdersTestEnvironmentInstaller>();
+    engine::Container context;
+    try {
+        installer.InstallBindings(context);
+        FAIL() << "an installer with nothing to stock";
+    } catch (const engine::InjectionError& error) {
+        EXPECT_NE(std::string(error.what()).find(tools.Path()), std::string::npos) << error.what();
     }
 }
 

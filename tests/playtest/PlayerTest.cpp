@@ -60,7 +60,9 @@ TEST(PlayerTest, AChestsFreeSkipHurriesItsCardsButAPaidOrAnOrdersSkipIsRefused) 
 
 TEST(PlayerTest, TheWakeUpButtonIsFollowedByATapOnTheSleeperTheCameraBroughtToTheMiddle) {
     FakeWorld world;
-    world.elements = {MakeElement(1, "Hud/Sleep/Button", {0, 150, 30, 30}, true, "Wake up")};
+    // A sleeper holds up the chain: the wake-up button comes before a window's turn.
+    world.elements = {MakeElement(2, "Hud/Shop", {0, 180, 50, 20}, true, "Shop"),
+                      MakeElement(1, "Hud/Sleep/Button", {0, 150, 30, 30}, true, "Wake up")};
     world.focusPoints = {{"ftue_sleeping_truck", {20, 30}}, {"ftue_clickable_order_agent", {55, 95}}};
     FakeSession session(world);
     Player player(session);

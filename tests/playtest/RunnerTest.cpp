@@ -190,7 +190,7 @@ TEST_F(RunnerTest, AutoplayTapsWhatThePlayerWouldAndFailsWhenTimeRunsOut) {
         }
     };
     ASSERT_EQ(Run("autoplay 100 until wallet soft > 0"), 0) << output.str();
-    EXPECT_EQ(world.frames, 2);
+    EXPECT_EQ(world.frames, 5);  // down, up, then 0.05 s with the finger lifted, so the next touch is no drag
 }
 
 TEST_F(RunnerTest, MonkeyRepeatsItsTouchesForASeedAndChangesWithIt) {

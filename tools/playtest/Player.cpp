@@ -173,8 +173,9 @@ Urge Player::Judge(const Button& button, std::optional<double> soft) {
         // A list or a card that scrolls: its buttons are pressed on their own.
         return Urge::None;
     }
+    // A sleeper holds up the chain behind it: it is woken as soon as the button shows.
     if (SaysAny(words, {"take", "accept", "collect", "claim", "reward", "open", "continue", "ok", "load", "get", "next",
-                        "done", "start"})) {
+                        "done", "start", "wake"})) {
         return Urge::Reward;
     }
     // A window's own button names its window in plain letters ("Prestige"); a purchase shouts ("PRESTIGE").

@@ -17,6 +17,8 @@ namespace {
 
 constexpr double ThinkSeconds = 0.25;
 constexpr double DragSeconds = 0.5;
+// A finger lifts between two touches: without a frame that has none, the game takes the second for a drag.
+constexpr double LiftSeconds = 0.05;
 // Game seconds between a journal's looks at the store.
 constexpr double JournalEvery = 1.0;
 
@@ -57,6 +59,10 @@ void Autoplay(Play& play, double seconds, const std::optional<Condition>& until,
             }
             if (journal && Soft(play.Session()) < before) {
                 journal->Bought(play.GameSeconds(), player.LastWords(), before, Soft(play.Session()));
+            }
+            for (std::int64_t i = std::max<std::int64_t>(1, play.FramesFor(LiftSeconds)); i > 0 && play.Frames() < end;
+                 --i) {
+                play.Frame();
             }
         } else {
             for (std::int64_t i = play.FramesFor(ThinkSeconds); i > 0 && play.Frames() < end; --i) {

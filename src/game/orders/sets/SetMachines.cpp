@@ -82,7 +82,10 @@ void WineryOrdersStateMachine::StartWithData(std::shared_ptr<OrderData> order) {
 }
 
 void WineryOrdersStateMachine::Next() {
-    if (!Started() && _data->GetStatus() == Status::Transportation) {
+    const Status status = _data->GetStatus();
+    const bool inDeliveryLine =
+        status == Status::PreDelivery || status == Status::Delivery || status == Status::Transportation;
+    if (!Started() && inDeliveryLine) {
         _reward.Enter();
         return;
     }

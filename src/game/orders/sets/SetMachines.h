@@ -85,7 +85,8 @@ public:
     WineryOrdersStateMachine(core::storage::IDataStorageService& storage, StateInputs inputs);
 
     void StartWithData(std::shared_ptr<OrderData> order);
-    /// A set restored on the way to the bar has no running step: it is moved on from there.
+    /// A set restored in the delivery line or on the way to the bar has no running step: it is moved on from there,
+    /// so that it no longer holds the other sets back.
     void Next() override;
 
 private:

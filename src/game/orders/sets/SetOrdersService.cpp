@@ -1,6 +1,7 @@
 #include "game/orders/sets/SetOrdersService.h"
 
 #include "game/effects/IVFXService.h"
+#include "game/orders/availability/OrderAvailableService.h"
 #include "game/parameters/GlobalParameters.h"
 #include "game/parameters/Parameters.h"
 #include "game/quests/IAchievementsChannel.h"
@@ -41,14 +42,38 @@ void OrdersService::Start(IOrderMaker& maker, engine::Random& random, core::cloc
     _director.Start(inputs);
 }
 
+void OrdersService::StartWhenAvailable(availability::OrderAvailableService& available, IOrderMaker& maker,
+                                       engine::Random& random, core::clock::TimeTweenerFactory& timers,
+                                       std::optional<NewOrderStateAuto::Watched> watched) {
+    if (available.IsAvailable()) {
+        Start(maker, random, timers, watched);
+        return;
+    }
+    _availability = available.OnChangeAvailable.Subscribe(
+        *this, [this, &available, &maker, &random, &timers, watched](bool isAvailable) {
+            if (!isAvailable) {
+                return;
+            }
+            available.OnChangeAvailable.Unsubscribe(_availability);
+            _availability = {};
+            Start(maker, random, timers, watched);
+        });
+}
+
+CharacterConfig OrdersService::CustomerOf(const OrderData& order) const {
+    return {_customers.Characters().at(static_cast<std::size_t>(order.IndexCharacter)),
+            _customers.Phrases().at(static_cast<std::size_t>(order.IndexPhrase))};
+}
+
 std::vector<CharacterConfig> OrdersService::Characters() const {
     std::vector<CharacterConfig> characters;
     for (const auto& order : _director.Regular().Data().Orders()) {
-        characters.emplace_back(_customers.Characters().at(static_cast<std::size_t>(order->IndexCharacter)),
-                                _customers.Phrases().at(static_cast<std::size_t>(order->IndexPhrase)));
+        characters.push_back(CustomerOf(*order));
     }
     return characters;
 }
+
+CharacterConfig OrdersService::CurrentCharacter() const { return CustomerOf(_director.Regular().Data().GetCurrent()); }
 
 void OrdersService::TakeReward_0(OrderType type) {
     OrdersData& data = GetOrdersData(type);

@@ -19,6 +19,9 @@ class IVFXService;
 namespace game::parameters {
 class GlobalParameters;
 }
+namespace game::orders::availability {
+class OrderAvailableService;
+}
 
 namespace game::orders::sets {
 
@@ -54,8 +57,16 @@ public:
     /// Starts the director, now that orders are available.
     void Start(IOrderMaker& maker, engine::Random& random, core::clock::TimeTweenerFactory& timers,
                std::optional<NewOrderStateAuto::Watched> watched = std::nullopt);
+    /// Starts the director as soon as orders are available: at once when they are, else at the first report that
+    /// they are, after which the reports are no longer heard. What it is given must outlive the service.
+    void StartWhenAvailable(availability::OrderAvailableService& available, IOrderMaker& maker, engine::Random& random,
+                            core::clock::TimeTweenerFactory& timers,
+                            std::optional<NewOrderStateAuto::Watched> watched = std::nullopt);
 
     std::vector<CharacterConfig> Characters() const override;
+    /// The customer of the selected regular offer.
+    CharacterConfig CurrentCharacter() const;
+    int IndexSelectedOrder() const { return _director.Regular().Data().SelectedOrder(); }
     OrdersData& RegularOrdersData() override { return _director.Regular().Data(); }
     OrdersData& AutoOrdersData() override { return _director.Auto().Data(); }
     OrderEvents& RegularOrdersEvents() override { return _director.Regular().Events(); }
@@ -77,6 +88,7 @@ public:
 
 private:
     bool TrySelect(int index);
+    CharacterConfig CustomerOf(const OrderData& order) const;
 
     const CharacterConfigSO& _customers;
     OrdersDirector& _director;
@@ -87,6 +99,7 @@ private:
     quests::IAchievementsChannel& _channel;
     int _waitingTime = 0;
     bool _waitingTimeSet = false;
+    engine::Connection _availability;
 };
 
 }  // namespace game::orders::sets

@@ -167,7 +167,6 @@ public:
 
 private:
     IOrdersService& _service;
-    bool _paid = false;
 };
 
 /// The pause between rounds, counted on the wall clock from its saved start; its end clears the set.

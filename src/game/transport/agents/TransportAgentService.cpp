@@ -111,7 +111,8 @@ void TransportAgentService::StartOrder(TransferOrderPtr order) {
     std::shared_ptr<agents::AgentTask> unload = _taskFactory.CreatePlayAnimUnloadingResourceTask(order, unloading);
     Destination idle(&_idleTrigger);
     std::shared_ptr<agents::AgentTask> home = _taskFactory.CreateMoveToTask(idle);
-    home->SetSkipCondition([this] { return IsOrdersExists(); });
+    // An agent due to sleep goes home first, whatever waits: it sleeps on its own place, never on another's.
+    home->SetSkipCondition([this] { return IsOrdersExists() && !_sleepComponent->IsTimeToSleep(); });
 
     // The trip's hooks belong to the sequence: they run before the next step starts, and a broken trip hears none.
     toSource->OnComplete.Subscribe(*sequence, [this, order] {
@@ -137,6 +138,13 @@ void TransportAgentService::StartOrder(TransferOrderPtr order) {
             .SetUnscaled();
     });
 
+    // Home is reached at the edge of its place, which may lie over a neighbour's: the agent rolls on to the middle.
+    home->OnComplete.Subscribe(*sequence, [this] {
+        MovementComponent* mover = _mover.Get();
+        if (mover && _idleTrigger.IsObjectStayInTrigger(*mover)) {  // not when home was skipped
+            mover->MoveTo(_idleTrigger.GetTransform().Position());
+        }
+    });
     for (const auto& task : {toSource, faceSource, load, toTarget, faceTarget, unload, home}) {
         sequence->Append(task);
     }

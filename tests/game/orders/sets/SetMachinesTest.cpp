@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/orders/availability/OrderAvailableService.h"
 #include "game/orders/sets/SetWorld.h"
+#include "game/production/ProductionModel.h"
 
 namespace sets_test {
 namespace {
@@ -76,6 +78,9 @@ TEST_F(SetMachines, AnAcceptedChestPaysNoCoinsAndOpensTheFreeChest) {
 TEST_F(SetMachines, TurningDownOffersMovesTheSelectionAndAllOfThemSkipToTheWait) {
     Start();
     machines->service.SelectOrder(2);
+    EXPECT_EQ(machines->service.IndexSelectedOrder(), 2);
+    EXPECT_EQ(&machines->service.CurrentCharacter().Character(), &machines->service.Characters()[2].Character());
+    EXPECT_EQ(&machines->service.CurrentCharacter().Phrase(), &machines->service.Characters()[2].Phrase());
     machines->service.RejectOrder(OrderType::Regular);
     EXPECT_EQ(Regular().SelectedOrder(), 0) << "the first offer still open";
     EXPECT_FALSE(machines->service.TryChangeSelectedOrderLeft());
@@ -87,6 +92,42 @@ TEST_F(SetMachines, TurningDownOffersMovesTheSelectionAndAllOfThemSkipToTheWait)
     machines->service.RejectOrder(OrderType::Regular);
     EXPECT_EQ(Regular().SelectedOrder(), 0) << "with none left open the selection goes back to the first";
     EXPECT_EQ(Regular().GetStatus(), Status::Waiting);
+}
+
+TEST_F(SetMachines, TheDirectorMakesItsMachinesWhenStartedWithoutThem) {
+    OrdersDirector& director = machines->director;
+    ASSERT_FALSE(director.Initialised());
+    director.Start({maker, *customers, random, machines->service, current->timers});
+    ASSERT_TRUE(director.Initialised());
+    EXPECT_EQ(director.Regular().Data().Orders().size(), 3u);
+    EXPECT_EQ(director.Auto().Data().Orders().size(), 1u);
+    EXPECT_FALSE(director.Winery().Started()) << "the wine bar's machine waits for its order";
+}
+
+TEST_F(SetMachines, TheDirectorStartsOnlyOnceOrdersAreAvailable) {
+    game::production::ProductionConfig config;
+    config.SetKey("cellar_production_3");
+    auto cellar = std::make_shared<game::production::ProductionModel>(nullptr, nullptr, config, state.records.store,
+                                                                      nullptr, state.prestige, state.parameters);
+    cellar->OutputResource = &state.resources.Resource("resources/barrel_aged");
+    state.productions.AddItem("cellar_production_3", cellar);
+
+    machines->service.StartWhenAvailable(state.orderAvailable, maker, random, current->timers);
+    EXPECT_FALSE(machines->director.Initialised()) << "the orders stage has not begun";
+    state.parameters.GetParameter<game::parameters::FtueOrdersStageStarted>().SetValue(true);
+    EXPECT_FALSE(machines->director.Initialised()) << "no aged-barrel production is built";
+    state.records.store.SetData<game::production::ProductionData>(
+        "cellar_production_3", std::make_shared<game::production::ProductionData>(1, 1, 1, true));
+    ASSERT_TRUE(machines->director.Initialised());
+    EXPECT_EQ(Regular().Orders().size(), 3u) << "the offers are made as the director starts";
+    Play(1.05);
+    machines->service.AcceptOrder(OrderType::Regular, {}, {});
+    Play(1.05);
+    EXPECT_EQ(Regular().GetStatus(), Status::Delivery) << "the director's arbitration runs";
+
+    Relaunch();
+    machines->service.StartWhenAvailable(state.orderAvailable, maker, random, current->timers);
+    EXPECT_TRUE(machines->director.Initialised()) << "orders already available: the director starts at once";
 }
 
 TEST_F(SetMachines, OneSetAtATimeGoesToDeliveryTheMoreOftenServedFirst) {
@@ -203,6 +244,27 @@ TEST_F(SetMachines, AWinerySetIsDeliveredAloneAndItsEndLetsTheOthersThrough) {
     EXPECT_EQ(machines->service.WineryOrdersData().GetStatus(), Status::Transportation);
     machines->director.StopWineryMachine();
     EXPECT_EQ(machines->service.WineryOrdersData().GetStatus(), Status::None) << "a running winery set ends too";
+}
+
+TEST_F(SetMachines, AWinerySetRestoredInTheDeliveryLineIsMovedOnAndNoLongerBlocks) {
+    Start();
+    machines->service.AcceptOrder(OrderType::Regular, {}, {});
+    Play(1.05);
+    machines->service.QueueWineryOrder(maker.GenerateOrder());
+    machines->service.DequeueWineryMachine();
+    ASSERT_EQ(machines->service.WineryOrdersData().GetStatus(), Status::PreDelivery) << "behind the regular set";
+
+    Relaunch();
+    Start();
+    machines->director.Winery().Data().GenerationIndex = 1;
+    Play(1.05);
+    ASSERT_EQ(machines->service.WineryOrdersData().GetStatus(), Status::Delivery) << "restored, with no step running";
+    Play(3);
+    EXPECT_EQ(Regular().GetStatus(), Status::PreDelivery) << "held back by the wine bar's set";
+    machines->director.StopWineryMachine();
+    EXPECT_EQ(machines->service.WineryOrdersData().GetStatus(), Status::None);
+    Play(1.05);
+    EXPECT_EQ(Regular().GetStatus(), Status::Delivery);
 }
 
 }  // namespace

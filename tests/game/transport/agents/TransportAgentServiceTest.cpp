@@ -61,6 +61,31 @@ TEST_F(TripTest, StaysOutWhenOrdersWaitAndTakesTheNextOnTheNextTick) {
     Until([&] { return unloaded == 2; }, 15);
 }
 
+TEST_F(TripTest, ParksInTheMiddleOfItsPlaceNotAtItsEdge) {
+    TransportAgentService& truck = MakeTruck();
+    Post(grapes);
+    Until([&] { return unloaded == 1; }, 15);
+    Until([&] { return Inside(*idle, truck); }, 10);
+    Seconds(2);
+    const glm::vec3 at = truck.View().GetMovementComponent().GetTransform().Position();
+    EXPECT_LT(glm::distance(at, idle->GetTransform().Position()), 0.3F);
+}
+
+TEST_F(TripTest, ADueSleeperDrivesHomeBeforeItSleepsThoughOrdersWait) {
+    config.IsCanSleep = true;
+    config.SleepInterval = 5;  // due before the first trip ends
+    TransportAgentService& truck = MakeTruck();
+    Post(grapes);
+    Until([&] { return Inside(*target, truck); }, 15);
+    Post(grapes);
+    Until([&] { return truck.GetSleepingComponent().IsSleeping(); }, 15);
+    Seconds(2);
+    EXPECT_TRUE(Inside(*idle, truck));
+    const glm::vec3 at = truck.View().GetMovementComponent().GetTransform().Position();
+    EXPECT_LT(glm::distance(at, idle->GetTransform().Position()), 0.3F);
+    EXPECT_EQ(orders.Count(), 1);
+}
+
 TEST_F(TripTest, UnknownGoodsShowNothingAndStillTakeTheirTime) {
     TransportAgentService& truck = MakeTruck();
     Post(prestigeBarrel);

@@ -1,8 +1,8 @@
-#include "devtools/AppVersionPresenter.h"
+#include "core/widgets/AppVersionPresenter.h"
 
 #include "engine/scene/RefField.h"
 
-namespace devtools {
+namespace core::widgets {
 
 void AppVersionPresenter::Describe(engine::Fields& f) { f("_text", _text); }
 
@@ -12,4 +12,4 @@ void AppVersionPresenter::Awake() {
     }
 }
 
-}  // namespace devtools
+}  // namespace core::widgets

@@ -4,7 +4,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
 
-namespace devtools {
+namespace core::widgets {
 
 /// A label that shows the application's version, set once when it is made.
 class AppVersionPresenter : public engine::Component {
@@ -16,4 +16,4 @@ private:
     engine::Ref<engine::ui::Text> _text;
 };
 
-}  // namespace devtools
+}  // namespace core::widgets
