@@ -17,19 +17,8 @@ struct OffscreenContext::Impl {
 
 namespace {
 
-/// Gives back the display, which joins the driver's worker threads: left running, they would be torn down under
-/// the process's exit handlers.
-void ReleaseDisplay(EGLDisplay display) {
-    eglTerminate(display);
-    eglReleaseThread();
-}
-
-/// Throws with the driver's error for `what`, first giving back `display` when it was initialised.
-[[noreturn]] void Fail(const char* what, EGLDisplay display = EGL_NO_DISPLAY, EGLint error = eglGetError()) {
-    if (display != EGL_NO_DISPLAY) {
-        ReleaseDisplay(display);
-    }
-    throw std::runtime_error(fmt::format("no offscreen graphics context: {} (EGL error {:#x})", what, error));
+[[noreturn]] void Fail(const char* what) {
+    throw std::runtime_error(fmt::format("no offscreen graphics context: {} (EGL error {:#x})", what, eglGetError()));
 }
 
 }  // namespace
@@ -43,30 +32,34 @@ OffscreenContext::OffscreenContext() : _impl(std::make_unique<Impl>()) {
         Fail("the display does not initialise");
     }
     if (eglBindAPI(EGL_OPENGL_ES_API) == EGL_FALSE) {
-        Fail("OpenGL ES is not offered", _impl->display);
+        eglTerminate(_impl->display);
+        Fail("OpenGL ES is not offered");
     }
     const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE, 0, EGL_NONE};
     EGLConfig config = nullptr;
     EGLint found = 0;
     if (eglChooseConfig(_impl->display, configAttributes, &config, 1, &found) == EGL_FALSE || found == 0) {
-        Fail("no configuration renders OpenGL ES 3", _impl->display);
+        eglTerminate(_impl->display);
+        Fail("no configuration renders OpenGL ES 3");
     }
     const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
     _impl->context = eglCreateContext(_impl->display, config, EGL_NO_CONTEXT, contextAttributes);
     if (_impl->context == EGL_NO_CONTEXT) {
-        Fail("an OpenGL ES 3.0 context cannot be made", _impl->display);
+        eglTerminate(_impl->display);
+        Fail("an OpenGL ES 3.0 context cannot be made");
     }
     if (eglMakeCurrent(_impl->display, EGL_NO_SURFACE, EGL_NO_SURFACE, _impl->context) == EGL_FALSE) {
-        const EGLint error = eglGetError();
         eglDestroyContext(_impl->display, _impl->context);
-        Fail("the context cannot be made current without a surface", _impl->display, error);
+        eglTerminate(_impl->display);
+        Fail("the context cannot be made current without a surface");
     }
 }
 
 OffscreenContext::~OffscreenContext() {
+    // The display is the process's, shared by every context on it, so it stays initialised: terminating it would
+    // pull the driver from under any other context still drawing.
     eglMakeCurrent(_impl->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(_impl->display, _impl->context);
-    ReleaseDisplay(_impl->display);
 }
 
 }  // namespace engine::render

@@ -6,8 +6,7 @@ namespace engine::render {
 
 /// A graphics context with no window and no display server, for screenshots in play scripts, tests and tools. It
 /// draws only into framebuffer objects, which is all the renderer needs. Current on the calling thread from
-/// construction to destruction. The driver's display is the process's, and each context initialises and terminates
-/// it, so one offscreen context lives at a time.
+/// construction to destruction.
 class OffscreenContext {
 public:
     /// Throws `std::runtime_error` saying what is missing when no such context can be had.
