@@ -1,7 +1,10 @@
 #include "app/GameProbe.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "core/storage/DataStorageService.h"
 #include "core/windows/ShopTrigger.h"
@@ -21,6 +24,7 @@
 #include "game/tutorial/ScenarioFactory.h"
 #include "game/tutorial/highlight/ContainerHighlighterObjects.h"
 #include "game/tutorial/highlight/HighlightView.h"
+#include "game/vineyard/FieldGrassland.h"
 #include "game/vineyard/FieldsWorkersService.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/wallet/ResourceConfigsContainer.h"
@@ -334,6 +338,69 @@ std::vector<std::string> GameProbe::UnsavedRecords() {
     auto* storage =
         dynamic_cast<core::storage::DataStorageService*>(_project.TryResolve<core::storage::IDataStorageService>());
     return storage ? storage->Unsaved() : std::vector<std::string>{};
+}
+
+// The price list a player meets in the shop, the building panels, the transport shop and the fields window, in soft
+// currency; what is at its top is left out.
+std::vector<std::pair<std::string, double>> GameProbe::Prices() const {
+    std::vector<std::pair<std::string, double>> prices;
+    const std::string soft = game::production::buildings::UpgradeProductionModelService::SoftId;
+    if (auto* models = _project.TryResolve<game::production::ProductionModelsContainer>()) {
+        for (const auto& [key, model] : models->Items()) {
+            const std::shared_ptr<game::production::ProductionData> data = model ? model->GetData() : nullptr;
+            if (!data || !data->IsUnlocked) {
+                continue;
+            }
+            if (data->CurrentLevel <= 0) {
+                prices.emplace_back("build " + key, model->Upgrades.GetBuyCost());
+                continue;
+            }
+            if (data->UpgradeRevenueLevel < model->Upgrades.ProductionAttributes.MaxLevel()) {
+                prices.emplace_back(fmt::format("revenue {} {}", key, data->UpgradeRevenueLevel + 1),
+                                    model->Upgrades.ProductionAttributes.GetCost());
+            }
+            if (data->UpgradeSpeedLevel < model->Upgrades.SpeedAttributes.MaxLevel()) {
+                prices.emplace_back(fmt::format("speed {} {}", key, data->UpgradeSpeedLevel + 1),
+                                    model->Upgrades.SpeedAttributes.GetCost());
+            }
+        }
+    }
+    if (auto* systems = _project.TryResolve<game::transport::TransportSystemModelsContainer>()) {
+        for (game::transport::ITransportSystemModel* system : systems->Models()) {
+            auto* model = dynamic_cast<game::transport::TransportSystemModel*>(system);
+            if (model && model->Level() < model->MaxLevel()) {
+                prices.emplace_back(fmt::format("transport {} {}", model->Key(), model->Level() + 1), model->Cost());
+            }
+        }
+    }
+    auto* grassland = _project.TryResolve<game::vineyard::FieldGrasslandModel>();
+    auto* plots = _project.TryResolve<game::vineyard::FieldGrasslandService>();
+    if (grassland && plots) {
+        const int opened = grassland->GetOpenedFields();
+        try {
+            const auto next = plots->GetFieldsByIndex(opened);
+            if (next.first || next.second) {
+                prices.emplace_back(fmt::format("plot {}", opened + 1), grassland->GetCostFor(opened));
+            }
+        } catch (const std::out_of_range&) {
+            // every plot is open
+        }
+    }
+    if (auto* fields = _project.TryResolve<game::vineyard::FieldsWorkersService>()) {
+        const std::pair<const char*, game::vineyard::WorkerModel*> kinds[] = {{"gatherer", &fields->Model().Gatherer},
+                                                                              {"planter", &fields->Model().Planters}};
+        for (const auto& [name, kind] : kinds) {
+            const game::vineyard::Toll hire = kind->GetHireCost();
+            const game::vineyard::Toll train = kind->GetUpgradeCost();
+            if (kind->Amount() < kind->GetMaxAmount() && hire.Resource && hire.Resource->GetKey() == soft) {
+                prices.emplace_back(fmt::format("hire {} {}", name, kind->Amount() + 1), hire.Value);
+            }
+            if (kind->Level.Value() < kind->MaxLevel() && train.Resource && train.Resource->GetKey() == soft) {
+                prices.emplace_back(fmt::format("train {} {}", name, kind->Level.Value() + 1), train.Value);
+            }
+        }
+    }
+    return prices;
 }
 
 }  // namespace app

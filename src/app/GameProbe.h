@@ -29,6 +29,7 @@ public:
     bool Order(std::string_view action) override;
     bool Point(std::string_view key) override;
     std::vector<std::string> UnsavedRecords() override;
+    std::vector<std::pair<std::string, double>> Prices() const override;
 
 private:
     engine::Container& _project;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -98,6 +99,12 @@ public:
     /// The keys of the records the game holds otherwise than a launch now would read them: what a kill at this
     /// moment would lose.
     virtual std::vector<std::string> UnsavedRecords() { return {}; }
+
+    /// Everything the main currency can buy now, each with its price: a building for sale, a standing building's
+    /// next level on either track, a transport system's next level, the next plot, the next hire and training of
+    /// each kind of field worker. Names are stable while the thing stays the same ("revenue press_1 4" is that
+    /// building's fourth revenue level), so a new name is something new to buy.
+    virtual std::vector<std::pair<std::string, double>> Prices() const { return {}; }
 };
 
 }  // namespace app

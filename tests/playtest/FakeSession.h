@@ -29,8 +29,9 @@ struct FakeWorld {
     std::optional<std::vector<std::pair<WorkerAction, WorkerKind>>> workers;  // what hires and trainings reached
     bool workersRefuse = false;
     std::function<void(FakeWorld&)> onFrame;
-    std::function<void(FakeWorld&)> onLaunch;  // after a restart has written the store
-    std::vector<std::string> unsaved;          // what the game holds otherwise than the store, until asked
+    std::function<void(FakeWorld&)> onLaunch;            // after a restart has written the store
+    std::vector<std::string> unsaved;                    // what the game holds otherwise than the store, until asked
+    std::vector<std::pair<std::string, double>> prices;  // what the wallet could buy, by name
 
     int frames = 0;
     std::vector<Finger> fingers;
@@ -104,6 +105,7 @@ public:
         _replace = true;
     }
     std::vector<std::string> UnsavedRecords() override { return std::exchange(_world.unsaved, {}); }
+    std::vector<std::pair<std::string, double>> Prices() override { return _world.prices; }
 
     double Wallet(const std::string& id) override {
         if (!_world.wallet) {

@@ -312,6 +312,9 @@ public:
         return next;
     }
 
+    std::vector<std::pair<std::string, double>> Prices() override {
+        return _probe ? _probe->Prices() : std::vector<std::pair<std::string, double>>{};
+    }
     std::vector<glm::vec2> WorldTaps() override { return Probe(app::PlayFeature::Autoplay, "autoplay").WorldTaps(); }
     bool LessonRunning() override { return Probe(app::PlayFeature::Autoplay, "autoplay").LessonRunning(); }
 

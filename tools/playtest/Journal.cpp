@@ -11,10 +11,10 @@ namespace playtest {
 namespace {
 
 // The numbers of a record that tell progress: a building's, a system's or the prestige's level, the upgrade
-// tracks, the field workers.
-constexpr std::array<const char*, 8> Watched{
-    "/Level",           "/CurrentLevel",   "/UpgradeRevenueLevel", "/UpgradeSpeedLevel",
-    "/AmountGatherers", "/AmountPlanters", "/GatherersLevel",      "/PlantersLevel"};
+// tracks, the field workers, a party's stage and status.
+constexpr std::array<const char*, 10> Watched{
+    "/Level",          "/CurrentLevel",   "/UpgradeRevenueLevel", "/UpgradeSpeedLevel", "/AmountGatherers",
+    "/AmountPlanters", "/GatherersLevel", "/PlantersLevel",       "/IndexStage",        "/Status"};
 constexpr double StatusEvery = 60.0;
 
 }  // namespace
@@ -27,7 +27,48 @@ double Journal::Soft() {
     }
 }
 
+void Journal::LookAtPrices(double now) {
+    if (_waitsTold) {
+        return;
+    }
+    const double soft = Soft();
+    std::set<std::string> affordable;
+    std::string fresh;
+    for (const auto& [name, price] : _session.Prices()) {
+        if (price > soft) {
+            continue;
+        }
+        affordable.insert(name);
+        if (!_affordable.contains(name)) {
+            fresh += (fresh.empty() ? "" : ", ") + fmt::format("{} ({:.0f})", name, price);
+        }
+    }
+    _affordable = std::move(affordable);
+    if (!_looked) {
+        _lastNew = now;
+        return;
+    }
+    if (fresh.empty()) {
+        return;
+    }
+    // A wait that began in the half hour counts whole, even when it ends after it.
+    const double wait = now - _lastNew;
+    if (_lastNew < WaitsUntil && wait > _longestWait) {
+        _longestWait = wait;
+        _longestFrom = _lastNew;
+    }
+    if (now < WaitsUntil) {
+        _out << fmt::format("journal {:.1f} affordable after {:.1f} s: {}\n", now, wait, fresh);
+    } else {
+        _out << fmt::format("journal {:.1f} longest wait {:.1f} s (from {:.1f}) in the first {:.0f} s\n", now,
+                            _longestWait, _longestFrom, WaitsUntil);
+        _waitsTold = true;
+    }
+    _lastNew = now;
+}
+
 void Journal::Look(double now) {
+    LookAtPrices(now);
     for (const auto& [key, text] : _session.StoreEntries()) {
         const bool fresh = _keys.insert(key).second;
         if (fresh && _looked) {

@@ -20,6 +20,9 @@ constexpr double GoalReach = 3.0;
 // A field worker is hired or trained only with this many times its price in the wallet.
 constexpr double WorkerShare = 4.0;
 constexpr double GoalMemory = 180.0;
+// While saving, what costs at most this share of the wallet is still bought: small change that does not put the goal
+// off.
+constexpr double SmallChange = 0.02;
 // Saving stops when the wallet has not grown for this long: money that does not come is not worth waiting for.
 constexpr double StallSeconds = 60.0;
 // Seconds the camera takes to bring a sleeper to the middle of the screen after the wake-up button.
@@ -396,7 +399,8 @@ std::optional<Move> Player::Next(double now) {
             continue;
         }
         const bool again = Improves(button) || _bought.contains(button.path);
-        if (saving && again && button.price && soft && *soft - *button.price < *saving) {
+        if (saving && again && button.price && soft &&
+            *soft - *button.price<*saving&& * button.price> SmallChange * *soft) {
             continue;
         }
         const auto bought = _bought.find(button.path);

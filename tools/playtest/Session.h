@@ -106,6 +106,9 @@ public:
     /// The keys of the records the game holds otherwise than a launch now would read them: what a kill now would
     /// lose.
     virtual std::vector<std::string> UnsavedRecords() { throw Failure("the game's live records are not available"); }
+    /// Everything the main currency can buy now, with its price, by a name that stays while the thing does; empty
+    /// in a game that offers no such list.
+    virtual std::vector<std::pair<std::string, double>> Prices() { return {}; }
 
     virtual double Wallet(const std::string& id) = 0;
     virtual void Grant(const std::string& id, double amount) = 0;
