@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "app/PrestigeGame.h"
 #include "app/PlayProbe.h"
+#include "app/PrestigeGame.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -25,6 +26,10 @@ public:
     /// A purchase: the pressed button's words and the main currency before and after the press.
     void Bought(double now, const std::string& words, double before, double after);
 
+    /// The longest wait of the first half hour, once told: when the first thing new to buy after it came.
+    std::optional<double> LongestWait() const {
+        return _waitsTold ? std::optional<double>(_longestWait) : std::nullopt;
+    }
     /// The game seconds of the first half hour, over which the waits are told.
     static constexpr double WaitsUntil = 1800.0;
 

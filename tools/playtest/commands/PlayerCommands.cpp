@@ -151,6 +151,29 @@ void AddPlayerCommands(Commands& commands) {
         });
     }
 
+    commands.Add("waits", "waits S N", [](const ScriptLine& line) -> Action {
+        ExpectWords(line, 3, "waits S N");
+        const double seconds = ReadSeconds(line, 1);
+        const double most = ReadSeconds(line, 2);
+        return [seconds, most](Play& play) {
+            Journal journal(play.Session(), play.Out());
+            Autoplay(play, seconds, std::nullopt, &journal);
+            const std::optional<double> longest = journal.LongestWait();
+            if (!longest) {
+                throw Failure(
+                    fmt::format("wanted the longest wait of the first {} s told within {} s of play; "
+                                "nothing new to buy came after it",
+                                FormatNumber(Journal::WaitsUntil), FormatNumber(seconds)));
+            }
+            if (*longest > most) {
+                throw Failure(
+                    fmt::format("wanted every wait for something new to buy at most {} s; the longest was "
+                                "{} s",
+                                FormatNumber(most), FormatNumber(*longest)));
+            }
+        };
+    });
+
     commands.Add("monkey", "monkey S", [](const ScriptLine& line) -> Action {
         ExpectWords(line, 2, "monkey S");
         const double seconds = ReadSeconds(line, 1);
