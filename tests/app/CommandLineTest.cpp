@@ -52,12 +52,11 @@ TEST(CommandLine, WithoutFramesTheRunHasNoEnd) {
 // A wrong argument ends the program with 2; help and the version end it with 0.
 TEST(CommandLine, WrongArgumentsHelpAndVersionEndTheProgram) {
     const std::vector<std::pair<std::vector<std::string>, int>> cases = {
-        {{"--offscreen"}, 2},        // drawing off screen needs a frame count
-        {{"--frames", "0"}, 2},      // at least one frame
-        {{"--seed", "many"}, 2},     // not a number
-        {{"--unknown"}, 2},          // not an option
-        {{"--help"}, 0},
-        {{"--version"}, 0},
+        {{"--offscreen"}, 2},     // drawing off screen needs a frame count
+        {{"--frames", "0"}, 2},   // at least one frame
+        {{"--seed", "many"}, 2},  // not a number
+        {{"--unknown"}, 2},       // not an option
+        {{"--help"}, 0},         {{"--version"}, 0},
     };
     for (const auto& [args, code] : cases) {
         Program program;
