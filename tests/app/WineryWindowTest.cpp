@@ -46,6 +46,16 @@ struct WineryWindowGame : ::testing::Test, testing_support::RunningGame {
                               R"(["FtueOrdersStageStarted/Boolean"],"m_values":["True"]}]}})");
         preferences.SetString("cellar_production_3",
                               R"({"CurrentLevel":1,"UpgradeRevenueLevel":1,"UpgradeSpeedLevel":1,"IsUnlocked":true})");
+        // The offers as the bar made them, whatever the configuration offers now: each needs 9 barrels, 3
+        // cheese and 3 glasses.
+        preferences.SetString("WineryData", R"({"Orders":[)"
+                                            R"({"Level":0,"Name":"Garden party 1","LengthInMins":30,"Barrels":9,)"
+                                            R"("Cheese":3,"Glasses":3,"RewardSoft":5000,"RewardHard":10},)"
+                                            R"({"Level":0,"Name":"Garden party 1","LengthInMins":30,"Barrels":9,)"
+                                            R"("Cheese":3,"Glasses":3,"RewardSoft":5000,"RewardHard":10},)"
+                                            R"({"Level":0,"Name":"Garden party 1","LengthInMins":30,"Barrels":9,)"
+                                            R"("Cheese":3,"Glasses":3,"RewardSoft":5000,"RewardHard":10}],)"
+                                            R"("SelectedOrderIndex":0})");
         seams.adverts = &adverts;
         Launch();
         Run(4);
@@ -91,7 +101,7 @@ TEST_F(WineryWindowGame, EachStatusShowsItsGroupsAndContinueOpensAtEachThirdOfTh
     EXPECT_TRUE(Shown(window->ContinueLayout));
     EXPECT_FALSE(Shown(window->TakeLayout));
 
-    // The first offer of a new game needs 9 barrels, 3 cheese and 3 glasses: thirds of 5, 10 and 15.
+    // The offer needs 9 barrels, 3 cheese and 3 glasses: thirds of 5, 10 and 15.
     auto* proceed = window->WineryContinueLayout->ButtonContinue.Get();
     Stock("resources/barrel_aged", 20);
     EXPECT_TRUE(proceed->Interactable()) << "9 of 5";
