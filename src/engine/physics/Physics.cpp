@@ -26,6 +26,18 @@ bool Overlap(const WorldShape& a, const WorldShape& b) {
         a, b);
 }
 
+TriggerCall Call(physics::TriggerPhase phase) {
+    switch (phase) {
+        case physics::TriggerPhase::Enter:
+            return TriggerCall::Enter;
+        case physics::TriggerPhase::Stay:
+            return TriggerCall::Stay;
+        case physics::TriggerPhase::Exit:
+            break;
+    }
+    return TriggerCall::Exit;
+}
+
 bool Same(const WorldShape& a, const WorldShape& b) {
     if (a.index() != b.index()) {
         return false;
@@ -149,6 +161,11 @@ void Physics::Dispatch(const std::vector<physics::TriggerEvent>& events) {
 }
 
 void Physics::Notify(Collider& self, physics::TriggerPhase phase, Collider& other) {
+    const TriggerCall call = Call(phase);
+    const auto& components = self.Object().Components();
+    if (std::ranges::none_of(components, [call](const auto& component) { return component->Hears(call); })) {
+        return;  // most objects in a trigger have no component that does anything with it
+    }
     if (_listeners.size() <= _notifying) {
         _listeners.emplace_back();
     }
@@ -156,8 +173,10 @@ void Physics::Notify(Collider& self, physics::TriggerPhase phase, Collider& othe
     std::vector<Component*> listeners = std::move(_listeners[_notifying]);
     ++_notifying;
     listeners.clear();
-    for (const auto& component : self.Object().Components()) {
-        listeners.push_back(component.get());
+    for (const auto& component : components) {
+        if (component->Hears(call)) {
+            listeners.push_back(component.get());
+        }
     }
     for (Component* listener : listeners) {
         if (!listener->GetLife()->alive) {
