@@ -93,6 +93,7 @@ private:
     std::vector<Seen> _seenNow;
     std::vector<Live> _live;
     std::vector<Span> _spans;
+    std::vector<physics::BodyId> _moved;  // those of the list not in the world or not still, in order of ids
     // Ids rise with joining, so this is joining order and sorted; flat, as it is looked up for every event.
     std::vector<std::pair<physics::BodyId, Collider*>> _bodies;
     // The components told of one trigger event, a list for each depth of events raised inside a callback.
