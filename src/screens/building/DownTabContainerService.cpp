@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "game/production/UpgradeConfig.h"
 #include "game/production/buildings/BuildingTrigger.h"
 #include "screens/managers/ManagerUpgradeWindowFactory.h"
 #include "screens/managers/ManagerWindowContext.h"
@@ -339,17 +340,22 @@ void DownTabContainerService::OnUpdateLevel(const game::production::ProductionDa
         }
     }
     if (revenueRow != nullptr) {
-        revenueRow->SetMaxed(data.UpgradeRevenueLevel >= revenue.MaxLevel());
-        if (data.UpgradeRevenueLevel >= revenue.MaxLevel()) {
+        const bool maxed = data.UpgradeRevenueLevel >= revenue.MaxLevel();
+        revenueRow->SetMaxed(maxed);
+        if (maxed) {
             revenueRow->SetResourceIcon("");
             revenueRow->SetUpgradeCost("MAX");
+            // The block that holds a level starts just after it at a block's end (level 100 is in 101-150), so a
+            // maxed bar shows the block that the last level closes instead of one it never enters.
+            const int last = std::max(revenue.MaxLevel(), 1);
+            revenueRow->SetProgressMaxed(game::production::UpgradeRevenueConfig::GetMinMax(last - 1).first, last);
         } else {
             revenueRow->SetUpgradeCost(_format->FormatBigNum(revenue.GetCost(), 1));
             revenueRow->SetUpgradeIcon(revenue.Icon());
+            const auto [min, max] = revenue.GetMinMax();
+            revenueRow->SetProgressMinMaxLvl(min, max);
+            revenueRow->SetCurrentLvl(data.UpgradeRevenueLevel);
         }
-        const auto [min, max] = revenue.GetMinMax();
-        revenueRow->SetProgressMinMaxLvl(min, max);
-        revenueRow->SetCurrentLvl(data.UpgradeRevenueLevel);
     }
 }
 
