@@ -181,9 +181,15 @@ void Physics::Dispatch(const std::vector<physics::TriggerEvent>& events) {
 
 void Physics::Notify(Collider& self, physics::TriggerPhase phase, Collider& other) {
     const TriggerCall call = Call(phase);
-    const auto& components = self.Object().Components();
+    SceneObject& object = self.Object();
+    const auto bit = static_cast<std::uint8_t>(call);
+    if ((object._unheardTriggers & bit) != 0) {
+        return;
+    }
+    const auto& components = object.Components();
     if (std::ranges::none_of(components, [call](const auto& component) { return component->Hears(call); })) {
-        return;  // most objects in a trigger have no component that does anything with it
+        object._unheardTriggers |= bit;  // most objects in a trigger have no component that does anything with it
+        return;
     }
     if (_listeners.size() <= _notifying) {
         _listeners.emplace_back();

@@ -30,7 +30,8 @@ struct RaycastHit {
 /// `OnTriggerEnter` on the first step of an overlap (also one present when a collider is switched on),
 /// `OnTriggerStay` on each later step, and `OnTriggerExit` when it ends or a collider leaves the world. The calls
 /// reach every component of the object, enabled or not, so a disabled listener still keeps its bookkeeping right;
-/// a component whose callback was once found to be the empty one of `Component` is passed by.
+/// a component whose callback was once found to be the empty one of `Component` is passed by, and so is an object
+/// none of whose components hears it until a component is added.
 /// An exception from a callback ends that call only.
 class Physics : public Owner {
 public:

@@ -171,8 +171,9 @@ private:
     std::vector<std::string>& _log;
 };
 
-// A component found not to hear a call is passed by from then on, without keeping a listener that comes later on
-// the same object from hearing it, nor the component from hearing the calls it does.
+// A component found not to hear a call is passed by from then on, and so is an object none of whose components
+// hears it, without keeping a listener that comes later on that object from hearing it, nor the component from
+// hearing the calls it does.
 TEST_F(PhysicsWorldTest, CallsAComponentDoesNotHearAreSkippedAndOthersStillHeard) {
     SceneObject& gate = Box("Gate", {0, 0, 0}, true);
     EnterLog& entries = gate.AddComponent<EnterLog>(log);
@@ -182,6 +183,7 @@ TEST_F(PhysicsWorldTest, CallsAComponentDoesNotHearAreSkippedAndOthersStillHeard
     EXPECT_EQ(Take(), Log{"Gate enter Truck"});
     EXPECT_TRUE(entries.Hears(TriggerCall::Enter));
     EXPECT_FALSE(entries.Hears(TriggerCall::Stay));
+    Frame();  // no component of the gate hears a stay now
 
     gate.AddComponent<TriggerLog>(log);
     Frame();
