@@ -69,6 +69,7 @@ void DownTabContainerService::OnOpenWindow(core::windows::ShopTrigger& buildingT
     UpdateArrows();
     FillStaticContainers();
     FillPurchaseRows();
+    FrameBuilding();
 }
 
 void DownTabContainerService::FillSectionList() {
@@ -122,11 +123,22 @@ void DownTabContainerService::Show(std::shared_ptr<ProductionModel> model) {
     }
     TeardownBuilding();
     _shown = std::move(model);
-    if (auto* trigger = _shown->BuildingTrigger.Get(); trigger != nullptr && _cameraService != nullptr) {
-        _cameraService->MoveToPosition(trigger->GetTransform().Position());
-    }
     FillStaticContainers();
     FillPurchaseRows();
+    FrameBuilding();
+}
+
+void DownTabContainerService::FrameBuilding() {
+    auto* trigger = _shown->BuildingTrigger.Get();
+    if (trigger == nullptr || _cameraService == nullptr) {
+        return;
+    }
+    const glm::vec3 foot = trigger->GetTransform().Position();
+    if (const std::optional<float> top = _layout.TopOnScreen()) {
+        _cameraService->MoveToPositionInView(foot, windows::CommonUIService::BuildingZoom, *top * BuildingFootInView);
+    } else {
+        _cameraService->MoveToPosition(foot);
+    }
 }
 
 void DownTabContainerService::FillStaticContainers() {
