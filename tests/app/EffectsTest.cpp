@@ -159,7 +159,7 @@ TEST_F(EffectsGame, ARewardBurstsFifteenIconsPerResourceThatReachTheirOwnCounter
     engine::Scene* interface = game->GetEngine().Services().scenes.Find("Scenes/Interface");
     ASSERT_NE(interface, nullptr);
     auto counterOf = [&](const std::string& entry) {
-        return interface->Find("Main Canvas/Top/Resource Bar/" + entry + "/Value/Icon")
+        return interface->Find("Wallet Canvas/Resource Bar/" + entry + "/Value/Icon")
             ->GetComponent<engine::ui::RectTransform>();
     };
     const engine::ui::RectTransform* coins = counterOf("Coins");
@@ -193,7 +193,7 @@ TEST_F(EffectsGame, ARewardBurstsFifteenIconsPerResourceThatReachTheirOwnCounter
     ASSERT_EQ(flights.size(), 30U);
     EXPECT_EQ(pool.AliveCount(), 30U);
     EXPECT_EQ(
-        interface->Find("Main Canvas/Top/Resource Bar/Coins/Value/Icon")->GetComponent<engine::ui::Image>()->Sprite(),
+        interface->Find("Wallet Canvas/Resource Bar/Coins/Value/Icon")->GetComponent<engine::ui::Image>()->Sprite(),
         flights.front().icon->GetComponentInChildren<engine::ui::Image>()->Sprite());
 
     double elapsed = 0;

@@ -25,10 +25,11 @@ struct ResourceInnerView {
     void Describe(engine::Fields& f);
 };
 
-/// The bar at the top of the main screen: the wallet's amounts of the resources it lists, shortened ("128.4K"),
-/// rewritten whenever one of them changes. Entries are matched to the wallet's slots by the resources' display
-/// names, in slot order; an entry whose resource the wallet does not hold stays as the scene made it. Each matched
-/// entry's icon is where the coin bursts of its resource fly.
+/// The bar at the top of the screen: the wallet's amounts of the resources it lists, shortened ("128.4K"),
+/// rewritten whenever one of them changes. It is not part of the main interface, which hides under windows: it has
+/// a canvas of its own, over the windows' backdrop, so that the player sees the wallet while spending. Entries are
+/// matched to the wallet's slots by the resources' display names, in slot order; an entry whose resource the wallet
+/// does not hold stays as the scene made it. Each matched entry's icon is where the coin bursts of its resource fly.
 class PlayerResourceView : public engine::Component {
 public:
     void SetupView(game::wallet::PlayerResourcesModel& model, game::effects::IVFXService& vfxService);
