@@ -272,7 +272,10 @@ std::optional<int> GameProbe::TransportLevelUp(std::string_view key) {
     for (game::transport::ITransportSystemModel* system : systems->Models()) {
         auto* model = dynamic_cast<game::transport::TransportSystemModel*>(system);
         if (model && model->Key() == key) {
-            model->SetLevel(model->Level() + 1);
+            // As the shop's upgrade: a system at its last level stays there.
+            if (model->Level() < model->MaxLevel()) {
+                model->SetLevel(model->Level() + 1);
+            }
             return model->Level();
         }
     }

@@ -4,8 +4,9 @@
 
 #include <exception>
 #include <iostream>
-#include <string>
+#include <optional>
 
+#include "app/CommandLine.h"
 #include "app/MainLoop.h"
 #include "engine/platform/SqlitePreferences.h"
 
@@ -21,33 +22,17 @@ int main(int argc, char** argv) {
     app::RunOptions run;
     run.game.lessons = true;
     run.game.audible = true;
-    int frames = 0;
-    cli.set_version_flag("--version", "vendange " VENDANGE_VERSION);
-    cli.add_option("--save-dir", run.game.saveDir,
-                   "Folder of the save (default: $XDG_DATA_HOME/vendange, else ~/.local/share/vendange)");
-    cli.add_option("--assets", run.game.assets,
-                   "Folder of the game's assets (default: share/vendange/assets beside the program's folder, else "
-                   "the source tree's)");
+    app::CommandLine commandLine(
+        cli, run,
+        {.saveDir = "Folder of the save (default: $XDG_DATA_HOME/vendange, else ~/.local/share/vendange)",
+         .assets = "Folder of the game's assets (default: share/vendange/assets beside the program's folder, else "
+                   "the source tree's)",
+         .frames = "Quit after this many frames, as closing the window does",
+         .offscreen = "Draw with no window or display server, at 60 frames a second of game time, as fast as the "
+                      "machine goes"});
     cli.add_option("--time-url", run.game.timeUrl, "Address that tells the time of day, checked against the device's");
-    cli.add_option("--seed", run.game.seed, "Seed of the random numbers")->capture_default_str();
-    auto* framesOption = cli.add_option("--frames", frames, "Quit after this many frames, as closing the window does")
-                             ->check(CLI::Range(1, 1000000000));
-    cli.add_flag("--offscreen", run.offscreen,
-                 "Draw with no window or display server, at 60 frames a second of game time, as fast as the machine "
-                 "goes")
-        ->needs(framesOption);
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return cli.exit(e);
-    } catch (const CLI::CallForVersion& e) {
-        return cli.exit(e);
-    } catch (const CLI::ParseError& e) {
-        std::cerr << "vendange: " << e.what() << " (see --help)\n";
-        return 2;
-    }
-    if (*framesOption) {
-        run.frames = frames;
+    if (const std::optional<int> exit = commandLine.Parse(argc, argv)) {
+        return *exit;
     }
 
     try {

@@ -10,10 +10,12 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <system_error>
 
+#include "app/CommandLine.h"
 #include "app/MainLoop.h"
 #include "devtools/JsonUtil.h"
 #include "devtools/RegisterTypes.h"
@@ -133,34 +135,21 @@ int main(int argc, char** argv) {
         "game with the first cellar built, nine aged barrels in the final warehouse and every walker fast. "
         "It keeps its records in memory, or in --save-dir, never in the player's save.",
         "vendange-devtools"};
-    cli.set_version_flag("--version", "vendange-devtools " VENDANGE_VERSION);
     app::RunOptions run;
     run.title = "Vendange: order test";
-    int frames = 0;
-    cli.add_option("--save-dir", run.game.saveDir, "Folder of the tools' own records (default: kept in memory)");
-    cli.add_option("--assets", run.game.assets, "Folder of the game's assets (default: as the game finds them)");
-    cli.add_option("--seed", run.game.seed, "Seed of the random numbers")->capture_default_str();
-    auto* framesOption =
-        cli.add_option("--frames", frames, "Quit after this many frames")->check(CLI::Range(1, 1000000000));
-    cli.add_flag("--offscreen", run.offscreen, "Draw with no window, as fast as the machine goes")->needs(framesOption);
+    app::CommandLine commandLine(cli, run,
+                                 {.saveDir = "Folder of the tools' own records (default: kept in memory)",
+                                  .assets = "Folder of the game's assets (default: as the game finds them)",
+                                  .frames = "Quit after this many frames",
+                                  .offscreen = "Draw with no window, as fast as the machine goes"});
     std::string file;
     CLI::App* prettify = cli.add_subcommand("prettify",
                                             "Re-indents JSON from a file (or standard input) to standard "
                                             "output: one member or element a line, two spaces a level");
     prettify->add_option("file", file, "The JSON file; - or none: standard input");
     cli.require_subcommand(0, 1);
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return cli.exit(e);
-    } catch (const CLI::CallForVersion& e) {
-        return cli.exit(e);
-    } catch (const CLI::ParseError& e) {
-        std::cerr << "vendange-devtools: " << e.what() << " (see --help)\n";
-        return 2;
-    }
-    if (*framesOption) {
-        run.frames = frames;
+    if (const std::optional<int> exit = commandLine.Parse(argc, argv)) {
+        return *exit;
     }
     try {
         return prettify->parsed() ? Prettify(file) : RunOrdersTest(run);

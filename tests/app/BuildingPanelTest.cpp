@@ -15,12 +15,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/production/ProductionModelsContainer.h"
 #include "game/production/buildings/BuildingTrigger.h"
 #include "game/production/buildings/UpgradeProductionModelService.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "screens/building/BuildingWindow.h"
+#include "screens/building/UpgradeRows.h"
 #include "screens/windows/CommonUIService.h"
 #include "screens/windows/CommonUIServiceContainer.h"
 #include "support/ManualClock.h"
@@ -162,6 +164,40 @@ TEST_F(BuildingPanel, TheWorldsBuildButtonOpensThePanelAndBuysNothingItself) {
     EXPECT_TRUE(Shows("BUILD"));
     EXPECT_EQ(Model("cellar_production_1").GetData()->CurrentLevel, 0);
     EXPECT_DOUBLE_EQ(wallet.GetSlotData("resources/soft").Value(), soft);
+}
+
+// The revenue bar's block is the one that holds the level, and level 100 already stands in 101-150: at the last level
+// the bar closes the block it ends instead, full, with "MAX" at its end.
+TEST_F(BuildingPanel, AMaxedRevenueBarIsFullAndSaysSo) {
+    ASSERT_EQ(Model("press_production_1").Upgrades.ProductionAttributes.MaxLevel(), 100);
+    preferences.SetString("press_production_1",
+                          R"({"CurrentLevel":1,"UpgradeRevenueLevel":99,"UpgradeSpeedLevel":1,"IsUnlocked":true})");
+    Relaunch();
+    Step(420);
+    Wallet().Add("resources/soft", 1e30, "test", "test");
+    Open("press_production_1");
+    Step(2);
+    screens::building::UpgradeWithProgressLayout* bar = nullptr;
+    for (auto* row : Window().TabContainerLayout()->UpgradesContainer()->Rows()) {
+        bar = bar != nullptr ? bar : dynamic_cast<screens::building::UpgradeWithProgressLayout*>(row);
+    }
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(Shows("lvl. 76"));
+    EXPECT_TRUE(Shows("lvl. 100"));
+    EXPECT_FALSE(Shows("MAX"));
+
+    ASSERT_TRUE(game->ProjectContainer()
+                    .Resolve<game::production::buildings::UpgradeProductionModelService>()
+                    .UpgradeProductionRevenue(Model("press_production_1")));
+    Step(2);
+    EXPECT_EQ(Model("press_production_1").GetData()->UpgradeRevenueLevel, 100);
+    EXPECT_TRUE(Shows("lvl. 76"));
+    EXPECT_FALSE(Shows("lvl. 101"));
+    EXPECT_FALSE(Shows("lvl. 150"));
+    const std::vector<std::string> texts = Texts();
+    EXPECT_GE(std::count(texts.begin(), texts.end(), std::string("MAX")), 2) << "the bar's end and the badge";
+    ASSERT_NE(bar->ProgressLevel(), nullptr);
+    EXPECT_FLOAT_EQ(bar->ProgressLevel()->NormalizedValue(), 1.0F);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/PrestigeGame.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "game/vineyard/FieldGrassland.h"
 #include "game/vineyard/WorkerModels.h"
 #include "game/wallet/ResourceConfigsContainer.h"
 #include "game/warehouses/WarehouseRegistries.h"
@@ -90,6 +91,31 @@ TEST_F(DamagedRecords, ABushWithANegativeStoredTimerGrowsFromTheStart) {
     preferences.SetString("warehouse_field_1/0", R"({"Timer":-999999,"Level":1,"State":1})");
     Launch();
     Run(2);
+}
+
+// The count of plots bought, lost or broken, is rebuilt from the count the quests keep of it: the plots the player
+// paid for stay open and none opens anew.
+TEST_F(DamagedRecords, ALostCountOfPlotsIsRebuiltFromTheQuestsCount) {
+    Launch();
+    Get<game::vineyard::FieldGrasslandService>().OpenNewField();
+    Get<game::vineyard::FieldGrasslandService>().OpenNewField();
+    Run(1);
+    Close();
+    const std::string kept = preferences.GetString("FieldsData", "");
+    ASSERT_NE(kept.find("\"FieldsBought\":3"), std::string::npos) << kept;
+    for (const char* damaged : {"", "garbage", "{}", R"({"FieldsBought":-999999})"}) {
+        SCOPED_TRACE(damaged);
+        if (*damaged == 0) {
+            preferences.DeleteKey("FieldsData");
+        } else {
+            preferences.SetString("FieldsData", damaged);
+        }
+        Launch();
+        EXPECT_EQ(Get<game::vineyard::FieldGrasslandModel>().GetOpenedFields(), 3);
+        Run(1);
+        Close();
+        EXPECT_EQ(preferences.GetString("FieldsData", ""), kept);
+    }
 }
 
 }  // namespace

@@ -39,4 +39,23 @@ TEST_F(FinalWarehouseGrid, GrowsAColumnForEachLevelOfTheWarehouseManager) {
     EXPECT_EQ(Final().Matrix().Matrix().X, 8);
 }
 
+// The slots hold more weight than the grid has places (sixty aged barrels of weight four beside a grid of 48): the
+// fullness is measured against full slots, so that a warehouse filling up reads up to 100 % and never beyond.
+TEST_F(FinalWarehouseGrid, FullSlotsReadAHundredPercentAndNoMore) {
+    Launch();
+    FinalWarehouseService& final = Final();
+    game::warehouses::Warehouse& main = final.GetWarehouse();
+    const auto slots = main.GetAllResourceConfigsInSlots();
+    ASSERT_FALSE(slots.empty());
+    const auto& first = *slots.front();
+    final.AddToWarehouse(first, main[first].SlotData().Capacity());
+    const int one = final.GetFullnessPercentage();
+    EXPECT_GT(one, 0);
+    EXPECT_LT(one, 100) << "the other slots are empty";
+    for (const auto* resource : slots) {
+        final.AddToWarehouse(*resource, main[*resource].SlotData().Capacity() - main[*resource].SlotData().Value());
+    }
+    EXPECT_EQ(final.GetFullnessPercentage(), 100);
+}
+
 }  // namespace

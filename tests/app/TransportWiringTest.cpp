@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,3 +140,14 @@ TEST_F(TransportGame, EachTruckLevelBoughtAddsATruckAndSurvivesARestart) {
 }
 
 }  // namespace
+
+TEST_F(TransportGame, TheProbesLevelUpStopsAtTheLastLevel) {
+    Launch();
+    TransportSystemModel& trucks = System("Truck_01");
+    for (int level = trucks.Level() + 1; level <= trucks.MaxLevel(); ++level) {
+        EXPECT_EQ(game->Probe()->TransportLevelUp("Truck_01"), level);
+    }
+    EXPECT_EQ(game->Probe()->TransportLevelUp("Truck_01"), trucks.MaxLevel());
+    EXPECT_EQ(trucks.Level(), trucks.MaxLevel());
+    EXPECT_EQ(game->Probe()->TransportLevelUp("no_such_system"), std::nullopt);
+}

@@ -37,7 +37,9 @@ TEST(ConditionTest, RejectsWhatIsNotACondition) {
                              "camera zum == 1",
                              "camera zoom == x",
                              "scale \"A\" >",
-                             "alpha \"A\" ~ 1"}) {
+                             "alpha \"A\" ~ 1",
+                             "above @press",
+                             "above @press \"Panel\" \"More\""}) {
         EXPECT_THROW(Parse(text), ScriptError) << text;
     }
 }
@@ -51,6 +53,30 @@ TEST(ConditionTest, ReadsAndDescribesEachKind) {
     EXPECT_EQ(Parse("camera zoom < 0.6").Describe(), "camera zoom < 0.6");
     EXPECT_EQ(Parse("scale \"Shop/Window\" >= 0.8").Describe(), "scale \"Shop/Window\" >= 0.8");
     EXPECT_EQ(Parse("not alpha \"Shop\" == 1").Describe(), "not alpha \"Shop\" == 1.0");
+    EXPECT_EQ(Parse("above @press \"Panel\"").Describe(), "above @press \"Panel\"");
+}
+
+// A world object's point or an element's bottom edge above another element's top edge; off screen, nothing holds.
+TEST(ConditionTest, TellsWhetherATargetStandsAboveAnother) {
+    FakeWorld world;
+    FakeSession session{world};
+    world.elements.push_back(MakeElement(1, "Canvas/Panel", Rect{0, 120, 100, 80}, true));
+    world.elements.push_back(MakeElement(2, "Canvas/Badge", Rect{10, 90, 20, 20}, true));
+    world.elements.push_back(MakeElement(3, "Canvas/Title", Rect{10, 110, 20, 20}, false));
+    struct Case {
+        glm::vec2 press;
+        const char* condition;
+        bool holds;
+    };
+    for (const Case& c :
+         {Case{{50, 60}, "above @press \"Panel\"", true}, Case{{50, 130}, "above @press \"Panel\"", false},
+          Case{{50, 130}, "not above @press \"Panel\"", true}, Case{{50, 60}, "above \"Badge\" \"Panel\"", true},
+          Case{{50, 60}, "above \"Title\" \"Panel\"", false}, Case{{50, 60}, "above @press \"Elsewhere\"", false},
+          Case{{50, 260}, "above @press \"Panel\"", false}}) {
+        world.focusPoints["press"] = c.press;
+        const Verdict verdict = Evaluate(session, Parse(c.condition));
+        EXPECT_EQ(verdict.holds, c.holds) << c.condition << " with the press at " << c.press.y << ": " << verdict.seen;
+    }
 }
 
 TEST(ConditionTest, ComparesTheCameraZoomAndAnElementsScaleAndAlpha) {

@@ -10,7 +10,7 @@ namespace {
 
 const char* const Grammar =
     "text \"…\", visible TARGET, wallet ID OP N, record KEY [/pointer OP VALUE], event LABEL, opened \"ADDRESS\", "
-    "camera zoom OP N, scale TARGET OP N or alpha TARGET OP N, optionally after not";
+    "camera zoom OP N, scale TARGET OP N, alpha TARGET OP N or above TARGET TARGET, optionally after not";
 
 Op ReadOp(const Token& token, int line) {
     const std::optional<Op> op = ParseOp(token.text);
@@ -39,6 +39,24 @@ Verdict JudgeLook(ISession& session, const Condition& c) {
     const double value = scale ? found->element->scale : found->element->alpha;
     return {Holds(value, c.op, c.number),
             fmt::format("{} {} {}", found->element->path, scale ? "scale" : "alpha", FormatNumber(value))};
+}
+
+/// Whether the first target stands wholly above the top edge of the second on screen: an element's bottom edge, a
+/// world object's point where the camera shows it.
+Verdict JudgeAbove(ISession& session, const Condition& c) {
+    std::string seen;
+    const std::optional<Located> upper = Locate(session, c.target, seen);
+    if (!upper) {
+        return {false, seen};
+    }
+    const std::optional<Located> lower = Locate(session, c.under, seen);
+    if (!lower) {
+        return {false, seen};
+    }
+    const float bottom = upper->element ? upper->element->rect.y + upper->element->rect.height : upper->point.y;
+    const float top = lower->element ? lower->element->rect.y : lower->point.y;
+    return {bottom < top, fmt::format("{} down to y {} and {} from y {}", c.target.Describe(), FormatNumber(bottom),
+                                      c.under.Describe(), FormatNumber(top))};
 }
 
 Verdict Judge(ISession& session, const Condition& c) {
@@ -103,6 +121,8 @@ Verdict Judge(ISession& session, const Condition& c) {
         case Condition::Kind::Scale:
         case Condition::Kind::Alpha:
             return JudgeLook(session, c);
+        case Condition::Kind::Above:
+            return JudgeAbove(session, c);
     }
     return {};
 }
@@ -138,6 +158,9 @@ std::string Condition::Describe() const {
         case Kind::Alpha:
             text = fmt::format("{} {} {} {}", kind == Kind::Scale ? "scale" : "alpha", target.Describe(), OpText(op),
                                FormatNumber(number));
+            break;
+        case Kind::Above:
+            text = fmt::format("above {} {}", target.Describe(), under.Describe());
             break;
     }
     return negated ? "not " + text : text;
@@ -212,6 +235,11 @@ Condition ParseCondition(const ScriptLine& line, std::size_t from) {
         c.target = ParseTarget(t[from + 1], line.number);
         c.op = ReadOp(t[from + 2], line.number);
         c.number = ReadNumber(t[from + 3], line.number);
+    } else if (word == "above") {
+        need(2, "above TARGET TARGET");
+        c.kind = Condition::Kind::Above;
+        c.target = ParseTarget(t[from + 1], line.number);
+        c.under = ParseTarget(t[from + 2], line.number);
     } else {
         throw ScriptError(line.number, fmt::format("wanted a condition: {}; there was {}", Grammar, word));
     }

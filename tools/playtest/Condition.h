@@ -13,12 +13,13 @@ namespace playtest {
 
 /// What `expect`, `until` and `autoplay … until` wait for, optionally after `not`:
 /// `text "…"`, `visible TARGET`, `wallet ID OP N`, `record KEY [/json/pointer OP VALUE]`, `event LABEL`,
-/// `opened "ADDRESS"`, `camera zoom OP N`, `scale TARGET OP N`, `alpha TARGET OP N`.
+/// `opened "ADDRESS"`, `camera zoom OP N`, `scale TARGET OP N`, `alpha TARGET OP N`, `above TARGET TARGET`.
 struct Condition {
-    enum class Kind { Text, Visible, Wallet, Record, Event, Opened, Zoom, Scale, Alpha } kind = Kind::Text;
+    enum class Kind { Text, Visible, Wallet, Record, Event, Opened, Zoom, Scale, Alpha, Above } kind = Kind::Text;
     bool negated = false;
     std::string subject;  // the text, wallet id, record key, event label or address
     Target target;
+    Target under;  // what the target stands above
     Op op = Op::Equal;
     double number = 0;
     std::optional<std::string> pointer;

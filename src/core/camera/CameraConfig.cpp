@@ -19,11 +19,13 @@ void CameraConfig::Describe(engine::Fields& f) {
     f("maxDistance", _MaxDistance);
     f("centerBounds", _centerBounds);
     f("sizeBounds", _sizeBounds);
+    f("narrowestAspect", _narrowestAspect);
     if (f.Reading()) {
         // The editor's sliders keep these within their ranges; files are held to the same.
         _followSmooth = std::clamp(_followSmooth, 0.0F, 0.999F);
         _damping = std::clamp(_damping, 0.0F, 20.0F);
         _zoomScale = std::clamp(_zoomScale, 0.0F, 1.0F);
+        _narrowestAspect = std::max(_narrowestAspect, 0.0F);
     }
 }
 

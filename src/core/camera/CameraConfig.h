@@ -26,6 +26,9 @@ public:
     float MaxDistance() const { return _MaxDistance; }
     glm::vec3 CenterBounds() const { return _centerBounds; }
     glm::vec3 SizeBounds() const { return _sizeBounds; }
+    /// Width over height of the narrowest screen that sees the view as configured: a narrower one widens the field
+    /// of view so that it sees as far to each side as that screen would. 0: never widened.
+    float NarrowestAspect() const { return _narrowestAspect; }
 
     void Describe(engine::Fields& f) override;
 
@@ -42,6 +45,7 @@ private:
     float _MaxDistance = 10;
     glm::vec3 _centerBounds{0.0F, 15.0F, 0.0F};
     glm::vec3 _sizeBounds{60.0F, 30.0F, 60.0F};
+    float _narrowestAspect = 0;
 };
 
 }  // namespace core::camera

@@ -80,6 +80,7 @@ void CameraService::UpdateCamParameters() {
     if (VirtualCamera* rig = _virtualCamera.Get()) {
         rig->SetLensType(config.GetLensType());
         rig->SetOrthographicSize(config.LensSize());
+        rig->SetNarrowestAspect(config.NarrowestAspect());
         Recomposer& recomposer = rig->GetRecomposer();
         recomposer.tilt = config.CameraAngles().x;
         recomposer.pan = config.CameraAngles().y;
@@ -209,15 +210,20 @@ void CameraService::ApplyZoom() {
     }
 }
 
-void CameraService::SetZoom(float value) {
+float CameraService::DistanceOfZoom(float value) const {
     value = std::clamp(value, 0.0F, 1.0F);
     const float lower = _cameraConfig.MinDistance();
-    float target = 0;
     if (_cameraConfig.GetLensType() == LensType::Orthographic) {
-        target = lower + value * (_cameraConfig.LensSize() - lower);
-    } else if (_cameraConfig.GetLensType() == LensType::Perspective) {
-        target = lower + value * (_cameraConfig.MaxDistance() - lower);
+        return lower + value * (_cameraConfig.LensSize() - lower);
     }
+    if (_cameraConfig.GetLensType() == LensType::Perspective) {
+        return lower + value * (_cameraConfig.MaxDistance() - lower);
+    }
+    return 0;
+}
+
+void CameraService::SetZoom(float value) {
+    const float target = DistanceOfZoom(value);
     // A zoom still running is left to run; the later one writes last.
     _tweens.Value(*this, _currZoom, target, 1.0, [this](float zoom) {
         _currZoom = zoom;
@@ -235,6 +241,31 @@ void CameraService::MoveToPosition(glm::vec3 position) {
     _startPos = pose.Position();
     SetBorders();
     pose.SetPosition({std::clamp(position.x, _xLower, _xUpper), _startPos.y, std::clamp(position.z, _zLower, _zUpper)});
+}
+
+void CameraService::MoveToPositionInView(glm::vec3 position, float zoom, float viewHeight) {
+    const VirtualCamera* rig = _virtualCamera.Get();
+    const engine::SceneObject* target = _cameraTarget.Get();
+    if (rig == nullptr || target == nullptr || _cameraConfig.GetLensType() != LensType::Perspective) {
+        MoveToPosition(position);
+        return;
+    }
+    // The ray through that height of the view, from the camera as it will stand, relative to the target. Moving the
+    // target along the ground moves the ray's ground point with it, so the target goes where that point is the one
+    // asked for.
+    const engine::render::Camera* camera = rig->GetCamera();
+    const glm::vec2 viewport = camera != nullptr ? camera->Viewport() : glm::vec2(0.0F);
+    const float fieldOfView = rig->FieldOfViewFor(viewport.y > 0 ? viewport.x / viewport.y : 0.0F);
+    const float up = (1.0F - 2.0F * std::clamp(viewHeight, 0.0F, 1.0F)) * std::tan(glm::radians(fieldOfView) / 2.0F);
+    const glm::vec3 direction = ViewRotation(_cameraConfig.CameraAngles()) * glm::vec3(0.0F, up, -1.0F);
+    const glm::vec3 eye = CalculateDistance(DistanceOfZoom(zoom));
+    const float height = position.y - target->GetTransform().Position().y;
+    if (Approximately(direction.y) || (height - eye.y) / direction.y <= 0) {
+        MoveToPosition(position);
+        return;
+    }
+    const glm::vec3 seen = eye + direction * ((height - eye.y) / direction.y);
+    MoveToPosition({position.x - seen.x, position.y, position.z - seen.z});
 }
 
 }  // namespace core::camera

@@ -51,6 +51,11 @@ public:
     void SetZoom(float value);
     /// Puts the target at once above the point's x and z, kept within the bounds; its height stays.
     void MoveToPosition(glm::vec3 position);
+    /// Puts the target at once so that, seen from the distance of the zoom `zoom` (as `SetZoom` takes it), the point
+    /// stands in the middle of the view's width at `viewHeight`, a share of the view's height from its top (0.5 is
+    /// the middle): how a point is framed above a panel that covers the bottom of the screen. Kept within the
+    /// bounds, as `MoveToPosition`. A lens other than a perspective one centres the point.
+    void MoveToPositionInView(glm::vec3 position, float zoom, float viewHeight);
     /// The rig's offset for a distance: behind and above the target, along the configured view.
     glm::vec3 CalculateDistance(float distance) const;
     void UpdateCamParameters();
@@ -61,6 +66,7 @@ private:
     void SetBorders();
     glm::vec3 CheckBorders(glm::vec3 drag) const;
     glm::vec3 GetPointOnPlane(glm::vec3 screenPosition) const;
+    float DistanceOfZoom(float value) const;
     void ApplyZoom();
 
     void OnClick(glm::vec3 position, bool isDoubleClick, bool isLongTap);

@@ -35,6 +35,7 @@ void VirtualCamera::Describe(engine::Fields& f) {
     f("lensType", _lensType);
     f("orthographicSize", _orthographicSize);
     f("fieldOfView", _fieldOfView);
+    f("narrowestAspect", _narrowestAspect);
     f("followOffset", _follower.followOffset);
     f("xDamping", _follower.xDamping);
     f("yDamping", _follower.yDamping);
@@ -68,12 +69,23 @@ void VirtualCamera::LateUpdate() {
     ApplyLens(*camera);
 }
 
-void VirtualCamera::ApplyLens(engine::render::Camera& camera) const {
+float VirtualCamera::FieldOfViewFor(float aspect) const {
     // A zero scale would collapse the view to a point.
+    const float fieldOfView = _fieldOfView * std::max(_recomposer.zoomScale, 0.01F);
+    if (aspect <= 0 || aspect >= _narrowestAspect) {
+        return fieldOfView;
+    }
+    // As wide across as the narrowest screen sees: the half-width at unit depth kept.
+    const float halfHeight = std::tan(glm::radians(fieldOfView) / 2.0F) * _narrowestAspect / aspect;
+    return glm::degrees(2.0F * std::atan(halfHeight));
+}
+
+void VirtualCamera::ApplyLens(engine::render::Camera& camera) const {
     const float scale = std::max(_recomposer.zoomScale, 0.01F);
     camera.lens.orthographic = _lensType == LensType::Orthographic;
     camera.lens.orthographicSize = _orthographicSize * scale;
-    camera.lens.fieldOfView = _fieldOfView * scale;
+    const glm::vec2 viewport = camera.Viewport();
+    camera.lens.fieldOfView = FieldOfViewFor(viewport.y > 0 ? viewport.x / viewport.y : 0.0F);
 }
 
 }  // namespace core::camera

@@ -56,6 +56,11 @@ public:
     float OrthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float size) { _orthographicSize = size; }
     float FieldOfView() const { return _fieldOfView; }
+    /// A screen narrower than this (width over height) has its field of view widened so that it sees as far to
+    /// each side as a screen of this shape; 0 never widens.
+    void SetNarrowestAspect(float aspect) { _narrowestAspect = aspect; }
+    /// The vertical field of view, in degrees, that the camera gets on a screen of this width over height.
+    float FieldOfViewFor(float aspect) const;
 
     FramingFollower& Follower() { return _follower; }
     Recomposer& GetRecomposer() { return _recomposer; }
@@ -75,6 +80,7 @@ private:
     LensType _lensType = LensType::Perspective;
     float _orthographicSize = 10;
     float _fieldOfView = 20;
+    float _narrowestAspect = 0;
     FramingFollower _follower;
     Recomposer _recomposer;
     glm::vec3 _damped{0.0F};

@@ -21,6 +21,9 @@ public:
     void SubtractOne(const std::string& achievementSlotKey) override;
     void SubtractValue(const std::string& achievementSlotKey, double value) override;
     double GetValue(const std::string& achievementSlotKey) override;
+    bool Has(const std::string& achievementSlotKey) const override {
+        return _slots.GetAchievement(achievementSlotKey) != nullptr;
+    }
 
 private:
     AchievementSlot& Slot(const std::string& key) { return *_slots.AddAchievement(key); }

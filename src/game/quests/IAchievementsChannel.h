@@ -22,6 +22,8 @@ public:
     virtual void SubtractOne(const std::string& achievementSlotKey) = 0;
     virtual void SubtractValue(const std::string& achievementSlotKey, double value) = 0;
     virtual double GetValue(const std::string& achievementSlotKey) = 0;
+    /// Whether the counter exists already, restored or written; unlike the others, this makes none.
+    virtual bool Has(const std::string& achievementSlotKey) const = 0;
 };
 
 }  // namespace game::quests

@@ -1,9 +1,26 @@
 #include "game/vineyard/FieldGrassland.h"
 
+#include "engine/runtime/Cast.h"
 #include "game/vineyard/FieldContext.h"
 #include "game/vineyard/FieldsRecords.h"
 
 namespace game::vineyard {
+
+FieldGrasslandModel::FieldGrasslandModel(const FieldGrasslandConfig& config,
+                                         core::storage::IDataStorageService& storage,
+                                         quests::IAchievementsChannel& achievements)
+    : _grasslandConfig(config), _dataStorageService(storage), _achievementsChannel(achievements) {
+    if (GetOpenedFields() > 0 || !_achievementsChannel.Has(AchievementKey)) {
+        return;
+    }
+    const double counted = _achievementsChannel.GetValue(AchievementKey);
+    if (!(counted >= 1)) {
+        return;
+    }
+    auto data = std::make_shared<FieldsData>();
+    data->FieldsBought = engine::SaturatingCast<int>(counted);
+    _dataStorageService.SetData(Key, data, core::storage::SaveMode::Save);
+}
 
 int FieldGrasslandModel::GetOpenedFields() {
     auto data = _dataStorageService.GetData<FieldsData>(Key);
@@ -16,7 +33,7 @@ void FieldGrasslandModel::OpenField() {
         data = std::make_shared<FieldsData>();
     }
     ++data->FieldsBought;
-    _achievementsChannel.SetValue("plantation_level", data->FieldsBought);
+    _achievementsChannel.SetValue(AchievementKey, data->FieldsBought);
     _dataStorageService.SetData(Key, data, core::storage::SaveMode::Save);
 }
 

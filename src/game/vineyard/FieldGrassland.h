@@ -19,10 +19,12 @@ class FieldContext;
 class FieldGrasslandModel {
 public:
     static constexpr const char* Key = "FieldsData";
+    static constexpr const char* AchievementKey = "plantation_level";
 
+    /// A count that was lost (no record, or one that holds no plot) is rebuilt from "plantation_level", which every
+    /// opening writes with the same number; a new estate has neither.
     ENGINE_INJECT(FieldGrasslandModel(const FieldGrasslandConfig& config, core::storage::IDataStorageService& storage,
-                                      quests::IAchievementsChannel& achievements))
-        : _grasslandConfig(config), _dataStorageService(storage), _achievementsChannel(achievements) {}
+                                      quests::IAchievementsChannel& achievements));
 
     int GetOpenedFields();
     double GetCostFor(int index) const { return _grasslandConfig.GetCost(index); }

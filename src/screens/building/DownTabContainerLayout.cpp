@@ -233,4 +233,17 @@ void DownTabContainerLayout::FitToRows() {
     panel->SetSizeDelta({panel->SizeDelta().x, std::min(_fullHeight, insets + needed)});
 }
 
+std::optional<float> DownTabContainerLayout::TopOnScreen() const {
+    const auto* panel = Object().GetComponent<engine::ui::RectTransform>();
+    const engine::Transform* above = GetTransform().Parent();
+    const auto* parent = above != nullptr ? above->Object().GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (panel == nullptr || parent == nullptr || !parent->LaidOut() || parent->ScreenHeight() <= 0) {
+        return std::nullopt;
+    }
+    // The panel stands on its parent's bottom edge.
+    const engine::ui::PixelRect& area = parent->ScreenRect();
+    const float top = area.y + area.height - panel->SizeDelta().y * parent->Space().scale.y;
+    return std::clamp(top / parent->ScreenHeight(), 0.0F, 1.0F);
+}
+
 }  // namespace screens::building

@@ -98,6 +98,10 @@ public:
     /// Makes the panel as tall as its purchase rows need, so that a building with a single row leaves no empty
     /// space below it. The panel's height as drawn is the most it grows to.
     void FitToRows();
+    /// Where the panel's top edge stands once it has opened, as a share of the screen's height from its top: from
+    /// its parent's last layout and the height the panel is given, whatever its opening animation shows now. None
+    /// before its parent was ever laid out.
+    std::optional<float> TopOnScreen() const;
 
     core::widgets::ButtonLayout* LeftScrollButton() const { return _leftScroll.Get(); }
     core::widgets::ButtonLayout* RightScrollButton() const { return _rightScroll.Get(); }

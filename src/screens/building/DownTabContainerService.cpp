@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "game/production/UpgradeConfig.h"
 #include "game/production/buildings/BuildingTrigger.h"
 #include "screens/managers/ManagerUpgradeWindowFactory.h"
 #include "screens/managers/ManagerWindowContext.h"
@@ -68,6 +69,7 @@ void DownTabContainerService::OnOpenWindow(core::windows::ShopTrigger& buildingT
     UpdateArrows();
     FillStaticContainers();
     FillPurchaseRows();
+    FrameBuilding();
 }
 
 void DownTabContainerService::FillSectionList() {
@@ -121,11 +123,22 @@ void DownTabContainerService::Show(std::shared_ptr<ProductionModel> model) {
     }
     TeardownBuilding();
     _shown = std::move(model);
-    if (auto* trigger = _shown->BuildingTrigger.Get(); trigger != nullptr && _cameraService != nullptr) {
-        _cameraService->MoveToPosition(trigger->GetTransform().Position());
-    }
     FillStaticContainers();
     FillPurchaseRows();
+    FrameBuilding();
+}
+
+void DownTabContainerService::FrameBuilding() {
+    auto* trigger = _shown->BuildingTrigger.Get();
+    if (trigger == nullptr || _cameraService == nullptr) {
+        return;
+    }
+    const glm::vec3 foot = trigger->GetTransform().Position();
+    if (const std::optional<float> top = _layout.TopOnScreen()) {
+        _cameraService->MoveToPositionInView(foot, windows::CommonUIService::BuildingZoom, *top * BuildingFootInView);
+    } else {
+        _cameraService->MoveToPosition(foot);
+    }
 }
 
 void DownTabContainerService::FillStaticContainers() {
@@ -339,17 +352,22 @@ void DownTabContainerService::OnUpdateLevel(const game::production::ProductionDa
         }
     }
     if (revenueRow != nullptr) {
-        revenueRow->SetMaxed(data.UpgradeRevenueLevel >= revenue.MaxLevel());
-        if (data.UpgradeRevenueLevel >= revenue.MaxLevel()) {
+        const bool maxed = data.UpgradeRevenueLevel >= revenue.MaxLevel();
+        revenueRow->SetMaxed(maxed);
+        if (maxed) {
             revenueRow->SetResourceIcon("");
             revenueRow->SetUpgradeCost("MAX");
+            // The block that holds a level starts just after it at a block's end (level 100 is in 101-150), so a
+            // maxed bar shows the block that the last level closes instead of one it never enters.
+            const int last = std::max(revenue.MaxLevel(), 1);
+            revenueRow->SetProgressMaxed(game::production::UpgradeRevenueConfig::GetMinMax(last - 1).first, last);
         } else {
             revenueRow->SetUpgradeCost(_format->FormatBigNum(revenue.GetCost(), 1));
             revenueRow->SetUpgradeIcon(revenue.Icon());
+            const auto [min, max] = revenue.GetMinMax();
+            revenueRow->SetProgressMinMaxLvl(min, max);
+            revenueRow->SetCurrentLvl(data.UpgradeRevenueLevel);
         }
-        const auto [min, max] = revenue.GetMinMax();
-        revenueRow->SetProgressMinMaxLvl(min, max);
-        revenueRow->SetCurrentLvl(data.UpgradeRevenueLevel);
     }
 }
 

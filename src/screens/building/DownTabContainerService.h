@@ -33,6 +33,9 @@ struct UpgradeRowTemplates {
 class DownTabContainerService : public engine::Owner {
 public:
     static constexpr const char* SoftId = "resources/soft";
+    /// How far down the view left above the panel the building's foot stands: a little below the middle, so that
+    /// the building rising from it stands in the middle.
+    static constexpr float BuildingFootInView = 0.62F;
 
     ENGINE_INJECT(DownTabContainerService(windows::CommonUIService& commonUIService, DownTabContainerLayout& layout,
                                           game::production::buildings::UpgradeProductionModelService& upgradeService,
@@ -58,6 +61,8 @@ public:
 private:
     void Show(std::shared_ptr<game::production::ProductionModel> model);
     void FillSectionList();
+    /// Brings the camera to the shown building, framed in the view the panel leaves free above it.
+    void FrameBuilding();
     void UpdateArrows();
     void FillStaticContainers();
     void FillPurchaseRows();

@@ -118,6 +118,14 @@ void UpgradeWithProgressLayout::SetProgressMinMaxLvl(int min, int max) {
     }
 }
 
+void UpgradeWithProgressLayout::SetProgressMaxed(int min, int max) {
+    SetProgressMinMaxLvl(min, max);
+    if (auto* text = _maxLvlText.Get()) {
+        text->SetText("MAX");
+    }
+    SetCurrentLvl(max);
+}
+
 void UpgradeWithProgressLayout::SetCurrentLvl(int currentLvl) {
     if (auto* slider = _progressLevel.Get()) {
         slider->SetValue(static_cast<float>(currentLvl));

@@ -63,6 +63,8 @@ class UpgradeWithProgressLayout : public UpgradeBaseLayout {
 public:
     /// "lvl. min" under the bar's start, "lvl. max" under its end.
     void SetProgressMinMaxLvl(int min, int max);
+    /// The last level reached: the bar stands full from "lvl. min" to an end that reads "MAX".
+    void SetProgressMaxed(int min, int max);
     void SetCurrentLvl(int currentLvl);
     /// "x" and the value with one decimal: x1.5, x2.0.
     void SetMultiplicatorValue(double multValue);

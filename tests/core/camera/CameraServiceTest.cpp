@@ -123,6 +123,60 @@ TEST_F(CameraServiceTest, DisabledCameraIgnoresFingersButStillMovesAndZoomsOnReq
     EXPECT_EQ(cameraService->CurrentZoom(), 5);
 }
 
+// A point framed at a height of the view stands there once the zoom is done, at the far end and the near end of the
+// range; the middle of the view is the plain move.
+TEST_F(CameraServiceTest, APointFramedAtAHeightOfTheViewStandsThereOnceZoomed) {
+    struct Case {
+        float zoom;
+        float viewHeight;
+    };
+    const glm::vec3 point(0.25F, 0, -0.5F);
+    for (const Case& c : {Case{1, 0.3F}, Case{0, 0.2F}, Case{1, 0.5F}, Case{0, 0.75F}}) {
+        SCOPED_TRACE(fmt::format("zoom {} at {}", c.zoom, c.viewHeight));
+        cameraService->SetZoom(c.zoom);
+        cameraService->MoveToPositionInView(point, c.zoom, c.viewHeight);
+        Frame(62);
+        ExpectNear(GroundUnder({Screen.x / 2, Screen.y * (1 - c.viewHeight)}), point, 2e-3F);  // pixels are y up
+        EXPECT_EQ(TargetPosition().y, 0);
+        if (c.viewHeight == 0.5F) {
+            ExpectNear(TargetPosition(), point, 1e-4F);
+        }
+    }
+}
+
+/// A world camera that keeps the view's width on screens narrower than 9:16.
+class NarrowScreenCameraTest : public TouchWorld {
+protected:
+    NarrowScreenCameraTest() : TouchWorld(R"({"damping": 0, "sizeBounds": [3, 30, 4], "narrowestAspect": 0.5625})") {}
+
+    /// How far to the side the middle row of the screen reaches on the ground, seen from the camera.
+    float HalfWidthSeen(glm::vec2 screen) {
+        camera->SetViewport(screen);
+        Frame();
+        const glm::vec3 left = GroundUnder({0, screen.y / 2});
+        const glm::vec3 right = GroundUnder({screen.x, screen.y / 2});
+        return glm::length(right - left) / 2;
+    }
+};
+
+// A narrower screen sees as far to the sides as a 9:16 one, and further up and down; a wider one keeps the
+// configured field of view. A point framed at a height of the view still stands there.
+TEST_F(NarrowScreenCameraTest, ANarrowScreenSeesAsWideAViewAsANineBySixteenOne) {
+    const float reference = HalfWidthSeen({540, 960});
+    EXPECT_NEAR(camera->lens.fieldOfView, 20, 1e-4F);
+    EXPECT_NEAR(HalfWidthSeen({360, 800}), reference, 1e-3F);
+    EXPECT_GT(camera->lens.fieldOfView, 24);
+    EXPECT_NEAR(HalfWidthSeen({360, 1000}), reference, 1e-3F);
+    HalfWidthSeen({768, 1024});
+    EXPECT_NEAR(camera->lens.fieldOfView, 20, 1e-4F);
+
+    camera->SetViewport({360, 800});
+    const glm::vec3 point(0.25F, 0, -0.5F);
+    cameraService->MoveToPositionInView(point, 1, 0.3F);
+    Frame();
+    ExpectNear(GroundUnder({180, 800 * 0.7F}), point, 2e-3F);
+}
+
 /// The rig with its configured smoothing: the camera catches up over time instead of jumping.
 class SmoothCameraTest : public TouchWorld {
 protected:

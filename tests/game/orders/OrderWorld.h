@@ -46,6 +46,7 @@ struct Counters : game::quests::IAchievementsChannel {
     void SubtractOne(const std::string& key) override { values[key] -= 1; }
     void SubtractValue(const std::string& key, double value) override { values[key] -= value; }
     double GetValue(const std::string& key) override { return values[key]; }
+    bool Has(const std::string& key) const override { return values.contains(key); }
 };
 
 /// The design events sent, with their parameters as text.

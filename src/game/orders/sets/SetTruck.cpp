@@ -1,64 +1,24 @@
 #include "game/orders/sets/SetTruck.h"
 
-#include "core/animation/BaseAnimatorStates.h"
 #include "engine/runtime/Engine.h"
-#include "engine/scene/RefField.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/orders/sets/SetOrdersService.h"
-#include "game/transport/agents/DestinationTrigger.h"
-#include "game/transport/agents/MovementComponent.h"
-#include "game/transport/agents/TransportAnimationComponent.h"
 
 namespace game::orders::sets {
 
 void TransportationView::Describe(engine::Fields& f) {
     f("_anLoaderGoing", _anLoaderGoing);
     f("_anLoaderComing", _anLoaderComing);
-    f("_animator", _animator);
-    f("_transportAnimation", _transportAnimation);
-}
-
-void TransportationView::Awake() { CollectStates(); }
-
-void TransportationView::CollectStates() {
-    if (!_baseAnimatorStates.empty() || !_animator) {
-        return;
-    }
-    _baseAnimatorStates = _animator->GetBehaviours<core::animation::BaseAnimatorStates>();
-    for (auto* state : _baseAnimatorStates) {
-        state->OnExitState.Subscribe(*this, &TransportationView::ExitState);
-    }
-}
-
-void TransportationView::ExitState(const engine::AnimatorStateInfo& info) {
-    if (info.IsName(_anLoaderComing)) {
-        OnCompleteTransportation.Raise(_ordersData);
-    } else if (info.IsName(_anLoaderGoing)) {
-        OnCompleteGoing.Raise(_ordersData);
-    }
+    TruckTripView::Describe(f);
 }
 
 void TransportationView::StartTransportation(OrdersData& data) {
     _ordersData = &data;
-    CollectStates();
-    if (_animator) {
-        _animator->Play(_anLoaderGoing);
-    }
+    PlayGoing();
 }
 
-void TransportationView::CargoResource(const core::resources::IResourceConfig& resource, int count) {
-    if (_transportAnimation) {
-        engine::Diagnostics& diagnostics = Object().GetScene().Services().diagnostics;
-        _transportAnimation->Loading(&resource, count, [&diagnostics] { diagnostics.Log("CargoComplete"); });
-    }
-}
-
-void TransportationView::UnloadResources() {
-    if (_transportAnimation) {
-        _transportAnimation->UnloadResource();
-    }
-}
+void TransportationView::OnCargoLoaded() { Object().GetScene().Services().diagnostics.Log("CargoComplete"); }
 
 TransportationService::TransportationService(TransportationView& view, IOrdersService& service)
     : _transportationView(view), _ordersService(service) {

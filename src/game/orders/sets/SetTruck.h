@@ -1,52 +1,32 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/animation/Animator.h"
 #include "engine/runtime/Event.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
+#include "engine/runtime/Owner.h"
+#include "game/orders/TruckTripView.h"
 #include "game/orders/sets/SetRecords.h"
-
-namespace core::animation {
-class BaseAnimatorStates;
-}
-namespace core::resources {
-class IResourceConfig;
-}
-namespace game::transport {
-class TransportAnimationComponent;
-}
 
 namespace game::orders::sets {
 
 class IOrdersService;
 
 /// The delivery truck of the set machines: it plays the outward trip, and tells when the outward and the return
-/// states end, naming the set it carries.
-class TransportationView : public engine::Component {
+/// states end, naming the set it carries. Its state names are fields of its own.
+class TransportationView : public TruckTripView {
 public:
     void Describe(engine::Fields& f) override;
-    void Awake() override;
 
     void StartTransportation(OrdersData& data);
     void CompleteTransportation() { OnCompleteTransportation.Raise(_ordersData); }
     void CompleteGoing() { OnCompleteGoing.Raise(_ordersData); }
-    void CargoResource(const core::resources::IResourceConfig& resource, int count);
-    void UnloadResources();
 
     engine::Event<OrdersData*> OnCompleteTransportation;
     engine::Event<OrdersData*> OnCompleteGoing;
 
 private:
-    void ExitState(const engine::AnimatorStateInfo& info);
-    void CollectStates();
+    void OnCargoLoaded() override;
+    void OnGoingEnded() override { CompleteGoing(); }
+    void OnComingEnded() override { CompleteTransportation(); }
 
-    std::string _anLoaderGoing = "An_LoaderGoing";
-    std::string _anLoaderComing = "An_LoaderComing";
-    engine::Ref<engine::Animator> _animator;
-    engine::Ref<transport::TransportAnimationComponent> _transportAnimation;
-    std::vector<core::animation::BaseAnimatorStates*> _baseAnimatorStates;
     OrdersData* _ordersData = nullptr;
 };
 
