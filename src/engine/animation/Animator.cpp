@@ -52,8 +52,12 @@ SceneObject* Animator::TrackPart(const AnimationClip& clip, std::size_t track) {
     if (_posedClip != &clip || _trackParts.size() != clip.tracks.size()) {
         _posedClip = &clip;
         _trackParts.clear();
+        _fixedPoses.clear();
         for (const ClipTrack& each : clip.tracks) {
             _trackParts.push_back(each.path.empty() ? nullptr : &_parts[each.path]);
+            const bool fixed = each.position.size() <= 1 && each.rotation.size() <= 1 && each.scale.size() <= 1 &&
+                               each.active.size() <= 1;
+            _fixedPoses.push_back(fixed ? std::optional(AnimationClip::Sample(each, 0)) : std::nullopt);
         }
     }
     Ref<SceneObject>* part = _trackParts[track];
@@ -79,7 +83,8 @@ void Animator::Pose() {
         if (!part) {
             continue;  // a part the model lacks is left out, as a missing binding
         }
-        const PartPose pose = AnimationClip::Sample(track, time);
+        const std::optional<PartPose>& fixed = _fixedPoses[index];
+        const PartPose pose = fixed ? *fixed : AnimationClip::Sample(track, time);
         Transform& transform = part->GetTransform();
         if (pose.position) {
             transform.SetLocalPosition(*pose.position);

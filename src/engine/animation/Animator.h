@@ -72,6 +72,8 @@ private:
     // itself. The map's entries stay where they are while it is not cleared, and clearing it clears these.
     const AnimationClip* _posedClip = nullptr;
     std::vector<Ref<SceneObject>*> _trackParts;
+    // The pose of each of its tracks that has at most one key a property, which is the same at every moment.
+    std::vector<std::optional<PartPose>> _fixedPoses;
     Ref<Animation> _animation;
 };
 

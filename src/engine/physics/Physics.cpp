@@ -26,6 +26,18 @@ bool Overlap(const WorldShape& a, const WorldShape& b) {
         a, b);
 }
 
+TriggerCall Call(physics::TriggerPhase phase) {
+    switch (phase) {
+        case physics::TriggerPhase::Enter:
+            return TriggerCall::Enter;
+        case physics::TriggerPhase::Stay:
+            return TriggerCall::Stay;
+        case physics::TriggerPhase::Exit:
+            break;
+    }
+    return TriggerCall::Exit;
+}
+
 bool Same(const WorldShape& a, const WorldShape& b) {
     if (a.index() != b.index()) {
         return false;
@@ -71,9 +83,13 @@ void Physics::Step() {
     live.clear();
     std::vector<Seen>& seen = _seenNow;
     seen.clear();
+    std::vector<physics::BodyId>& moved = _moved;
+    moved.clear();
     auto before = _seen.begin();
     for (const auto& [body, collider] : _bodies) {
-        if (InWorld(*collider)) {
+        if (!InWorld(*collider)) {
+            moved.push_back(body);
+        } else {
             WorldShape shape = collider->Shape();
             const Bounds bounds = std::visit([](const auto& s) { return s.WorldBounds(); }, shape);
             const bool trigger = collider->IsTrigger();
@@ -83,6 +99,9 @@ void Physics::Step() {
             const bool still = before != _seen.end() && before->body == body && before->trigger == trigger &&
                                Same(before->shape, shape);
             live.push_back({body, &collider->Object(), trigger, shape, bounds, still});
+            if (!still) {
+                moved.push_back(body);
+            }
             seen.push_back({body, trigger, shape});
         }
     }
@@ -103,19 +122,31 @@ void Physics::Step() {
     }
     const double slack = 1e-5 * widest + 1e-9;
     std::ranges::sort(spans, [](const Span& a, const Span& b) { return a.left < b.left; });
+    // A pair of which neither has moved or changed overlaps as it did at the last step: those kept from then are
+    // taken as they are, and the sweep tries only pairs with one that has.
     std::vector<std::pair<physics::BodyId, physics::BodyId>> overlapping;
+    overlapping.reserve(_tracker.Count() + 16);
+    // Every body of a remembered pair is in the world's list, so one not found among those that moved or left is
+    // live and still.
+    auto still = [&moved](physics::BodyId body) { return !std::ranges::binary_search(moved, body); };
+    for (const auto& [a, b] : _tracker.Pairs()) {
+        if (still(a) && still(b)) {
+            overlapping.emplace_back(a, b);
+        }
+    }
     for (std::size_t i = 0; i < spans.size(); ++i) {
         for (std::size_t j = i + 1; j < spans.size() && spans[j].left <= spans[i].right + slack; ++j) {
             // The one that joined first goes first, as the shape tests were always asked.
             const Live& a = live[std::min(spans[i].index, spans[j].index)];
             const Live& b = live[std::max(spans[i].index, spans[j].index)];
-            if ((a.trigger || b.trigger) && a.object != b.object && a.bounds.Intersects(b.bounds) &&
-                (a.still && b.still ? _tracker.Inside(a.body, b.body) : Overlap(a.shape, b.shape))) {
+            if (!(a.still && b.still) && (a.trigger || b.trigger) && a.object != b.object &&
+                a.bounds.Intersects(b.bounds) && Overlap(a.shape, b.shape)) {
                 overlapping.emplace_back(a.body, b.body);
             }
         }
     }
     std::vector<physics::TriggerEvent> events;
+    events.reserve(overlapping.size() + _tracker.Count());
     _tracker.Step(std::move(overlapping), events);
     Dispatch(events);
 }
@@ -149,6 +180,17 @@ void Physics::Dispatch(const std::vector<physics::TriggerEvent>& events) {
 }
 
 void Physics::Notify(Collider& self, physics::TriggerPhase phase, Collider& other) {
+    const TriggerCall call = Call(phase);
+    SceneObject& object = self.Object();
+    const auto bit = static_cast<std::uint8_t>(call);
+    if ((object._unheardTriggers & bit) != 0) {
+        return;
+    }
+    const auto& components = object.Components();
+    if (std::ranges::none_of(components, [call](const auto& component) { return component->Hears(call); })) {
+        object._unheardTriggers |= bit;  // most objects in a trigger have no component that does anything with it
+        return;
+    }
     if (_listeners.size() <= _notifying) {
         _listeners.emplace_back();
     }
@@ -156,8 +198,10 @@ void Physics::Notify(Collider& self, physics::TriggerPhase phase, Collider& othe
     std::vector<Component*> listeners = std::move(_listeners[_notifying]);
     ++_notifying;
     listeners.clear();
-    for (const auto& component : self.Object().Components()) {
-        listeners.push_back(component.get());
+    for (const auto& component : components) {
+        if (component->Hears(call)) {
+            listeners.push_back(component.get());
+        }
     }
     for (Component* listener : listeners) {
         if (!listener->GetLife()->alive) {

@@ -29,7 +29,9 @@ struct RaycastHit {
 /// different objects of which at least one is a trigger is tried, and the components of both objects hear
 /// `OnTriggerEnter` on the first step of an overlap (also one present when a collider is switched on),
 /// `OnTriggerStay` on each later step, and `OnTriggerExit` when it ends or a collider leaves the world. The calls
-/// reach every component of the object, enabled or not, so a disabled listener still keeps its bookkeeping right.
+/// reach every component of the object, enabled or not, so a disabled listener still keeps its bookkeeping right;
+/// a component whose callback was once found to be the empty one of `Component` is passed by, and so is an object
+/// none of whose components hears it until a component is added.
 /// An exception from a callback ends that call only.
 class Physics : public Owner {
 public:
@@ -92,6 +94,7 @@ private:
     std::vector<Seen> _seenNow;
     std::vector<Live> _live;
     std::vector<Span> _spans;
+    std::vector<physics::BodyId> _moved;  // those of the list not in the world or not still, in order of ids
     // Ids rise with joining, so this is joining order and sorted; flat, as it is looked up for every event.
     std::vector<std::pair<physics::BodyId, Collider*>> _bodies;
     // The components told of one trigger event, a list for each depth of events raised inside a callback.

@@ -12,7 +12,10 @@ void TriggerTracker::Step(std::vector<std::pair<BodyId, BodyId>> overlapping, st
             now.push_back(Ordered(a, b));
         }
     }
-    std::ranges::sort(now);
+    // Mostly the pairs remembered, still in order, then a few new ones: only those need sorting into the rest.
+    const auto sorted = std::ranges::is_sorted_until(now);
+    std::sort(sorted, now.end());
+    std::inplace_merge(now.begin(), sorted, now.end());
     now.erase(std::unique(now.begin(), now.end()), now.end());
     // Both lists are sorted: one walk finds the exits, another tells enters from stays.
     auto kept = now.begin();

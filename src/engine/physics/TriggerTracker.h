@@ -32,6 +32,8 @@ public:
 
     bool Inside(BodyId a, BodyId b) const;
     std::size_t Count() const { return _pairs.size(); }
+    /// The pairs inside each other at the last step, each smaller id first, sorted.
+    const std::vector<std::pair<BodyId, BodyId>>& Pairs() const { return _pairs; }
 
 private:
     static std::pair<BodyId, BodyId> Ordered(BodyId a, BodyId b) { return a < b ? std::pair(a, b) : std::pair(b, a); }

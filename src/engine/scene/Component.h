@@ -17,6 +17,9 @@ class Collider;
 /// frame, so a component names what it needs in its constructor.
 enum class Frames : std::uint8_t { None = 0, Update = 1, LateUpdate = 2, Both = 3 };
 
+/// The three trigger callbacks, as bits.
+enum class TriggerCall : std::uint8_t { Enter = 1, Stay = 2, Exit = 4 };
+
 /// A piece of behaviour on a scene object. It belongs to its object, which belongs to the scene tree; others hold
 /// `Ref<T>` to it. The engine calls, in this order:
 /// - `Inject` with the container of the object's context, when the object is made from a template or a scene file
@@ -55,9 +58,14 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDestroy() {}
 
-    virtual void OnTriggerEnter(Collider&) {}
-    virtual void OnTriggerStay(Collider&) {}
-    virtual void OnTriggerExit(Collider&) {}
+    /// These do nothing here. A call that reaches this class rather than an override shows that the component does
+    /// not hear that callback, so it is marked and the physics step passes it by from then on; an override need not
+    /// (and should not) call these.
+    virtual void OnTriggerEnter(Collider&) { Unheard(TriggerCall::Enter); }
+    virtual void OnTriggerStay(Collider&) { Unheard(TriggerCall::Stay); }
+    virtual void OnTriggerExit(Collider&) { Unheard(TriggerCall::Exit); }
+    /// False once the call has been found to do nothing on this component.
+    bool Hears(TriggerCall call) const { return (_unheard & static_cast<std::uint8_t>(call)) == 0; }
 
     /// A routine hosted on this component: it ends when the object is switched off or destroyed.
     RoutineHandle StartRoutine(Routine routine);
@@ -68,11 +76,14 @@ protected:
     void AddKinds(std::uint32_t kinds) { _kinds |= kinds; }
 
 private:
+    void Unheard(TriggerCall call) { _unheard |= static_cast<std::uint8_t>(call); }
+
     friend class SceneObject;
     friend class Scene;
     SceneObject* _object = nullptr;
     Frames _frames;
     std::uint32_t _kinds = 0;
+    std::uint8_t _unheard = 0;  // trigger calls found to do nothing
     bool _enabled = true;
     bool _awoken = false;
     bool _live = false;  // between `OnEnable` and `OnDisable`

@@ -124,6 +124,7 @@ public:
 private:
     friend class Scene;
     friend class Transform;
+    friend class Physics;
     Component& Attach(std::unique_ptr<Component> component);
 
     Scene& _scene;
@@ -137,6 +138,9 @@ private:
     /// Under construction by a copy or a template: not active until it has been injected.
     bool _pending = false;
     bool _destroying = false;
+    // Trigger calls (bits of `TriggerCall`) that the physics step found none of the components to hear; only a
+    // component added can hear them again.
+    std::uint8_t _unheardTriggers = 0;
 };
 
 template <class T>

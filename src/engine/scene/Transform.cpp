@@ -60,11 +60,15 @@ void Transform::SetLocalRotation(glm::quat rotation) {
 }
 
 void Transform::SetLocalEuler(glm::vec3 degrees) {
+    if (_euler && SameBits(_euler->degrees, degrees) && SameBits(_euler->rotation, _rotation)) {
+        return;  // the rotation they give is the one held
+    }
     const glm::vec3 r = glm::radians(degrees);
     const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
     const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
     const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
     SetLocalRotation(qy * qx * qz);
+    _euler = Euler{degrees, _rotation};
 }
 
 glm::vec3 Transform::LocalEuler() const {

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
+#include <optional>
 #include <string_view>
 #include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 namespace engine {
 
@@ -63,6 +65,13 @@ private:
     std::vector<Transform*> _children;
     mutable glm::mat4 _world{1.0F};
     mutable bool _dirty = true;
+    /// The Euler angles last set and the rotation they gave, so that the same angles set again (as an animation does
+    /// each frame) cost no trigonometry while the rotation is still theirs.
+    struct Euler {
+        glm::vec3 degrees;
+        glm::quat rotation;
+    };
+    std::optional<Euler> _euler;
 };
 
 }  // namespace engine

@@ -7,24 +7,19 @@ namespace game::vineyard {
 
 void GatherSystem::Run() {
     const core::resources::IResourceConfig& pack = _resourceConfigs.Resource(GrapesPack);
+    bool gathered = false;
     _filterGatherer.Each([&](engine::ecs::Entity, FieldGathererComponent& gatherer) {
         if (gatherer.State != FieldGathererState::Idle || !gatherer.Agent) {
             return;
         }
-        const glm::vec3 at = gatherer.Agent->GetTransform().Position();
-        BushComponent* nearest = nullptr;
-        float best = 0;
-        _filterBush.Each([&](engine::ecs::Entity, BushComponent& bush) {
-            if (bush.State != BushState::MaxLevel || !bush.Warehouse || !bush.View ||
-                bush.Warehouse->GetEmptySpace(pack) < Capacity) {
-                return;
-            }
-            const float distance = glm::length(bush.Position() - at);
-            if (!nearest || distance < best) {
-                nearest = &bush;
-                best = distance;
-            }
-        });
+        if (!gathered) {
+            _open.Gather(_filterBush, [&](BushComponent& bush) {
+                return bush.State == BushState::MaxLevel && bush.Warehouse && bush.View &&
+                       bush.Warehouse->GetEmptySpace(pack) >= Capacity;
+            });
+            gathered = true;
+        }
+        BushComponent* nearest = _open.Nearest(gatherer.Agent->GetTransform().Position());
         if (!nearest) {
             return;
         }
@@ -33,6 +28,7 @@ void GatherSystem::Run() {
         gatherer.Bush = *nearest;
         nearest->State = BushState::Taken;
         nearest->Warehouse->ReserveSpaceForDelivery(pack, Capacity);
+        gathered = false;  // the bush is taken and its warehouse has less room
     });
 }
 

@@ -8,6 +8,7 @@
 #include "game/vineyard/LookCommands.h"
 #include "game/vineyard/VineyardComponents.h"
 #include "game/vineyard/WorkerModels.h"
+#include "game/vineyard/WorkerSystems.h"
 #include "game/vineyard/WorkersConfig.h"
 #include "game/wallet/PlayerResourcesModel.h"
 #include "game/wallet/ResourceConfigsContainer.h"
@@ -31,6 +32,7 @@ private:
     engine::ecs::Filter<FieldGathererComponent> _filterGatherer;
     wallet::ResourceConfigsContainer& _resourceConfigs;
     engine::Random& _random;
+    OpenBushes _open;
 };
 
 /// Starts the gathering of a gatherer that has reached its bush.

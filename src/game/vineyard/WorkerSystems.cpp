@@ -13,6 +13,19 @@ glm::vec3 RandOnCircleXZ(engine::Random& random, glm::vec3 centre, float radius)
     return centre + glm::vec3(std::cos(angle) * radius, 0.0F, std::sin(angle) * radius);
 }
 
+BushComponent* OpenBushes::Nearest(glm::vec3 at) const {
+    BushComponent* nearest = nullptr;
+    float best = 0;
+    for (const Spot& spot : _spots) {
+        const float distance = glm::length(spot.position - at);
+        if (!nearest || distance < best) {
+            nearest = spot.bush;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
 InitWorkersSystem::InitWorkersSystem(engine::ecs::World& world, core::startup::ICreator& creator,
                                      const WorkerConfig& workerConfig, WorkersConfig& workersConfig,
                                      core::storage::IDataStorageService& storage, FieldsWorkersModel& model)
@@ -94,23 +107,16 @@ void InitWorkersSystem::WipeWorkers() {
 }
 
 void PlanterSystem::Run() {
+    bool gathered = false;
     _filterPlanter.Each([&](engine::ecs::Entity, FieldPlanterComponent& planter) {
         if (planter.State != FieldPlanterState::Idle || !planter.Agent) {
             return;
         }
-        const glm::vec3 at = planter.Agent->GetTransform().Position();
-        BushComponent* nearest = nullptr;
-        float best = 0;
-        _filterBush.Each([&](engine::ecs::Entity, BushComponent& bush) {
-            if (bush.State != BushState::Free || !bush.View) {
-                return;
-            }
-            const float distance = glm::length(bush.Position() - at);
-            if (!nearest || distance < best) {
-                nearest = &bush;
-                best = distance;
-            }
-        });
+        if (!gathered) {
+            _open.Gather(_filterBush, [](BushComponent& bush) { return bush.State == BushState::Free && bush.View; });
+            gathered = true;
+        }
+        BushComponent* nearest = _open.Nearest(planter.Agent->GetTransform().Position());
         if (!nearest) {
             return;
         }
@@ -118,6 +124,7 @@ void PlanterSystem::Run() {
         planter.Agent->SetDestination(RandOnCircleXZ(_random, nearest->Position(), BushRadius));
         planter.State = FieldPlanterState::Moving;
         planter.Bush = *nearest;
+        gathered = false;  // its bush is taken
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/startup/ICreator.h"
 #include "core/storage/IDataStorageService.h"
 #include "engine/ecs/Filter.h"
@@ -23,6 +25,31 @@ constexpr float BushRadius = 1.2F;
 constexpr float FacingTurn = 0.4F;
 /// A random point of the horizontal circle of `radius` around `centre`.
 glm::vec3 RandOnCircleXZ(engine::Random& random, glm::vec3 centre, float radius);
+
+/// The bushes a worker may be sent to, with where they stand, gathered once for all the idle workers of a frame and
+/// again after each one is sent, since sending one takes its bush.
+class OpenBushes {
+public:
+    /// Keeps the bushes of `filter` for which `open` holds, in the filter's order.
+    template <class Open>
+    void Gather(engine::ecs::Filter<BushComponent>& filter, Open&& open) {
+        _spots.clear();
+        filter.Each([&](engine::ecs::Entity, BushComponent& bush) {
+            if (open(bush)) {
+                _spots.push_back({&bush, bush.Position()});
+            }
+        });
+    }
+    /// The nearest to `at`, the first of equals; none when there is none.
+    BushComponent* Nearest(glm::vec3 at) const;
+
+private:
+    struct Spot {
+        BushComponent* bush;
+        glm::vec3 position;
+    };
+    std::vector<Spot> _spots;
+};
 
 /// Spawns the hired workers at start and each new hire as it is saved; the prestige reset replaces them all with one
 /// of each kind.
@@ -62,6 +89,7 @@ private:
     engine::ecs::Filter<FieldPlanterComponent> _filterPlanter;
     engine::ecs::Filter<BushComponent> _filterBush;
     engine::Random& _random;
+    OpenBushes _open;
 };
 
 /// Starts the planting of a planter that has reached its place.

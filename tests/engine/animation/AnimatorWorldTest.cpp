@@ -27,7 +27,8 @@ protected:
         controller.parameters = {{"Open", ParameterType::Trigger}};
         controller.states = {{"Closed", "", 1, true, {{"Opening", {{"Open"}}, false, 1}}, {"StateLog"}},
                              {"Opening", "", 1, false, {{"Opened", {}, true, 1}}, {"StateLog"}, &open},
-                             {"Opened", "", 1, true, {}, {}}};
+                             {"Opened", "", 1, true, {}, {}, &opened}};
+        opened.tracks = {ClipTrack{"Lid", {}, {{0, {-90, 0, 0}}}, {}, {}}};
         controller.defaultState = "Closed";
 
         chest = &World().CreateObject("Chest");
@@ -46,6 +47,7 @@ protected:
     }
 
     AnimationClip open;
+    AnimationClip opened;
     AnimatorController controller;
     SceneObject* chest = nullptr;
     Animator* animator = nullptr;
@@ -83,6 +85,20 @@ TEST_F(AnimatorWorldTest, PartMadeAgainUnderItsPathIsPosed) {
     Frame(0.25);
     EXPECT_EQ(&Part("Lid").Object(), &lid);
     EXPECT_LT(Tilt("Lid"), tilt - 1);
+}
+
+// A clip of single keys poses the same at every moment, so its pose is worked out once for the clip; it is still
+// set each frame over a part moved meanwhile, and the clip played next poses its own.
+TEST_F(AnimatorWorldTest, ClipOfSingleKeysHoldsItsPoseUntilAnotherIsPlayed) {
+    animator->Play("Opened", 0);
+    Frame(0.25);
+    EXPECT_NEAR(Tilt("Lid"), -90, 1e-3);
+    Part("Lid").SetLocalEuler({0, 0, 0});
+    Frame(0.25);
+    EXPECT_NEAR(Tilt("Lid"), -90, 1e-3);
+    animator->Play("Opening", 0.25F);
+    Frame(0);
+    EXPECT_NEAR(Tilt("Lid"), -22.5, 1e-3);
 }
 
 TEST_F(AnimatorWorldTest, BehavioursFetchedByTypeHearTheirStatesInOrder) {

@@ -159,6 +159,44 @@ TEST_F(PhysicsWorldTest, ColliderThatLeavesInACallbackHearsNothingMoreThatStep) 
     EXPECT_EQ(Take(), Log{});
 }
 
+/// Hears entries only; its stays and exits are those of `Component`, which do nothing.
+class EnterLog : public Component {
+public:
+    explicit EnterLog(std::vector<std::string>& log) : _log(log) {}
+    void OnTriggerEnter(Collider& other) override {
+        _log.push_back(Object().Name() + " enter " + other.Object().Name());
+    }
+
+private:
+    std::vector<std::string>& _log;
+};
+
+// A component found not to hear a call is passed by from then on, and so is an object none of whose components
+// hears it, without keeping a listener that comes later on that object from hearing it, nor the component from
+// hearing the calls it does.
+TEST_F(PhysicsWorldTest, CallsAComponentDoesNotHearAreSkippedAndOthersStillHeard) {
+    SceneObject& gate = Box("Gate", {0, 0, 0}, true);
+    EnterLog& entries = gate.AddComponent<EnterLog>(log);
+    SceneObject& truck = Box("Truck", {0.5F, 0, 0});
+    Frame();
+    Frame();
+    EXPECT_EQ(Take(), Log{"Gate enter Truck"});
+    EXPECT_TRUE(entries.Hears(TriggerCall::Enter));
+    EXPECT_FALSE(entries.Hears(TriggerCall::Stay));
+    Frame();  // no component of the gate hears a stay now
+
+    gate.AddComponent<TriggerLog>(log);
+    Frame();
+    EXPECT_EQ(Take(), Log{"Gate stay Truck"});
+    truck.GetTransform().SetPosition({5, 0, 0});
+    Frame();
+    EXPECT_EQ(Take(), Log{"Gate exit Truck"});
+    EXPECT_FALSE(entries.Hears(TriggerCall::Exit));
+    truck.GetTransform().SetPosition({0.5F, 0, 0});
+    Frame();
+    EXPECT_EQ(Take(), (Log{"Gate enter Truck", "Gate enter Truck"}));
+}
+
 TEST_F(PhysicsWorldTest, RayMeetsTheNearestColliderItMaySee) {
     Box("Near", {0, 0, 5});
     SceneObject& middle = Box("Middle", {0, 0, 10});

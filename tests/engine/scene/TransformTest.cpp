@@ -77,6 +77,23 @@ TEST_F(TransformTree, ChildrenFollowAChangeAfterValuesSetAgainUnchanged) {
     EXPECT_TRUE(std::signbit(parent.LocalPosition().x));
 }
 
+// The same angles set again keep their rotation without working it out; once the rotation has been set another way
+// (directly, or by a move to another parent that keeps the world rotation), the same angles give theirs again.
+TEST_F(TransformTree, AnglesSetAgainAfterAnotherRotationTurnBack) {
+    Transform& t = Project().CreateObject("t").GetTransform();
+    Transform& turned = Project().CreateObject("turned").GetTransform();
+    turned.SetLocalEuler({0, 90, 0});
+    t.SetLocalEuler({0, 45, 0});
+    const glm::quat rotation = t.LocalRotation();
+    t.SetLocalRotation(glm::quat(1, 0, 0, 0));
+    t.SetLocalEuler({0, 45, 0});
+    EXPECT_EQ(t.LocalRotation(), rotation);
+    t.SetParent(&turned, true);
+    ExpectNear(t.LocalEuler(), {0, 315, 0});
+    t.SetLocalEuler({0, 45, 0});
+    EXPECT_EQ(t.LocalRotation(), rotation);
+}
+
 TEST_F(TransformTree, SiblingOrderCanBeChangedAndActivityFollowsTheNewParent) {
     SceneObject& root = Project().CreateObject("root");
     Transform& a = Project().CreateObject("a", &root.GetTransform()).GetTransform();

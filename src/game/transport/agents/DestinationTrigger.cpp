@@ -44,6 +44,9 @@ void DestinationTrigger::OnTriggerEnter(engine::Collider& other) {
 }
 
 void DestinationTrigger::OnTriggerStay(engine::Collider& other) {
+    if (OnStay.Count() == 0) {
+        return;  // told every frame for every mover inside: the mover is looked for only when someone listens
+    }
     if (auto* mover = other.Object().GetComponent<MovementComponent>()) {
         OnStay.Raise(*mover);
     }
