@@ -125,6 +125,9 @@ void DataStorageService::SetRecord(std::string_view key, const std::type_info& t
 }
 
 void DataStorageService::Write(std::string_view key, const std::shared_ptr<Data>& data) {
+    if (const auto read = _readBack.find(key); read != _readBack.end()) {
+        _readBack.erase(read);
+    }
     if (data) {
         _saveService.SaveData(key, *data);
     } else {
@@ -193,11 +196,15 @@ std::vector<std::string> DataStorageService::Unsaved() {
         if (!data || maker == _makers.end()) {
             continue;
         }
-        std::shared_ptr<Data> stored = _saveService.LoadData(key, RecordType{typeid(*data), maker->second});
-        if (!stored) {
-            stored = maker->second();
+        auto read = _readBack.find(key);
+        if (read == _readBack.end()) {
+            std::shared_ptr<Data> stored = _saveService.LoadData(key, RecordType{typeid(*data), maker->second});
+            if (!stored) {
+                stored = maker->second();
+            }
+            read = _readBack.emplace(key, engine::json::Write(*stored)).first;
         }
-        if (engine::json::Write(*stored) != engine::json::Write(*data)) {
+        if (read->second != engine::json::Write(*data)) {
             unsaved.push_back(key);
         }
     }

@@ -66,7 +66,10 @@ private:
     IDataInfo& _info;
     std::map<std::string, std::shared_ptr<Data>, std::less<>> _storage;
     std::map<std::string, std::shared_ptr<Data> (*)(), std::less<>> _makers;  // how each key's first read made it
-    std::vector<std::shared_ptr<Handler>> _handlers;                          // in order of first registration
+    // What a launch would read under each key, written out: only this store writes its keys, so the text stands until
+    // its next write of the key, and a check after every frame need not read every stored record again.
+    std::map<std::string, std::string, std::less<>> _readBack;
+    std::vector<std::shared_ptr<Handler>> _handlers;  // in order of first registration
     std::deque<PendingRemoval> _removals;
     std::deque<PendingRemoval> _clears;
     std::uint64_t _nextSerial = 1;

@@ -67,6 +67,28 @@ TEST_F(StoreFixture, UnreadableTextIsKeptAsideAndReadsAsADefaultRecord) {
     EXPECT_EQ(diagnostics.ErrorCount(), 0) << "a damaged record is survivable, not a fault of the game";
 }
 
+TEST_F(StoreFixture, UnsavedNamesTheRecordsALaunchWouldReadOtherwiseAfterEveryWrite) {
+    auto record = store->GetData<Counter>("score");
+    EXPECT_TRUE(store->Unsaved().empty()) << "a new record is what a launch would make";
+    record->count = 1;
+    EXPECT_EQ(store->Unsaved(), std::vector<std::string>{"score"});
+    store->SetData<Counter>("score", record);
+    EXPECT_TRUE(store->Unsaved().empty());
+
+    // Each write replaces what a launch would read: the text read back before it must not stand.
+    record->count = 2;
+    store->SetData<Counter>("score", record);
+    EXPECT_TRUE(store->Unsaved().empty());
+    record->label = "kept";
+    store->SetData<Counter>("score", record, SaveMode::NotSave);
+    EXPECT_EQ(store->Unsaved(), std::vector<std::string>{"score"});
+    store->Save();
+    EXPECT_TRUE(store->Unsaved().empty());
+    store->SetData<Counter>("score", nullptr);
+    store->SetData<Counter>("score", std::make_shared<Counter>(), SaveMode::NotSave);
+    EXPECT_TRUE(store->Unsaved().empty()) << "with none stored, a launch makes a new record";
+}
+
 TEST_F(StoreFixture, ListenersAreCalledPerTypeAndKeyAndNeverAfterTheirOwnerIsGone) {
     auto listener = std::make_unique<Listener>();
     store->AddUpdateDataListener<Counter>(*listener, "score", &Listener::OnCounter);
