@@ -48,6 +48,13 @@ void OrdersGeneratorInstaller::InstallBindings(engine::Container& c) {
             return slot;
         })
         .NonLazy();
+    DeliveredResources::NodeLists lists;
+    for (const auto& list : _finalWarehouseRoutes) {
+        lists.push_back(list.Get());
+    }
+    c.Bind<IDeliveredResources>().FromMethod([lists](engine::Container& container) {
+        return std::make_unique<DeliveredResources>(lists, container.Resolve<production::ProductionModelsContainer>());
+    });
     c.Bind<UnlockedResources>().NonLazy();
     c.Bind<CostResourceCalculator>().NonLazy();
     c.Bind<WarehouseParamsCalculator>().NonLazy();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/assets/AssetRef.h"
 #include "engine/container/Container.h"
 #include "engine/scene/Component.h"
 #include "game/orders/OrderCustomers.h"
+#include "game/transport/TransportNode.h"
 
 namespace game::orders {
 
@@ -19,11 +22,16 @@ public:
 /// The order generator with the customers it draws, the unit prices and the final warehouse's summary.
 class OrdersGeneratorInstaller : public engine::Component, public engine::IInstaller {
 public:
-    void Describe(engine::Fields& f) override { f("_characterConfig", _characterConfig); }
+    void Describe(engine::Fields& f) override {
+        f("_characterConfig", _characterConfig);
+        f("_finalWarehouseRoutes", _finalWarehouseRoutes);
+    }
     void InstallBindings(engine::Container& container) override;
 
 private:
     engine::AssetRef<CharacterConfigSO> _characterConfig;
+    /// The route lists the final-warehouse transport serves: orders ask only for the goods they send now.
+    std::vector<engine::AssetRef<transport::TransportNodeSO>> _finalWarehouseRoutes;
 };
 
 /// The three bootstraps, the skip prices, and the wine bar's start step, which runs first of the start steps.
