@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
-#include "game/production/ProductionModelsContainer.h"
+#include "core/storage/IDataStorageService.h"
+#include "game/production/ProductionConfig.h"
 #include "game/transport/TransportNode.h"
 
 namespace core::resources {
@@ -19,24 +22,27 @@ public:
     virtual bool IsDelivered(const core::resources::IResourceConfig& resource) const = 0;
 };
 
-/// Reads the final-warehouse transport's route lists, furthest stage first, against the built productions: a
-/// route's source is a production's warehouse. With no lists given, every good counts as delivered; so does the
-/// good of any stage of a line while one of its productions is not registered yet.
+/// Reads the final-warehouse transport's route lists, furthest stage first: a route's source is the warehouse of a
+/// production, built while its stored level is above 0. The records are read rather than the production models,
+/// which the estate registers only as it loads, after the first orders of a launch are drawn. With no lists given,
+/// every good counts as delivered.
 class DeliveredResources : public IDeliveredResources {
 public:
     using NodeLists = std::vector<const transport::TransportNodeSO*>;
 
-    DeliveredResources(NodeLists lists, const production::ProductionModelsContainer& productions)
-        : _lists(std::move(lists)), _productions(productions) {}
+    DeliveredResources(NodeLists lists, const std::vector<production::ProductionConfig*>& productions,
+                       core::storage::IDataStorageService& records);
 
     bool IsDelivered(const core::resources::IResourceConfig& resource) const override;
 
 private:
     bool Sends(const transport::TransportNodeSO& list, const core::resources::IResourceConfig& resource) const;
-    const production::ProductionModel* Find(const warehouses::WarehouseConfig& warehouse) const;
+    bool IsBuilt(const warehouses::WarehouseConfig& warehouse) const;
 
     NodeLists _lists;
-    const production::ProductionModelsContainer& _productions;
+    /// Each production's warehouse key with the production's record key.
+    std::vector<std::pair<std::string, std::string>> _productionOfWarehouse;
+    core::storage::IDataStorageService& _records;
 };
 
 }  // namespace game::orders

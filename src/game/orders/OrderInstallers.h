@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/assets/AssetRef.h"
@@ -25,6 +26,7 @@ public:
     void Describe(engine::Fields& f) override {
         f("_characterConfig", _characterConfig);
         f("_finalWarehouseRoutes", _finalWarehouseRoutes);
+        f("_productionsFolder", _productionsFolder);
     }
     void InstallBindings(engine::Container& container) override;
 
@@ -32,6 +34,8 @@ private:
     engine::AssetRef<CharacterConfigSO> _characterConfig;
     /// The route lists the final-warehouse transport serves: orders ask only for the goods they send now.
     std::vector<engine::AssetRef<transport::TransportNodeSO>> _finalWarehouseRoutes;
+    /// Where the productions' configurations lie, whose warehouses are the routes' sources.
+    std::string _productionsFolder;
 };
 
 /// The three bootstraps, the skip prices, and the wine bar's start step, which runs first of the start steps.
