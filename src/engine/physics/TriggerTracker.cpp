@@ -4,7 +4,13 @@
 
 namespace engine::physics {
 
-void TriggerTracker::Step(std::vector<std::pair<BodyId, BodyId>> overlapping, std::vector<TriggerEvent>& events) {
+bool TriggerTracker::Listens(const std::vector<BodyId>* listening, const std::pair<BodyId, BodyId>& pair) {
+    return !listening || std::ranges::binary_search(*listening, pair.first) ||
+           std::ranges::binary_search(*listening, pair.second);
+}
+
+void TriggerTracker::Step(std::vector<std::pair<BodyId, BodyId>> overlapping, std::vector<TriggerEvent>& events,
+                          const std::vector<BodyId>* listening) {
     std::vector<std::pair<BodyId, BodyId>> now;
     now.reserve(overlapping.size());
     for (auto [a, b] : overlapping) {
@@ -32,10 +38,24 @@ void TriggerTracker::Step(std::vector<std::pair<BodyId, BodyId>> overlapping, st
         while (before != _pairs.end() && *before < pair) {
             ++before;
         }
-        const bool stays = before != _pairs.end() && *before == pair;
-        events.push_back({stays ? TriggerPhase::Stay : TriggerPhase::Enter, pair.first, pair.second});
+        if (before == _pairs.end() || *before != pair) {
+            events.push_back({TriggerPhase::Enter, pair.first, pair.second});
+        } else if (Listens(listening, pair)) {
+            events.push_back({TriggerPhase::Stay, pair.first, pair.second});
+        }
     }
     _pairs = std::move(now);
+}
+
+void TriggerTracker::Stay(const std::vector<BodyId>& listening, std::vector<TriggerEvent>& events) const {
+    if (listening.empty()) {
+        return;
+    }
+    for (const auto& pair : _pairs) {
+        if (Listens(&listening, pair)) {
+            events.push_back({TriggerPhase::Stay, pair.first, pair.second});
+        }
+    }
 }
 
 void TriggerTracker::Remove(BodyId body, std::vector<TriggerEvent>& events) {

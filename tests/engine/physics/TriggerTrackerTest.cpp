@@ -43,5 +43,22 @@ TEST(TriggerTrackerTest, RemovedBodyExitsAllItsPairsAtOnceAndMayEnterAgain) {
     EXPECT_EQ(Step(tracker, {{1, 2}, {3, 4}}), (std::vector<TriggerEvent>{{Enter, 1, 2}, {Stay, 3, 4}}));
 }
 
+// Given who listens to stays, a pair with neither body among them stays silently, as it does when nothing moved;
+// enters and exits are told all the same.
+TEST(TriggerTrackerTest, StaysAreToldOnlyForPairsWithAListener) {
+    TriggerTracker tracker;
+    Step(tracker, {{1, 2}, {3, 4}, {5, 6}});
+    const std::vector<BodyId> listening{2, 5};
+    std::vector<TriggerEvent> events;
+    tracker.Step({{1, 2}, {3, 4}, {5, 6}, {3, 7}}, events, &listening);
+    EXPECT_EQ(events, (std::vector<TriggerEvent>{{Stay, 1, 2}, {Enter, 3, 7}, {Stay, 5, 6}}));
+    events.clear();
+    tracker.Stay(listening, events);
+    EXPECT_EQ(events, (std::vector<TriggerEvent>{{Stay, 1, 2}, {Stay, 5, 6}}));
+    events.clear();
+    tracker.Step({{5, 6}}, events, &listening);
+    EXPECT_EQ(events, (std::vector<TriggerEvent>{{Exit, 1, 2}, {Exit, 3, 4}, {Exit, 3, 7}, {Stay, 5, 6}}));
+}
+
 }  // namespace
 }  // namespace engine::physics
