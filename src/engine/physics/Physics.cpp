@@ -132,27 +132,49 @@ void Physics::Step() {
             listening.push_back(body.id);
         }
     }
-    std::vector<physics::TriggerEvent> events;
-    if (!moved.empty()) {
-        // Every body of a remembered pair is in the world's list, so one not found among those that moved or left
-        // is live and still: a pair of two such overlaps as it did, and only pairs with one that moved are tried.
-        std::vector<std::pair<physics::BodyId, physics::BodyId>> overlapping;
-        overlapping.reserve(_tracker.Count() + 16);
-        auto still = [&moved](physics::BodyId body) { return !std::ranges::binary_search(moved, body); };
-        for (const auto& [a, b] : _tracker.Pairs()) {
-            if (still(a) && still(b)) {
-                overlapping.emplace_back(a, b);
-            }
-        }
-        Sweep(overlapping);
-        _tracker.Step(std::move(overlapping), events, &listening);
-    } else {
-        _tracker.Stay(listening, events);  // nothing moved, came or left: every pair stays as it was
+    // A pair of which neither body moved, changed or left overlaps as it did: only pairs with one that did are tried.
+    std::vector<std::pair<physics::BodyId, physics::BodyId>>& found = _found;
+    found.clear();
+    if (moved.size() <= FewMoved) {
+        TryMoved(found);
+    } else if (!moved.empty()) {
+        Sweep(found);
     }
+    std::vector<physics::TriggerEvent> events;
+    _tracker.Step(moved, found, listening, events);
     Dispatch(events);
 }
 
-void Physics::Sweep(std::vector<std::pair<physics::BodyId, physics::BodyId>>& overlapping) {
+void Physics::TryMoved(std::vector<std::pair<physics::BodyId, physics::BodyId>>& found) const {
+    for (std::size_t i = 0; i < _live.size(); ++i) {
+        if (_live[i].still) {
+            continue;
+        }
+        for (std::size_t j = 0; j < _live.size(); ++j) {
+            // Each pair once: two that both moved are tried from the first.
+            if (j != i && (_live[j].still || j > i)) {
+                Try(std::min(i, j), std::max(i, j), found);
+            }
+        }
+    }
+}
+
+void Physics::Try(std::size_t first, std::size_t second,
+                  std::vector<std::pair<physics::BodyId, physics::BodyId>>& found) const {
+    // The one that joined first goes first, as the shape tests were always asked.
+    const Live& a = _live[first];
+    const Live& b = _live[second];
+    if (!(a.trigger || b.trigger) || a.object == b.object) {
+        return;
+    }
+    const Body& x = _bodies[a.body];
+    const Body& y = _bodies[b.body];
+    if (x.bounds.Intersects(y.bounds) && Overlap(x.shape, y.shape)) {
+        found.emplace_back(x.id, y.id);
+    }
+}
+
+void Physics::Sweep(std::vector<std::pair<physics::BodyId, physics::BodyId>>& found) {
     // Sweep along x: only pairs whose spans across x meet are tried. The spans are widened by a hair more than the
     // rounding of `Intersects`, so that no pair it would accept is skipped; it still decides, as does the shape test.
     const std::vector<Live>& live = _live;
@@ -172,17 +194,10 @@ void Physics::Sweep(std::vector<std::pair<physics::BodyId, physics::BodyId>>& ov
     std::ranges::sort(spans, [](const Span& a, const Span& b) { return a.left < b.left; });
     for (std::size_t i = 0; i < spans.size(); ++i) {
         for (std::size_t j = i + 1; j < spans.size() && spans[j].left <= spans[i].right + slack; ++j) {
-            // The one that joined first goes first, as the shape tests were always asked.
-            const Live& a = live[std::min(spans[i].index, spans[j].index)];
-            const Live& b = live[std::max(spans[i].index, spans[j].index)];
-            if (a.still && b.still) {
-                continue;
-            }
-            const Body& x = _bodies[a.body];
-            const Body& y = _bodies[b.body];
-            if ((a.trigger || b.trigger) && a.object != b.object && x.bounds.Intersects(y.bounds) &&
-                Overlap(x.shape, y.shape)) {
-                overlapping.emplace_back(x.id, y.id);
+            const std::size_t first = std::min(spans[i].index, spans[j].index);
+            const std::size_t second = std::max(spans[i].index, spans[j].index);
+            if (!(live[first].still && live[second].still)) {
+                Try(first, second, found);
             }
         }
     }

@@ -95,7 +95,14 @@ private:
         std::size_t index;
     };
 
-    void Sweep(std::vector<std::pair<physics::BodyId, physics::BodyId>>& overlapping);
+    /// Up to this many colliders moved, each is tried against every other; more, and a sweep along x finds the pairs
+    /// worth trying. Both find the same overlaps.
+    static constexpr std::size_t FewMoved = 16;
+    void TryMoved(std::vector<std::pair<physics::BodyId, physics::BodyId>>& found) const;
+    void Sweep(std::vector<std::pair<physics::BodyId, physics::BodyId>>& found);
+    /// Adds the pair of the live colliders at `first` and `second` (the first to join first) if they overlap.
+    void Try(std::size_t first, std::size_t second,
+             std::vector<std::pair<physics::BodyId, physics::BodyId>>& found) const;
     bool ListensToStay(const SceneObject& object) const;
 
     Diagnostics& _diagnostics;
@@ -104,7 +111,8 @@ private:
     // The step's own lists, kept from step to step so that they need not grow again.
     std::vector<Live> _live;
     std::vector<Span> _spans;
-    std::vector<physics::BodyId> _moved;      // the bodies not in the world or not still, in order of ids
+    std::vector<physics::BodyId> _moved;  // the bodies not in the world or not still, in order of ids
+    std::vector<std::pair<physics::BodyId, physics::BodyId>> _found;  // overlaps of those that moved
     std::vector<physics::BodyId> _listening;  // the bodies whose objects have someone to tell of a stay, in order
     // The components told of one trigger event, a list for each depth of events raised inside a callback.
     std::vector<std::vector<Component*>> _listeners;

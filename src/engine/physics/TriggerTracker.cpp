@@ -4,58 +4,51 @@
 
 namespace engine::physics {
 
-bool TriggerTracker::Listens(const std::vector<BodyId>* listening, const std::pair<BodyId, BodyId>& pair) {
-    return !listening || std::ranges::binary_search(*listening, pair.first) ||
-           std::ranges::binary_search(*listening, pair.second);
+bool TriggerTracker::Among(const std::vector<BodyId>& bodies, const std::pair<BodyId, BodyId>& pair) {
+    return std::ranges::binary_search(bodies, pair.first) || std::ranges::binary_search(bodies, pair.second);
 }
 
-void TriggerTracker::Step(std::vector<std::pair<BodyId, BodyId>> overlapping, std::vector<TriggerEvent>& events,
-                          const std::vector<BodyId>* listening) {
-    std::vector<std::pair<BodyId, BodyId>> now;
-    now.reserve(overlapping.size());
-    for (auto [a, b] : overlapping) {
-        if (a != b) {
-            now.push_back(Ordered(a, b));
-        }
+void TriggerTracker::Step(const std::vector<BodyId>& changed, std::vector<std::pair<BodyId, BodyId>> found,
+                          const std::vector<BodyId>& listening, std::vector<TriggerEvent>& events) {
+    for (auto& pair : found) {
+        pair = Ordered(pair.first, pair.second);
     }
-    // Mostly the pairs remembered, still in order, then a few new ones: only those need sorting into the rest.
-    const auto sorted = std::ranges::is_sorted_until(now);
-    std::sort(sorted, now.end());
-    std::inplace_merge(now.begin(), sorted, now.end());
-    now.erase(std::unique(now.begin(), now.end()), now.end());
-    // Both lists are sorted: one walk finds the exits, another tells enters from stays.
-    auto kept = now.begin();
+    std::erase_if(found, [](const std::pair<BodyId, BodyId>& pair) { return pair.first == pair.second; });
+    std::ranges::sort(found);
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    // One walk through both sorted lists tells the exits and makes the next pairs; a second tells enters from stays
+    // in order of ids, after the exits.
+    std::vector<std::pair<BodyId, BodyId>>& next = _next;
+    std::vector<bool>& entering = _entering;
+    next.clear();
+    entering.clear();
+    auto kept = found.begin();
     for (const auto& pair : _pairs) {
-        while (kept != now.end() && *kept < pair) {
+        for (; kept != found.end() && *kept < pair; ++kept) {
+            next.push_back(*kept);
+            entering.push_back(true);
+        }
+        if (kept != found.end() && *kept == pair) {
             ++kept;
-        }
-        if (kept == now.end() || *kept != pair) {
+        } else if (!changed.empty() && Among(changed, pair)) {
             events.push_back({TriggerPhase::Exit, pair.first, pair.second});
+            continue;
+        }
+        next.push_back(pair);
+        entering.push_back(false);
+    }
+    for (; kept != found.end(); ++kept) {
+        next.push_back(*kept);
+        entering.push_back(true);
+    }
+    for (std::size_t i = 0; i < next.size(); ++i) {
+        if (entering[i]) {
+            events.push_back({TriggerPhase::Enter, next[i].first, next[i].second});
+        } else if (!listening.empty() && Among(listening, next[i])) {
+            events.push_back({TriggerPhase::Stay, next[i].first, next[i].second});
         }
     }
-    auto before = _pairs.begin();
-    for (const auto& pair : now) {
-        while (before != _pairs.end() && *before < pair) {
-            ++before;
-        }
-        if (before == _pairs.end() || *before != pair) {
-            events.push_back({TriggerPhase::Enter, pair.first, pair.second});
-        } else if (Listens(listening, pair)) {
-            events.push_back({TriggerPhase::Stay, pair.first, pair.second});
-        }
-    }
-    _pairs = std::move(now);
-}
-
-void TriggerTracker::Stay(const std::vector<BodyId>& listening, std::vector<TriggerEvent>& events) const {
-    if (listening.empty()) {
-        return;
-    }
-    for (const auto& pair : _pairs) {
-        if (Listens(&listening, pair)) {
-            events.push_back({TriggerPhase::Stay, pair.first, pair.second});
-        }
-    }
+    std::swap(_pairs, next);
 }
 
 void TriggerTracker::Remove(BodyId body, std::vector<TriggerEvent>& events) {

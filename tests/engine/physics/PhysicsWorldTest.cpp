@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,38 @@ TEST_F(PhysicsWorldTest, StillCollidersStayUntilOneMovesOrChangesKind) {
     Frame();
     Frame();
     EXPECT_EQ(Take(), (Log{"Gate exit Crate"}));
+}
+
+// Many movers at once are swept along x, a few are each tried against every collider: both find every overlap.
+TEST_F(PhysicsWorldTest, OverlapsAreFoundWhetherManyOrFewMove) {
+    constexpr int Count = 20;
+    std::vector<Collider*> gates;
+    std::vector<SceneObject*> crates;
+    for (int i = 0; i < Count; ++i) {
+        gates.push_back(Box("Gate" + std::to_string(i), {2.0F * i, 0, 0}, true).GetComponent<Collider>());
+        crates.push_back(&Box("Crate" + std::to_string(i), {2.0F * i + 0.4F, 0, 0}));
+    }
+    auto expectTouching = [&](const char* when) {
+        for (Collider* gate : gates) {
+            for (SceneObject* crate : crates) {
+                const float apart = gate->Object().GetTransform().Position().x - crate->GetTransform().Position().x;
+                EXPECT_EQ(physics.Touching(*gate, *crate->GetComponent<Collider>()), std::abs(apart) < 1)
+                    << when << ": " << gate->Object().Name() << " and " << crate->Name();
+            }
+        }
+    };
+    Frame();
+    expectTouching("all new");
+    for (SceneObject* crate : crates) {
+        crate->GetTransform().SetPosition(crate->GetTransform().Position() + glm::vec3(0.9F, 0, 0));
+    }
+    Frame();
+    expectTouching("all moved");
+    for (int i : {0, 5, 19}) {
+        crates[static_cast<std::size_t>(i)]->GetTransform().SetPosition({2.0F * i + 0.3F, 0, 0});
+    }
+    Frame();
+    expectTouching("three moved");
 }
 
 /// Switches its own object's collider off when it first hears a stay.
