@@ -124,7 +124,7 @@ void Physics::Step() {
         body.seen = true;
         body.trigger = trigger;
         const SceneObject& object = collider.Object();
-        live.push_back({i, &object, trigger, still});
+        live.push_back({i, &object, body.bounds, trigger, still});
         if (!still) {
             moved.push_back(body.id);
         }
@@ -141,7 +141,7 @@ void Physics::Step() {
         Sweep(found);
     }
     std::vector<physics::TriggerEvent> events;
-    _tracker.Step(moved, found, listening, events);
+    _tracker.Step(moved, std::move(found), listening, events);
     Dispatch(events);
 }
 
@@ -164,12 +164,12 @@ void Physics::Try(std::size_t first, std::size_t second,
     // The one that joined first goes first, as the shape tests were always asked.
     const Live& a = _live[first];
     const Live& b = _live[second];
-    if (!(a.trigger || b.trigger) || a.object == b.object) {
+    if (!(a.trigger || b.trigger) || a.object == b.object || !a.bounds.Intersects(b.bounds)) {
         return;
     }
     const Body& x = _bodies[a.body];
     const Body& y = _bodies[b.body];
-    if (x.bounds.Intersects(y.bounds) && Overlap(x.shape, y.shape)) {
+    if (Overlap(x.shape, y.shape)) {
         found.emplace_back(x.id, y.id);
     }
 }
@@ -182,7 +182,7 @@ void Physics::Sweep(std::vector<std::pair<physics::BodyId, physics::BodyId>>& fo
     spans.clear();
     double widest = 0;
     for (std::size_t i = 0; i < live.size(); ++i) {
-        const Bounds& bounds = _bodies[live[i].body].bounds;
+        const Bounds& bounds = live[i].bounds;
         const double centre = bounds.center.x;
         const double extent = std::abs(static_cast<double>(bounds.extents.x));
         if (!std::isnan(centre) && !std::isnan(extent)) {  // a span of no number meets nothing

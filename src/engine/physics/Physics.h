@@ -85,6 +85,7 @@ private:
     struct Live {
         std::size_t body;  // its place in `_bodies`
         const SceneObject* object;
+        Bounds bounds;
         bool trigger;
         bool still;
     };

@@ -16,37 +16,58 @@ void TriggerTracker::Step(const std::vector<BodyId>& changed, std::vector<std::p
     std::erase_if(found, [](const std::pair<BodyId, BodyId>& pair) { return pair.first == pair.second; });
     std::ranges::sort(found);
     found.erase(std::unique(found.begin(), found.end()), found.end());
-    // One walk through both sorted lists tells the exits and makes the next pairs; a second tells enters from stays
-    // in order of ids, after the exits.
+    if (!changed.empty() || !found.empty()) {
+        Merge(changed, found, events);
+    } else {
+        _entered.clear();
+    }
+    // Enters and stays in order of ids, after the exits.
+    if (listening.empty()) {
+        for (const auto& pair : _entered) {
+            events.push_back({TriggerPhase::Enter, pair.first, pair.second});
+        }
+        return;
+    }
+    auto entered = _entered.begin();
+    for (const auto& pair : _pairs) {
+        if (entered != _entered.end() && *entered == pair) {
+            events.push_back({TriggerPhase::Enter, pair.first, pair.second});
+            ++entered;
+        } else if (Among(listening, pair)) {
+            events.push_back({TriggerPhase::Stay, pair.first, pair.second});
+        }
+    }
+}
+
+void TriggerTracker::Merge(const std::vector<BodyId>& changed, const std::vector<std::pair<BodyId, BodyId>>& found,
+                           std::vector<TriggerEvent>& events) {
+    // One walk through both sorted lists tells the exits and makes the next pairs, noting those that are new.
     std::vector<std::pair<BodyId, BodyId>>& next = _next;
-    std::vector<bool>& entering = _entering;
     next.clear();
-    entering.clear();
+    _entered.clear();
     auto kept = found.begin();
+    auto moved = changed.begin();  // the pairs come in order of their first body, so it is looked for onwards
     for (const auto& pair : _pairs) {
         for (; kept != found.end() && *kept < pair; ++kept) {
             next.push_back(*kept);
-            entering.push_back(true);
+            _entered.push_back(*kept);
         }
         if (kept != found.end() && *kept == pair) {
             ++kept;
-        } else if (!changed.empty() && Among(changed, pair)) {
-            events.push_back({TriggerPhase::Exit, pair.first, pair.second});
-            continue;
+        } else {
+            for (; moved != changed.end() && *moved < pair.first; ++moved) {
+            }
+            if ((moved != changed.end() && *moved == pair.first) ||
+                std::ranges::binary_search(moved, changed.end(), pair.second)) {
+                events.push_back({TriggerPhase::Exit, pair.first, pair.second});
+                continue;
+            }
         }
         next.push_back(pair);
-        entering.push_back(false);
     }
     for (; kept != found.end(); ++kept) {
         next.push_back(*kept);
-        entering.push_back(true);
-    }
-    for (std::size_t i = 0; i < next.size(); ++i) {
-        if (entering[i]) {
-            events.push_back({TriggerPhase::Enter, next[i].first, next[i].second});
-        } else if (!listening.empty() && Among(listening, next[i])) {
-            events.push_back({TriggerPhase::Stay, next[i].first, next[i].second});
-        }
+        _entered.push_back(*kept);
     }
     std::swap(_pairs, next);
 }

@@ -41,13 +41,15 @@ public:
     const std::vector<std::pair<BodyId, BodyId>>& Pairs() const { return _pairs; }
 
 private:
+    void Merge(const std::vector<BodyId>& changed, const std::vector<std::pair<BodyId, BodyId>>& found,
+               std::vector<TriggerEvent>& events);
     static bool Among(const std::vector<BodyId>& bodies, const std::pair<BodyId, BodyId>& pair);
     static std::pair<BodyId, BodyId> Ordered(BodyId a, BodyId b) { return a < b ? std::pair(a, b) : std::pair(b, a); }
 
     std::vector<std::pair<BodyId, BodyId>> _pairs;  // sorted, each once: asked every step, so kept flat
-    // The step's own lists, kept so that they need not grow again: the next pairs, and whether each is new.
+    // The step's own lists, kept so that they need not grow again: the next pairs, and those of them that are new.
     std::vector<std::pair<BodyId, BodyId>> _next;
-    std::vector<bool> _entering;
+    std::vector<std::pair<BodyId, BodyId>> _entered;
 };
 
 }  // namespace engine::physics
