@@ -16,7 +16,10 @@ Bounds Collider::WorldBounds() const {
     return std::visit([](const auto& shape) { return shape.WorldBounds(); }, Shape());
 }
 
-void Collider::Describe(Fields& fields) { fields("isTrigger", _isTrigger); }
+void Collider::Describe(Fields& fields) {
+    fields("isTrigger", _isTrigger);
+    Reshaped();  // fields may have been written
+}
 
 void Collider::OnEnable() {
     if (!_physics) {

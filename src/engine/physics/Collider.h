@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <variant>
 
@@ -20,9 +21,10 @@ class Physics;
 using WorldShape = std::variant<physics::OrientedBox, physics::Sphere>;
 
 /// A solid or trigger volume on a scene object, seen by rays and by triggers. Its layer is its object's layer. Any
-/// collider may move: every one is tried against every trigger at each physics step. A collider takes part while it
-/// is enabled and its object active; switching either off, or destroying the object, takes it out of the world at
-/// once and ends every trigger contact it had (both sides hear the exit), so no trigger keeps a mover that left.
+/// collider may move: at each physics step, every one that moved or changed is tried against every trigger. A collider
+/// takes part while it is enabled and its object active; switching either off, or destroying the object, takes it out
+/// of the world at once and ends every trigger contact it had (both sides hear the exit), so no trigger keeps a mover
+/// that left.
 class Collider : public Component {
 public:
     bool IsTrigger() const { return _isTrigger; }
@@ -38,6 +40,10 @@ public:
     void OnDestroy() override;
     ~Collider() override;
 
+protected:
+    /// To be called whenever a field that `Shape` reads changes, so that the physics step works the shape out again.
+    void Reshaped() { ++_revision; }
+
 private:
     friend class Physics;
     void Leave(bool notify);
@@ -45,6 +51,7 @@ private:
     bool _isTrigger = false;
     Ref<Physics> _physics;  // set while the collider is in the world
     physics::BodyId _body = 0;
+    std::uint64_t _revision = 0;  // the shape's own fields, counted as they change
 };
 
 /// A box of `size` around `center`, both in the object's local space.
@@ -52,8 +59,14 @@ class BoxCollider : public Collider {
 public:
     glm::vec3 Center() const { return _center; }
     glm::vec3 Size() const { return _size; }
-    void SetCenter(glm::vec3 center) { _center = center; }
-    void SetSize(glm::vec3 size) { _size = size; }
+    void SetCenter(glm::vec3 center) {
+        _center = center;
+        Reshaped();
+    }
+    void SetSize(glm::vec3 size) {
+        _size = size;
+        Reshaped();
+    }
 
     WorldShape Shape() const override;
     void Describe(Fields& fields) override;
@@ -68,8 +81,14 @@ class SphereCollider : public Collider {
 public:
     glm::vec3 Center() const { return _center; }
     float Radius() const { return _radius; }
-    void SetCenter(glm::vec3 center) { _center = center; }
-    void SetRadius(float radius) { _radius = radius; }
+    void SetCenter(glm::vec3 center) {
+        _center = center;
+        Reshaped();
+    }
+    void SetRadius(float radius) {
+        _radius = radius;
+        Reshaped();
+    }
 
     WorldShape Shape() const override;
     void Describe(Fields& fields) override;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
+#include "engine/physics/StayRelay.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -38,6 +40,10 @@ TriggerCall Call(physics::TriggerPhase phase) {
     return TriggerCall::Exit;
 }
 
+// Bit for bit, so that a matrix set again as it was counts as unchanged, and any other value, a NaN among them, as
+// a change.
+bool SameBits(const glm::mat4& a, const glm::mat4& b) { return std::memcmp(&a, &b, sizeof(glm::mat4)) == 0; }
+
 bool Same(const WorldShape& a, const WorldShape& b) {
     if (a.index() != b.index()) {
         return false;
@@ -59,7 +65,7 @@ Physics::~Physics() = default;
 
 physics::BodyId Physics::Add(Collider& collider) {
     const physics::BodyId body = _nextId++;
-    _bodies.emplace_back(body, &collider);
+    _bodies.push_back({.id = body, .collider = &collider});
     return body;
 }
 
@@ -69,45 +75,109 @@ void Physics::Remove(physics::BodyId body, bool notify) {
     if (notify) {
         Dispatch(events);  // the leaving collider is still found while its exits are told
     }
-    std::erase_if(_bodies, [body](const auto& entry) { return entry.first == body; });
+    std::erase_if(_bodies, [body](const Body& entry) { return entry.id == body; });
     ++_removals;
 }
 
 Collider* Physics::Find(physics::BodyId body) const {
-    auto found = std::ranges::lower_bound(_bodies, body, {}, &std::pair<physics::BodyId, Collider*>::first);
-    return found == _bodies.end() || found->first != body ? nullptr : found->second;
+    auto found = std::ranges::lower_bound(_bodies, body, {}, &Body::id);
+    return found == _bodies.end() || found->id != body ? nullptr : found->collider;
+}
+
+bool Physics::ListensToStay(const SceneObject& object) const {
+    if ((object._unheardTriggers & static_cast<std::uint8_t>(TriggerCall::Stay)) != 0) {
+        return false;
+    }
+    return std::ranges::any_of(object.Components(), [](const auto& component) {
+        return (component->Kinds() & StayRelay::Kind) != 0 ? static_cast<const StayRelay&>(*component).ListensToStay()
+                                                           : component->Hears(TriggerCall::Stay);
+    });
 }
 
 void Physics::Step() {
     std::vector<Live>& live = _live;
     live.clear();
-    std::vector<Seen>& seen = _seenNow;
-    seen.clear();
     std::vector<physics::BodyId>& moved = _moved;
     moved.clear();
-    auto before = _seen.begin();
-    for (const auto& [body, collider] : _bodies) {
-        if (!InWorld(*collider)) {
-            moved.push_back(body);
-        } else {
-            WorldShape shape = collider->Shape();
-            const Bounds bounds = std::visit([](const auto& s) { return s.WorldBounds(); }, shape);
-            const bool trigger = collider->IsTrigger();
-            while (before != _seen.end() && before->body < body) {
-                ++before;
-            }
-            const bool still = before != _seen.end() && before->body == body && before->trigger == trigger &&
-                               Same(before->shape, shape);
-            live.push_back({body, &collider->Object(), trigger, shape, bounds, still});
-            if (!still) {
-                moved.push_back(body);
-            }
-            seen.push_back({body, trigger, shape});
+    std::vector<physics::BodyId>& listening = _listening;
+    listening.clear();
+    for (std::size_t i = 0; i < _bodies.size(); ++i) {
+        Body& body = _bodies[i];
+        const Collider& collider = *body.collider;
+        if (!InWorld(collider)) {
+            body.seen = false;
+            moved.push_back(body.id);
+            continue;
+        }
+        const bool trigger = collider.IsTrigger();
+        bool still = body.seen && body.trigger == trigger;
+        const glm::mat4& matrix = collider.Object().GetTransform().LocalToWorld();
+        if (!body.known || body.fields != collider._revision || !SameBits(body.matrix, matrix)) {
+            WorldShape shape = collider.Shape();
+            still = still && body.known && Same(body.shape, shape);
+            body.bounds = std::visit([](const auto& s) { return s.WorldBounds(); }, shape);
+            body.shape = shape;
+            body.matrix = matrix;
+            body.fields = collider._revision;
+            body.known = true;
+        }
+        body.seen = true;
+        body.trigger = trigger;
+        const SceneObject& object = collider.Object();
+        live.push_back({i, &object, body.bounds, trigger, still});
+        if (!still) {
+            moved.push_back(body.id);
+        }
+        if (ListensToStay(object)) {
+            listening.push_back(body.id);
         }
     }
-    std::swap(_seen, seen);
+    // A pair of which neither body moved, changed or left overlaps as it did: only pairs with one that did are tried.
+    std::vector<std::pair<physics::BodyId, physics::BodyId>>& found = _found;
+    found.clear();
+    if (moved.size() <= FewMoved) {
+        TryMoved(found);
+    } else if (!moved.empty()) {
+        Sweep(found);
+    }
+    std::vector<physics::TriggerEvent> events;
+    _tracker.Step(moved, std::move(found), listening, events);
+    Dispatch(events);
+}
+
+void Physics::TryMoved(std::vector<std::pair<physics::BodyId, physics::BodyId>>& found) const {
+    for (std::size_t i = 0; i < _live.size(); ++i) {
+        if (_live[i].still) {
+            continue;
+        }
+        for (std::size_t j = 0; j < _live.size(); ++j) {
+            // Each pair once: two that both moved are tried from the first.
+            if (j != i && (_live[j].still || j > i)) {
+                Try(std::min(i, j), std::max(i, j), found);
+            }
+        }
+    }
+}
+
+void Physics::Try(std::size_t first, std::size_t second,
+                  std::vector<std::pair<physics::BodyId, physics::BodyId>>& found) const {
+    // The one that joined first goes first, as the shape tests were always asked.
+    const Live& a = _live[first];
+    const Live& b = _live[second];
+    if (!(a.trigger || b.trigger) || a.object == b.object || !a.bounds.Intersects(b.bounds)) {
+        return;
+    }
+    const Body& x = _bodies[a.body];
+    const Body& y = _bodies[b.body];
+    if (Overlap(x.shape, y.shape)) {
+        found.emplace_back(x.id, y.id);
+    }
+}
+
+void Physics::Sweep(std::vector<std::pair<physics::BodyId, physics::BodyId>>& found) {
     // Sweep along x: only pairs whose spans across x meet are tried. The spans are widened by a hair more than the
     // rounding of `Intersects`, so that no pair it would accept is skipped; it still decides, as does the shape test.
+    const std::vector<Live>& live = _live;
     std::vector<Span>& spans = _spans;
     spans.clear();
     double widest = 0;
@@ -122,33 +192,15 @@ void Physics::Step() {
     }
     const double slack = 1e-5 * widest + 1e-9;
     std::ranges::sort(spans, [](const Span& a, const Span& b) { return a.left < b.left; });
-    // A pair of which neither has moved or changed overlaps as it did at the last step: those kept from then are
-    // taken as they are, and the sweep tries only pairs with one that has.
-    std::vector<std::pair<physics::BodyId, physics::BodyId>> overlapping;
-    overlapping.reserve(_tracker.Count() + 16);
-    // Every body of a remembered pair is in the world's list, so one not found among those that moved or left is
-    // live and still.
-    auto still = [&moved](physics::BodyId body) { return !std::ranges::binary_search(moved, body); };
-    for (const auto& [a, b] : _tracker.Pairs()) {
-        if (still(a) && still(b)) {
-            overlapping.emplace_back(a, b);
-        }
-    }
     for (std::size_t i = 0; i < spans.size(); ++i) {
         for (std::size_t j = i + 1; j < spans.size() && spans[j].left <= spans[i].right + slack; ++j) {
-            // The one that joined first goes first, as the shape tests were always asked.
-            const Live& a = live[std::min(spans[i].index, spans[j].index)];
-            const Live& b = live[std::max(spans[i].index, spans[j].index)];
-            if (!(a.still && b.still) && (a.trigger || b.trigger) && a.object != b.object &&
-                a.bounds.Intersects(b.bounds) && Overlap(a.shape, b.shape)) {
-                overlapping.emplace_back(a.body, b.body);
+            const std::size_t first = std::min(spans[i].index, spans[j].index);
+            const std::size_t second = std::max(spans[i].index, spans[j].index);
+            if (!(live[first].still && live[second].still)) {
+                Try(first, second, found);
             }
         }
     }
-    std::vector<physics::TriggerEvent> events;
-    events.reserve(overlapping.size() + _tracker.Count());
-    _tracker.Step(std::move(overlapping), events);
-    Dispatch(events);
 }
 
 void Physics::Dispatch(const std::vector<physics::TriggerEvent>& events) {
@@ -228,7 +280,8 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, st
         return std::nullopt;
     }
     std::optional<RaycastHit> best;
-    for (const auto& [body, collider] : _bodies) {
+    for (const Body& body : _bodies) {
+        Collider* collider = body.collider;
         const int layer = collider->Layer();
         if (!InWorld(*collider) || layer == IgnoreRaycastLayer || layer < 0 || layer > 31 ||
             (layerMask & (1U << static_cast<unsigned>(layer))) == 0) {

@@ -31,7 +31,8 @@ struct RaycastHit {
 /// `OnTriggerStay` on each later step, and `OnTriggerExit` when it ends or a collider leaves the world. The calls
 /// reach every component of the object, enabled or not, so a disabled listener still keeps its bookkeeping right;
 /// a component whose callback was once found to be the empty one of `Component` is passed by, and so is an object
-/// none of whose components hears it until a component is added.
+/// none of whose components hears it until a component is added. Stays are the many calls: one is built only for a
+/// pair of which an object has a component that may hear it as the step begins (see `StayRelay`).
 /// An exception from a callback ends that call only.
 class Physics : public Owner {
 public:
@@ -64,22 +65,29 @@ private:
     void Notify(Collider& self, physics::TriggerPhase phase, Collider& other);
     Collider* Find(physics::BodyId body) const;
 
-    /// A collider as the last step saw it, in order of ids: a pair of which neither has moved or changed overlaps
-    /// as it did then, so the shapes of the many colliders that stand still are not tried against each other again.
-    struct Seen {
-        physics::BodyId body;
-        bool trigger;
+    /// A collider of the world, with its shape as the last step worked it out. A collider whose object's matrix and
+    /// own fields are as they were keeps its shape; one that was in the world at the last step, is still of the same
+    /// kind and has kept its shape overlaps as it did then, so the many colliders that stand still are neither worked
+    /// out again nor tried against each other.
+    struct Body {
+        physics::BodyId id;
+        Collider* collider;
+        glm::mat4 matrix{0.0F};    // the object's, when the shape was worked out
+        std::uint64_t fields = 0;  // the collider's revision then
         WorldShape shape;
+        Bounds bounds;
+        bool known = false;    // the shape has been worked out
+        bool seen = false;     // in the world at the last step
+        bool trigger = false;  // as the last step saw it
     };
 
     /// A collider in the world at this step.
     struct Live {
-        physics::BodyId body;
+        std::size_t body;  // its place in `_bodies`
         const SceneObject* object;
-        bool trigger;
-        WorldShape shape;
         Bounds bounds;
-        bool still;  // as the last step saw it
+        bool trigger;
+        bool still;
     };
     /// A collider's reach across x, for the sweep.
     struct Span {
@@ -88,15 +96,25 @@ private:
         std::size_t index;
     };
 
+    /// Up to this many colliders moved, each is tried against every other; more, and a sweep along x finds the pairs
+    /// worth trying. Both find the same overlaps.
+    static constexpr std::size_t FewMoved = 16;
+    void TryMoved(std::vector<std::pair<physics::BodyId, physics::BodyId>>& found) const;
+    void Sweep(std::vector<std::pair<physics::BodyId, physics::BodyId>>& found);
+    /// Adds the pair of the live colliders at `first` and `second` (the first to join first) if they overlap.
+    void Try(std::size_t first, std::size_t second,
+             std::vector<std::pair<physics::BodyId, physics::BodyId>>& found) const;
+    bool ListensToStay(const SceneObject& object) const;
+
     Diagnostics& _diagnostics;
-    std::vector<Seen> _seen;
+    // Ids rise with joining, so this is joining order and sorted.
+    std::vector<Body> _bodies;
     // The step's own lists, kept from step to step so that they need not grow again.
-    std::vector<Seen> _seenNow;
     std::vector<Live> _live;
     std::vector<Span> _spans;
-    std::vector<physics::BodyId> _moved;  // those of the list not in the world or not still, in order of ids
-    // Ids rise with joining, so this is joining order and sorted; flat, as it is looked up for every event.
-    std::vector<std::pair<physics::BodyId, Collider*>> _bodies;
+    std::vector<physics::BodyId> _moved;  // the bodies not in the world or not still, in order of ids
+    std::vector<std::pair<physics::BodyId, physics::BodyId>> _found;  // overlaps of those that moved
+    std::vector<physics::BodyId> _listening;  // the bodies whose objects have someone to tell of a stay, in order
     // The components told of one trigger event, a list for each depth of events raised inside a callback.
     std::vector<std::vector<Component*>> _listeners;
     std::size_t _notifying = 0;

@@ -4,38 +4,72 @@
 
 namespace engine::physics {
 
-void TriggerTracker::Step(std::vector<std::pair<BodyId, BodyId>> overlapping, std::vector<TriggerEvent>& events) {
-    std::vector<std::pair<BodyId, BodyId>> now;
-    now.reserve(overlapping.size());
-    for (auto [a, b] : overlapping) {
-        if (a != b) {
-            now.push_back(Ordered(a, b));
-        }
+bool TriggerTracker::Among(const std::vector<BodyId>& bodies, const std::pair<BodyId, BodyId>& pair) {
+    return std::ranges::binary_search(bodies, pair.first) || std::ranges::binary_search(bodies, pair.second);
+}
+
+void TriggerTracker::Step(const std::vector<BodyId>& changed, std::vector<std::pair<BodyId, BodyId>> found,
+                          const std::vector<BodyId>& listening, std::vector<TriggerEvent>& events) {
+    for (auto& pair : found) {
+        pair = Ordered(pair.first, pair.second);
     }
-    // Mostly the pairs remembered, still in order, then a few new ones: only those need sorting into the rest.
-    const auto sorted = std::ranges::is_sorted_until(now);
-    std::sort(sorted, now.end());
-    std::inplace_merge(now.begin(), sorted, now.end());
-    now.erase(std::unique(now.begin(), now.end()), now.end());
-    // Both lists are sorted: one walk finds the exits, another tells enters from stays.
-    auto kept = now.begin();
+    std::erase_if(found, [](const std::pair<BodyId, BodyId>& pair) { return pair.first == pair.second; });
+    std::ranges::sort(found);
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    if (!changed.empty() || !found.empty()) {
+        Merge(changed, found, events);
+    } else {
+        _entered.clear();
+    }
+    // Enters and stays in order of ids, after the exits.
+    if (listening.empty()) {
+        for (const auto& pair : _entered) {
+            events.push_back({TriggerPhase::Enter, pair.first, pair.second});
+        }
+        return;
+    }
+    auto entered = _entered.begin();
     for (const auto& pair : _pairs) {
-        while (kept != now.end() && *kept < pair) {
+        if (entered != _entered.end() && *entered == pair) {
+            events.push_back({TriggerPhase::Enter, pair.first, pair.second});
+            ++entered;
+        } else if (Among(listening, pair)) {
+            events.push_back({TriggerPhase::Stay, pair.first, pair.second});
+        }
+    }
+}
+
+void TriggerTracker::Merge(const std::vector<BodyId>& changed, const std::vector<std::pair<BodyId, BodyId>>& found,
+                           std::vector<TriggerEvent>& events) {
+    // One walk through both sorted lists tells the exits and makes the next pairs, noting those that are new.
+    std::vector<std::pair<BodyId, BodyId>>& next = _next;
+    next.clear();
+    _entered.clear();
+    auto kept = found.begin();
+    auto moved = changed.begin();  // the pairs come in order of their first body, so it is looked for onwards
+    for (const auto& pair : _pairs) {
+        for (; kept != found.end() && *kept < pair; ++kept) {
+            next.push_back(*kept);
+            _entered.push_back(*kept);
+        }
+        if (kept != found.end() && *kept == pair) {
             ++kept;
+        } else {
+            for (; moved != changed.end() && *moved < pair.first; ++moved) {
+            }
+            if ((moved != changed.end() && *moved == pair.first) ||
+                std::ranges::binary_search(moved, changed.end(), pair.second)) {
+                events.push_back({TriggerPhase::Exit, pair.first, pair.second});
+                continue;
+            }
         }
-        if (kept == now.end() || *kept != pair) {
-            events.push_back({TriggerPhase::Exit, pair.first, pair.second});
-        }
+        next.push_back(pair);
     }
-    auto before = _pairs.begin();
-    for (const auto& pair : now) {
-        while (before != _pairs.end() && *before < pair) {
-            ++before;
-        }
-        const bool stays = before != _pairs.end() && *before == pair;
-        events.push_back({stays ? TriggerPhase::Stay : TriggerPhase::Enter, pair.first, pair.second});
+    for (; kept != found.end(); ++kept) {
+        next.push_back(*kept);
+        _entered.push_back(*kept);
     }
-    _pairs = std::move(now);
+    std::swap(_pairs, next);
 }
 
 void TriggerTracker::Remove(BodyId body, std::vector<TriggerEvent>& events) {

@@ -21,12 +21,17 @@ struct TriggerEvent {
 /// Remembers which pairs of bodies were inside each other at the last step and turns each new step's overlaps into
 /// enter, stay and exit events. It knows nothing of shapes or objects, so its rules can be read in one place:
 /// - a pair that overlaps now and did not before enters; one that did before stays; one that no longer does exits;
+/// - a step is told which bodies moved or changed, and the overlaps of those only: the others' pairs are kept;
 /// - a body that leaves the world (switched off, destroyed) exits every pair it was in, at once;
-/// - events come out exits first, then enters and stays, each in order of ids, so a step is reproducible.
+/// - events come out exits first, then enters and stays, each in order of ids, so a step is reproducible;
+/// - given a list of the bodies that listen to stays, a pair stays silently unless one of its bodies is in it.
 class TriggerTracker {
 public:
-    /// Replaces the remembered pairs by `overlapping` (each pair once, in either order) and appends the events.
-    void Step(std::vector<std::pair<BodyId, BodyId>> overlapping, std::vector<TriggerEvent>& events);
+    /// Moves to the next step, in which a pair of which neither body is in `changed` (sorted) overlaps as it did,
+    /// and the pairs with one that is are those of `found` (each once, in either order); appends the events, a stay
+    /// only for a pair with a body in `listening` (sorted).
+    void Step(const std::vector<BodyId>& changed, std::vector<std::pair<BodyId, BodyId>> found,
+              const std::vector<BodyId>& listening, std::vector<TriggerEvent>& events);
     /// Forgets every pair of `body`, appending an exit for each.
     void Remove(BodyId body, std::vector<TriggerEvent>& events);
 
@@ -36,9 +41,15 @@ public:
     const std::vector<std::pair<BodyId, BodyId>>& Pairs() const { return _pairs; }
 
 private:
+    void Merge(const std::vector<BodyId>& changed, const std::vector<std::pair<BodyId, BodyId>>& found,
+               std::vector<TriggerEvent>& events);
+    static bool Among(const std::vector<BodyId>& bodies, const std::pair<BodyId, BodyId>& pair);
     static std::pair<BodyId, BodyId> Ordered(BodyId a, BodyId b) { return a < b ? std::pair(a, b) : std::pair(b, a); }
 
     std::vector<std::pair<BodyId, BodyId>> _pairs;  // sorted, each once: asked every step, so kept flat
+    // The step's own lists, kept so that they need not grow again: the next pairs, and those of them that are new.
+    std::vector<std::pair<BodyId, BodyId>> _next;
+    std::vector<std::pair<BodyId, BodyId>> _entered;
 };
 
 }  // namespace engine::physics

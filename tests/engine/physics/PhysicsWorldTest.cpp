@@ -1,6 +1,8 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/physics/StayRelay.h"
 #include "engine/scene/SceneObject.h"
 #include "support/SceneFixture.h"
 
@@ -132,6 +134,38 @@ TEST_F(PhysicsWorldTest, StillCollidersStayUntilOneMovesOrChangesKind) {
     EXPECT_EQ(Take(), (Log{"Gate exit Crate"}));
 }
 
+// Many movers at once are swept along x, a few are each tried against every collider: both find every overlap.
+TEST_F(PhysicsWorldTest, OverlapsAreFoundWhetherManyOrFewMove) {
+    constexpr int Count = 20;
+    std::vector<Collider*> gates;
+    std::vector<SceneObject*> crates;
+    for (int i = 0; i < Count; ++i) {
+        gates.push_back(Box("Gate" + std::to_string(i), {2.0F * i, 0, 0}, true).GetComponent<Collider>());
+        crates.push_back(&Box("Crate" + std::to_string(i), {2.0F * i + 0.4F, 0, 0}));
+    }
+    auto expectTouching = [&](const char* when) {
+        for (Collider* gate : gates) {
+            for (SceneObject* crate : crates) {
+                const float apart = gate->Object().GetTransform().Position().x - crate->GetTransform().Position().x;
+                EXPECT_EQ(physics.Touching(*gate, *crate->GetComponent<Collider>()), std::abs(apart) < 1)
+                    << when << ": " << gate->Object().Name() << " and " << crate->Name();
+            }
+        }
+    };
+    Frame();
+    expectTouching("all new");
+    for (SceneObject* crate : crates) {
+        crate->GetTransform().SetPosition(crate->GetTransform().Position() + glm::vec3(0.9F, 0, 0));
+    }
+    Frame();
+    expectTouching("all moved");
+    for (int i : {0, 5, 19}) {
+        crates[static_cast<std::size_t>(i)]->GetTransform().SetPosition({2.0F * i + 0.3F, 0, 0});
+    }
+    Frame();
+    expectTouching("three moved");
+}
+
 /// Switches its own object's collider off when it first hears a stay.
 class LeaveOnStay : public Component {
 public:
@@ -195,6 +229,66 @@ TEST_F(PhysicsWorldTest, CallsAComponentDoesNotHearAreSkippedAndOthersStillHeard
     truck.GetTransform().SetPosition({0.5F, 0, 0});
     Frame();
     EXPECT_EQ(Take(), (Log{"Gate enter Truck", "Gate enter Truck"}));
+}
+
+// A collider keeps the shape it was given while its object's matrix and its own fields stay as they were: a new size
+// or radius, or a parent that moves, is seen at the next step.
+TEST_F(PhysicsWorldTest, ShapeIsWorkedOutAgainWhenItsFieldsOrAParentChange) {
+    Box("Gate", {0, 0, 0}, true).AddComponent<TriggerLog>(log);
+    SceneObject& yard = World().CreateObject("Yard");
+    SceneObject& crate = World().CreateObject("Crate", &yard.GetTransform());
+    crate.GetTransform().SetLocalPosition({3, 0, 0});
+    BoxCollider& box = crate.AddComponent<BoxCollider>();
+    SceneObject& ball = World().CreateObject("Ball");
+    ball.GetTransform().SetPosition({0, 0, 3});
+    SphereCollider& sphere = ball.AddComponent<SphereCollider>();
+    Frame();
+    Frame();
+    EXPECT_EQ(Take(), Log{});
+
+    box.SetSize({5, 1, 1});  // reaches the gate from where it stands
+    sphere.SetRadius(2.6F);
+    Frame();
+    EXPECT_EQ(Take(), (Log{"Gate enter Crate", "Gate enter Ball"}));
+    box.SetCenter({3, 0, 0});
+    Frame();
+    EXPECT_EQ(Take(), (Log{"Gate exit Crate", "Gate stay Ball"}));
+    yard.GetTransform().SetPosition({-6, 0, 0});  // the crate is carried back over the gate
+    Frame();
+    EXPECT_EQ(Take(), (Log{"Gate enter Crate", "Gate stay Ball"}));
+}
+
+/// Passes stays on only while `listening`, as a component that raises them to listeners of its own.
+class StayLog : public StayRelay {
+public:
+    explicit StayLog(std::vector<std::string>& log) : _log(log) {}
+    bool ListensToStay() const override { return listening; }
+    void OnTriggerStay(Collider& other) override { _log.push_back(Object().Name() + " stay " + other.Object().Name()); }
+    bool listening = false;
+
+private:
+    std::vector<std::string>& _log;
+};
+
+// No stay is built for a pair neither of whose objects has anyone to tell; once one has, the next step tells it.
+TEST_F(PhysicsWorldTest, StaysAreToldOnlyWhileARelayHasListeners) {
+    StayLog& relay = Box("Gate", {0, 0, 0}, true).AddComponent<StayLog>(log);
+    Box("Truck", {0.5F, 0, 0});
+    Frame();
+    Frame();  // the truck's collider is not yet known to hear nothing, so the pair's stay is built once
+    EXPECT_EQ(Take(), Log{"Gate stay Truck"});
+    Frame();
+    Frame();
+    EXPECT_EQ(Take(), Log{});
+    relay.listening = true;
+    Frame();
+    EXPECT_EQ(Take(), Log{"Gate stay Truck"});
+    World().Find("Truck")->GetTransform().SetPosition({0.6F, 0, 0});  // moved, and still inside
+    Frame();
+    EXPECT_EQ(Take(), Log{"Gate stay Truck"});
+    relay.listening = false;
+    Frame();
+    EXPECT_EQ(Take(), Log{});
 }
 
 TEST_F(PhysicsWorldTest, RayMeetsTheNearestColliderItMaySee) {

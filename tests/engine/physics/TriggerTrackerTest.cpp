@@ -2,14 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace engine::physics {
 namespace {
 
 using enum TriggerPhase;
 
+std::vector<BodyId> Sorted(std::vector<BodyId> bodies) {
+    std::ranges::sort(bodies);
+    bodies.erase(std::unique(bodies.begin(), bodies.end()), bodies.end());
+    return bodies;
+}
+
+// A step in which every body has moved, and all listen to stays: `pairs` are all that overlap.
 std::vector<TriggerEvent> Step(TriggerTracker& tracker, std::vector<std::pair<BodyId, BodyId>> pairs) {
+    std::vector<BodyId> bodies;
+    for (const auto& list : {tracker.Pairs(), pairs}) {
+        for (const auto& [a, b] : list) {
+            bodies.insert(bodies.end(), {a, b});
+        }
+    }
+    bodies = Sorted(bodies);
     std::vector<TriggerEvent> events;
-    tracker.Step(std::move(pairs), events);
+    tracker.Step(bodies, std::move(pairs), bodies, events);
     return events;
 }
 
@@ -41,6 +57,24 @@ TEST(TriggerTrackerTest, RemovedBodyExitsAllItsPairsAtOnceAndMayEnterAgain) {
     EXPECT_EQ(tracker.Count(), 1U);
     // Switched on again while still overlapping: it enters anew rather than staying.
     EXPECT_EQ(Step(tracker, {{1, 2}, {3, 4}}), (std::vector<TriggerEvent>{{Enter, 1, 2}, {Stay, 3, 4}}));
+}
+
+// The pairs of bodies that did not change are kept without being found again; a pair with neither body among those
+// that listen stays silently, while enters and exits are told all the same.
+TEST(TriggerTrackerTest, KeepsThePairsOfUnchangedBodiesAndTellsStaysOnlyToListeners) {
+    TriggerTracker tracker;
+    Step(tracker, {{1, 2}, {3, 4}, {5, 6}});
+    const std::vector<BodyId> listening{2, 5};
+    std::vector<TriggerEvent> events;
+    tracker.Step({}, {}, listening, events);  // nothing moved
+    EXPECT_EQ(events, (std::vector<TriggerEvent>{{Stay, 1, 2}, {Stay, 5, 6}}));
+    events.clear();
+    tracker.Step({3, 7}, {{7, 3}}, listening, events);  // 3 leaves 4 for 7
+    EXPECT_EQ(events, (std::vector<TriggerEvent>{{Exit, 3, 4}, {Stay, 1, 2}, {Enter, 3, 7}, {Stay, 5, 6}}));
+    events.clear();
+    tracker.Step({1, 3}, {{1, 2}}, {}, events);
+    EXPECT_EQ(events, (std::vector<TriggerEvent>{{Exit, 3, 7}}));
+    EXPECT_EQ(tracker.Pairs(), (std::vector<std::pair<BodyId, BodyId>>{{1, 2}, {5, 6}}));
 }
 
 }  // namespace

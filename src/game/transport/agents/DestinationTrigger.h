@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/StayRelay.h"
 #include "engine/runtime/Event.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
 namespace game::transport {
@@ -16,7 +16,7 @@ class MovementComponent;
 /// known only from the volume, never from distance, so a trip step ends exactly when the vehicle's collider is in.
 /// It remembers who is inside; movers that leave the world leave the volume too, and a destroyed mover reads as
 /// absent. Its forward direction is the way a vehicle faces once it has arrived.
-class DestinationTrigger : public engine::Component {
+class DestinationTrigger : public engine::StayRelay {
 public:
     engine::Event<MovementComponent&> OnEnter;
     engine::Event<MovementComponent&> OnExit;
@@ -33,6 +33,7 @@ public:
 
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
+    bool ListensToStay() const override { return OnStay.Count() > 0; }
     void OnTriggerExit(engine::Collider& other) override;
 
 private:
