@@ -76,9 +76,9 @@ void ExpectPaid(const LootboxRewards& rewards, const std::map<std::string, doubl
     ASSERT_NE(rewards.Round3.ResourceConfig(), nullptr);
     const double amount = rewards.Round3.CountGenerate();
     if (rewards.Round3.ResourceConfig()->GetKey() == ResourceIDs::Soft) {
-        // (100 + one cycle of every built building) x [0.8, 1.4] x 360.
-        EXPECT_GE(amount, (100 + revenue) * 0.8 * 360 * (1 - 1e-6));
-        EXPECT_LE(amount, (100 + revenue) * 1.4 * 360 * (1 + 1e-6));
+        // (1 + one cycle of every built building) x [0.8, 1.4] x 360.
+        EXPECT_GE(amount, (1 + revenue) * 0.8 * 360 * (1 - 1e-6));
+        EXPECT_LE(amount, (1 + revenue) * 1.4 * 360 * (1 + 1e-6));
     } else {
         EXPECT_EQ(amount, std::nearbyint(amount));
         EXPECT_GE(amount, 23);

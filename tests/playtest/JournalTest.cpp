@@ -24,18 +24,25 @@ std::vector<std::string> Lines(const std::string& out, const std::string& what) 
     return found;
 }
 
+// A wallet of soft coins over the given prices, and the journal that reads them.
+class JournalTest : public ::testing::Test {
+protected:
+    void SetUp() override { world.wallet = std::map<std::string, double>{{"resources/soft", 0}}; }
+
+    double& Wallet() { return world.wallet->at("resources/soft"); }
+
+    FakeWorld world;
+    FakeSession session{world};
+    std::ostringstream out;
+    Journal journal{session, out};
+};
+
 // A wallet that climbs by `pace` a second past prices of 50 and 400; a purchase at 60 s spends 60, and the next
 // level of what was bought comes at 80.
-TEST(JournalTest, TellsEachNewAffordableThingAndTheLongestWaitOfTheHalfHour) {
-    FakeWorld world;
-    world.wallet = std::map<std::string, double>{{"resources/soft", 0}};
+TEST_F(JournalTest, TellsEachNewAffordableThingAndTheLongestWaitOfTheHalfHour) {
     world.prices = {{"build cellar", 400}, {"revenue press 2", 50}};
-    FakeSession session(world);
-    std::ostringstream out;
-    Journal journal(session, out);
-    auto wallet = [&]() -> double& { return world.wallet->at("resources/soft"); };
     for (int second = 0; second <= 2000; ++second) {
-        wallet() = second < 60 ? second : second - 60;
+        Wallet() = second < 60 ? second : second - 60;
         if (second == 60) {
             world.prices = {{"build cellar", 400}, {"revenue press 3", 80}};
         }
@@ -52,15 +59,10 @@ TEST(JournalTest, TellsEachNewAffordableThingAndTheLongestWaitOfTheHalfHour) {
     EXPECT_TRUE(Lines(out.str(), "longest wait").empty()) << out.str();
 }
 
-TEST(JournalTest, AWaitThatSpansTheHalfHourCountsWhole) {
-    FakeWorld world;
-    world.wallet = std::map<std::string, double>{{"resources/soft", 0}};
+TEST_F(JournalTest, AWaitThatSpansTheHalfHourCountsWhole) {
     world.prices = {{"plot 2", 100}, {"hire gatherer 2", 5000}};
-    FakeSession session(world);
-    std::ostringstream out;
-    Journal journal(session, out);
     for (int second = 0; second <= 2100; ++second) {
-        world.wallet->at("resources/soft") = second < 500 ? 0 : second < 2000 ? 100 : 5000;
+        Wallet() = second < 500 ? 0 : second < 2000 ? 100 : 5000;
         journal.Look(second);
     }
     // The plot, affordable from 500 on, is not new again at each look; the wait from 500 ends at 2000, past the half

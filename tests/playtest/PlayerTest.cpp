@@ -174,5 +174,26 @@ TEST(PlayerTest, TapsTheWorldsPlacesInTurnWithTheWindowsButNotThroughAWindow) {
     EXPECT_FALSE(player.Next(30)) << "a window without words covers the places and the button";
 }
 
+TEST(PlayerTest, WithNoPlaceInViewTheLookDragsTheFirstPressBackTowardsTheMiddle) {
+    FakeWorld world;
+    world.focusPoints["ftue_press_1"] = {-500, 130};  // far to the left of a 100x200 screen, a little low
+    FakeSession session(world);
+    Player player(session);
+    const std::optional<Move> home = player.Next(0);
+    ASSERT_TRUE(home && home->to);
+    EXPECT_EQ(home->point, glm::vec2(50, 100));
+    // Towards the press, as far as the finger can slide from the middle.
+    const glm::vec2 step = *home->to - home->point;
+    EXPECT_FLOAT_EQ(step.x, 45);
+    EXPECT_NEAR(step.y, -45.0F * 30 / 550, 1e-4);
+
+    // A place in view: the round goes on as before, whatever the press's point.
+    world.worldTaps = {{20, 40}};
+    ASSERT_TRUE(player.Next(1));  // the place's tap
+    const std::optional<Move> look = player.Next(30);
+    ASSERT_TRUE(look && look->to);
+    EXPECT_FLOAT_EQ((*look->to - look->point).x, 0) << "the round's second step is upwards";
+}
+
 }  // namespace
 }  // namespace playtest

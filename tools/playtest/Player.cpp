@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <string_view>
 
 namespace playtest {
@@ -18,7 +19,7 @@ constexpr double BrowseRest = 20.0;
 // within the last seconds.
 constexpr double GoalReach = 3.0;
 // A field worker is hired or trained only with this many times its price in the wallet.
-constexpr double WorkerShare = 4.0;
+constexpr double WorkerShare = 4.5;
 constexpr double GoalMemory = 180.0;
 // While saving, what costs at most this share of the wallet is still bought: small change that does not put the goal
 // off.
@@ -46,6 +47,9 @@ constexpr std::array<glm::vec2, 16> LookRound{{{0, -1},
                                                {1, 0},
                                                {1, 0},
                                                {-1, 0}}};
+// The focus key of the first press, which every estate has: the place a lost view is dragged back to.
+constexpr const char* HomeFocus = "ftue_press_1";
+constexpr float HomeReach = 0.9F;
 // The most a button's words run to; more is a panel of several things.
 constexpr std::size_t LongestLabel = 60;
 
@@ -429,7 +433,20 @@ std::optional<Move> Player::Next(double now) {
         _lastKey = best->key;
         _lastUrge = best->urge;
         _lastWords.clear();
-        const glm::vec2 step = LookRound[_looks++ % LookRound.size()] * LookStride * middle.y * 2.0F;
+        glm::vec2 step = LookRound[_looks++ % LookRound.size()] * LookStride * middle.y * 2.0F;
+        // With no building in view (the camera was taken to a sleeper at the estate's edge, say), the round alone
+        // would circle where nothing is: the finger drags the first press back towards the middle instead.
+        if (places.empty()) {
+            if (const std::optional<glm::vec2> home = _session.FocusPoint(HomeFocus);
+                home && !Within(*home, _session.ScreenSize())) {
+                // As far as the finger can slide from the middle without leaving the screen.
+                const glm::vec2 towards = middle - *home;
+                const glm::vec2 room = middle * HomeReach;
+                const float fits = std::min(
+                    {1.0F, room.x / std::max(std::abs(towards.x), 1.0F), room.y / std::max(std::abs(towards.y), 1.0F)});
+                step = towards * fits;
+            }
+        }
         return Move{std::nullopt, middle, 0, middle + step};
     }
     _lastKey = best->key;
