@@ -60,7 +60,7 @@ std::shared_ptr<TransportationData> TransportationDataFactory::Create() {
 const core::resources::IResourceConfig& TransportationDataFactory::GenerateResourceConfig() {
     std::vector<std::string> stocked;
     for (const auto& entry : _warehouseParamsCalculator.AllResourcesInWarehouse().Value()) {
-        if (entry.Value >= 2) {
+        if (entry.Value >= 2 && _deliveredResources.IsDelivered(_resourceConfigsContainer.Resource(entry.Id))) {
             stocked.push_back(entry.Id);
         }
     }
@@ -68,7 +68,10 @@ const core::resources::IResourceConfig& TransportationDataFactory::GenerateResou
         const int pick = _random.Range(0, static_cast<int>(stocked.size()));
         return _resourceConfigsContainer.Resource(stocked[static_cast<std::size_t>(pick)]);
     }
-    const auto unlocked = _unlockedResources.Items();
+    auto unlocked = _unlockedResources.Items();
+    std::erase_if(unlocked, [this](const core::resources::IResourceConfig* resource) {
+        return !_deliveredResources.IsDelivered(*resource);
+    });
     if (!unlocked.empty()) {
         return *unlocked[static_cast<std::size_t>(_random.Range(0, static_cast<int>(unlocked.size())))];
     }

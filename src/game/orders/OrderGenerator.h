@@ -6,6 +6,7 @@
 #include "core/startup/ICreator.h"
 #include "engine/container/Inject.h"
 #include "engine/runtime/Random.h"
+#include "game/orders/DeliveredResources.h"
 #include "game/orders/OrderCustomers.h"
 #include "game/orders/OrderRecords.h"
 #include "game/orders/OrderSeams.h"
@@ -56,17 +57,20 @@ private:
 };
 
 /// What an order asks for: a good in stock (2 units or more) when there is one, else one a built production makes,
-/// in an amount scaled by the stock and the order-size multiplier.
+/// in an amount scaled by the stock and the order-size multiplier. Only goods that the lines still send the final
+/// warehouse are asked for: an order for a good that no longer comes would wait for good once the stock ran short,
+/// and hold every order behind it.
 class TransportationDataFactory {
 public:
     ENGINE_INJECT(TransportationDataFactory(WarehouseParamsCalculator& warehouse,
                                             parameters::GlobalParameters& parameters,
                                             wallet::ResourceConfigsContainer& resources, UnlockedResources& unlocked,
-                                            engine::Random& random))
+                                            IDeliveredResources& delivered, engine::Random& random))
         : _warehouseParamsCalculator(warehouse),
           _globalParameters(parameters),
           _resourceConfigsContainer(resources),
           _unlockedResources(unlocked),
+          _deliveredResources(delivered),
           _random(random) {}
 
     /// Throws `std::runtime_error` "No unlocked resources" when nothing can be ordered.
@@ -80,6 +84,7 @@ private:
     parameters::GlobalParameters& _globalParameters;
     wallet::ResourceConfigsContainer& _resourceConfigsContainer;
     UnlockedResources& _unlockedResources;
+    IDeliveredResources& _deliveredResources;
     engine::Random& _random;
 };
 

@@ -1,6 +1,7 @@
 #include "game/orders/OrderInstallers.h"
 
 #include "core/startup/StartSteps.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
 #include "game/orders/DeliveryServices.h"
 #include "game/orders/OrderBootstraps.h"
@@ -48,6 +49,15 @@ void OrdersGeneratorInstaller::InstallBindings(engine::Container& c) {
             return slot;
         })
         .NonLazy();
+    DeliveredResources::NodeLists lists;
+    for (const auto& list : _finalWarehouseRoutes) {
+        lists.push_back(list.Get());
+    }
+    c.Bind<IDeliveredResources>().FromMethod([lists, folder = _productionsFolder](engine::Container& container) {
+        return std::make_unique<DeliveredResources>(
+            lists, container.Resolve<engine::Assets>().LoadAll<production::ProductionConfig>(folder),
+            container.Resolve<core::storage::IDataStorageService>());
+    });
     c.Bind<UnlockedResources>().NonLazy();
     c.Bind<CostResourceCalculator>().NonLazy();
     c.Bind<WarehouseParamsCalculator>().NonLazy();

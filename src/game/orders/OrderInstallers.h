@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/assets/AssetRef.h"
 #include "engine/container/Container.h"
 #include "engine/scene/Component.h"
 #include "game/orders/OrderCustomers.h"
+#include "game/transport/TransportNode.h"
 
 namespace game::orders {
 
@@ -19,11 +23,19 @@ public:
 /// The order generator with the customers it draws, the unit prices and the final warehouse's summary.
 class OrdersGeneratorInstaller : public engine::Component, public engine::IInstaller {
 public:
-    void Describe(engine::Fields& f) override { f("_characterConfig", _characterConfig); }
+    void Describe(engine::Fields& f) override {
+        f("_characterConfig", _characterConfig);
+        f("_finalWarehouseRoutes", _finalWarehouseRoutes);
+        f("_productionsFolder", _productionsFolder);
+    }
     void InstallBindings(engine::Container& container) override;
 
 private:
     engine::AssetRef<CharacterConfigSO> _characterConfig;
+    /// The route lists the final-warehouse transport serves: orders ask only for the goods they send now.
+    std::vector<engine::AssetRef<transport::TransportNodeSO>> _finalWarehouseRoutes;
+    /// Where the productions' configurations lie, whose warehouses are the routes' sources.
+    std::string _productionsFolder;
 };
 
 /// The three bootstraps, the skip prices, and the wine bar's start step, which runs first of the start steps.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "core/conditions/DirectLogic.h"
@@ -58,6 +60,7 @@ struct OrderFlow : OrderWorld {
         c.Bind<OrderQueue>().NonLazy();
         c.Bind<OrderTransitionService>().NonLazy();
         c.Bind<OrderRunner>().NonLazy();
+        c.Bind<IDeliveredResources>().FromInstance(arrivals);
         c.Bind<UnlockedResources>().NonLazy();
         c.Bind<CostResourceCalculator>().NonLazy();
         c.Bind<WarehouseParamsCalculator>().NonLazy();
@@ -94,6 +97,14 @@ struct OrderFlow : OrderWorld {
     game::production::ProductionModelsContainer& productions = state.productions;
     game::transport::ContainerOfTransferOrderContainer transferOrders;
     game::transport::ContainerOfContainerTransportAgentInContext agents;
+    /// The lines send the final warehouse every good but those stopped.
+    struct Arrivals : IDeliveredResources {
+        std::set<std::string> stopped;
+        bool IsDelivered(const core::resources::IResourceConfig& resource) const override {
+            return !stopped.contains(resource.GetKey());
+        }
+    };
+    Arrivals arrivals;
     engine::Random random{7};
     core::conditions::DirectLogic barClosed{false};
     WineryAvailabilitySlot winery;

@@ -62,6 +62,28 @@ TEST_F(Pricing, NothingToOrderIsAnErrorOfTheGenerator) {
     EXPECT_EQ(order->RewardData().Reward[0].Key, "resources/soft");
 }
 
+TEST_F(Pricing, GoodsTheLinesNoLongerSendAreNotAskedForThoughTheyLieInStock) {
+    // Bottling on every line: the aged barrels left in stock never come again, so two orders sharing them would
+    // leave the second waiting for good, and every order behind it.
+    Stock("resources/barrel_aged", 10);
+    Stock("resources/bottles", 10);
+    arrivals.stopped = {"resources/barrel_aged"};
+    Start();
+    BuildCellar(1);
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(Get<OrderGenerator>().GenerateAutoOrder()->TransportationsData().Key, "resources/bottles");
+        const auto manual = Get<OrderGenerator>().GenerateManualOrder();
+        for (const auto& offer : manual->Orders) {
+            EXPECT_EQ(offer->TransportationsData().Key, "resources/bottles");
+        }
+    }
+    warehouse->Do().Substract(Resource("resources/bottles"), 10);
+    EXPECT_THROW(Get<OrderGenerator>().GenerateAutoOrder(), std::runtime_error)
+        << "the cellar makes aged barrels, but none reach the final warehouse any more";
+    arrivals.stopped.clear();
+    EXPECT_EQ(Get<OrderGenerator>().GenerateAutoOrder()->TransportationsData().Key, "resources/barrel_aged");
+}
+
 TEST_F(Pricing, WhileTheBarIsOpenAManualOrderOffersAtMostOneChestAndOneBarReward) {
     Stock("resources/barrel_aged", 10);
     Start();
