@@ -3,6 +3,8 @@
 #include "engine/animation/Animation.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/assets/Assets.h"
 #include "engine/runtime/Engine.h"
@@ -48,18 +50,40 @@ void Animator::Evaluate(float delta) {
     Pose();
 }
 
-SceneObject* Animator::TrackPart(const AnimationClip& clip, std::size_t track) {
-    if (_posedClip != &clip || _trackParts.size() != clip.tracks.size()) {
-        _posedClip = &clip;
-        _trackParts.clear();
-        _fixedPoses.clear();
-        for (const ClipTrack& each : clip.tracks) {
-            _trackParts.push_back(each.path.empty() ? nullptr : &_parts[each.path]);
-            const bool fixed = each.position.size() <= 1 && each.rotation.size() <= 1 && each.scale.size() <= 1 &&
-                               each.active.size() <= 1;
-            _fixedPoses.push_back(fixed ? std::optional(AnimationClip::Sample(each, 0)) : std::nullopt);
+void Animator::Prepare(const AnimationClip& clip) {
+    if (_posedClip == &clip && _trackParts.size() == clip.tracks.size()) {
+        return;
+    }
+    _posedClip = &clip;
+    _trackParts.clear();
+    _fixed.clear();
+    _poses.clear();
+    _sampledAt.reset();
+    for (const ClipTrack& each : clip.tracks) {
+        _trackParts.push_back(each.path.empty() ? nullptr : &_parts[each.path]);
+        const bool fixed =
+            each.position.size() <= 1 && each.rotation.size() <= 1 && each.scale.size() <= 1 && each.active.size() <= 1;
+        _fixed.push_back(fixed);
+        _poses.push_back(fixed ? AnimationClip::Sample(each, 0) : PartPose{});
+    }
+}
+
+void Animator::Sample(const AnimationClip& clip, float time) {
+    Prepare(clip);
+    // A clip samples the same at the same moment, as one held at its end does frame after frame; compared bit for
+    // bit, so that a negative zero is sampled as itself.
+    if (_sampledAt && std::bit_cast<std::uint32_t>(*_sampledAt) == std::bit_cast<std::uint32_t>(time)) {
+        return;
+    }
+    for (std::size_t index = 0; index < clip.tracks.size(); ++index) {
+        if (!_fixed[index]) {
+            _poses[index] = AnimationClip::Sample(clip.tracks[index], time);
         }
     }
+    _sampledAt = time;
+}
+
+SceneObject* Animator::TrackPart(const AnimationClip& clip, std::size_t track) {
     Ref<SceneObject>* part = _trackParts[track];
     if (!part) {
         return &Object();
@@ -78,13 +102,13 @@ void Animator::Pose() {
     }
     const float time = _machine.ClipTime();
     for (std::size_t index = 0; index < clip->tracks.size(); ++index) {
-        const ClipTrack& track = clip->tracks[index];
+        // Again for each part: switching an earlier one on or off may have bound the animator anew.
+        Sample(*clip, time);
         SceneObject* part = TrackPart(*clip, index);
         if (!part) {
             continue;  // a part the model lacks is left out, as a missing binding
         }
-        const std::optional<PartPose>& fixed = _fixedPoses[index];
-        const PartPose pose = fixed ? *fixed : AnimationClip::Sample(track, time);
+        const PartPose pose = _poses[index];  // a copy: switching the part may bind anew
         Transform& transform = part->GetTransform();
         if (pose.position) {
             transform.SetLocalPosition(*pose.position);

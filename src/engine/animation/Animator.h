@@ -61,6 +61,8 @@ public:
 private:
     AnimatorStateMachine& Machine();
     void Bind(const AnimatorController& controller);
+    void Prepare(const AnimationClip& clip);
+    void Sample(const AnimationClip& clip, float time);
     SceneObject* TrackPart(const AnimationClip& clip, std::size_t track);
     void Pose();
 
@@ -72,8 +74,11 @@ private:
     // itself. The map's entries stay where they are while it is not cleared, and clearing it clears these.
     const AnimationClip* _posedClip = nullptr;
     std::vector<Ref<SceneObject>*> _trackParts;
-    // The pose of each of its tracks that has at most one key a property, which is the same at every moment.
-    std::vector<std::optional<PartPose>> _fixedPoses;
+    // The pose of each of its tracks as last sampled, and the clip time sampled at. A track with at most one key a
+    // property (`_fixed`) is the same at every moment and is sampled once.
+    std::vector<PartPose> _poses;
+    std::vector<bool> _fixed;
+    std::optional<float> _sampledAt;
     Ref<Animation> _animation;
 };
 

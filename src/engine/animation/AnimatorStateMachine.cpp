@@ -78,7 +78,33 @@ void AnimatorStateMachine::Bind(const AnimatorController& controller, const Beha
     _controller = &controller;
     _clips = std::move(clipList);
     _behaviours = std::move(behaviourList);
+    _links.clear();
+    for (const AnimatorState& state : controller.states) {
+        StateLinks& links = _links.emplace_back();
+        links.named = IndexOf(state.name);
+        links.scaled = !state.speedParameter.empty();
+        if (const AnimatorParameter* speed = Find(state.speedParameter);
+            links.scaled && speed && speed->type == ParameterType::Float) {
+            links.speed = static_cast<int>(speed - Parameters().data());
+        }
+        for (const AnimatorTransition& transition : state.transitions) {
+            links.transitions.push_back(LinkOf(transition));
+        }
+    }
+    _anyLinks.clear();
+    for (const AnimatorTransition& transition : controller.anyState) {
+        _anyLinks.push_back(LinkOf(transition));
+    }
+    _defaultState = IndexOf(controller.defaultState);
     Reset();
+}
+
+AnimatorStateMachine::Link AnimatorStateMachine::LinkOf(const AnimatorTransition& transition) const {
+    Link link{IndexOf(transition.to), {}};
+    for (const AnimatorCondition& condition : transition.conditions) {
+        link.parameters.push_back(static_cast<std::size_t>(Find(condition.parameter) - Parameters().data()));
+    }
+    return link;
 }
 
 void AnimatorStateMachine::Reset() {
@@ -221,7 +247,8 @@ std::optional<float> AnimatorStateMachine::ClipLength(std::string_view name) con
     return std::nullopt;
 }
 
-bool AnimatorStateMachine::Holds(const AnimatorTransition& transition, float before, float now) const {
+bool AnimatorStateMachine::Holds(const AnimatorTransition& transition, const Link& link, float before,
+                                 float now) const {
     if (transition.hasExitTime) {
         const AnimatorState& state = _controller->states[static_cast<std::size_t>(_current)];
         if (state.loop) {
@@ -234,10 +261,11 @@ bool AnimatorStateMachine::Holds(const AnimatorTransition& transition, float bef
             return false;
         }
     }
-    for (const AnimatorCondition& condition : transition.conditions) {
-        const AnimatorParameter* parameter = Find(condition.parameter);
-        const Value& value = _values[static_cast<std::size_t>(parameter - Parameters().data())];
-        const bool isInt = parameter->type == ParameterType::Int;
+    for (std::size_t i = 0; i < transition.conditions.size(); ++i) {
+        const AnimatorCondition& condition = transition.conditions[i];
+        const std::size_t index = link.parameters[i];
+        const Value& value = _values[index];
+        const bool isInt = Parameters()[index].type == ParameterType::Int;
         const float number = isInt ? static_cast<float>(value.integer) : value.number;
         bool holds = false;
         switch (condition.mode) {
@@ -267,11 +295,13 @@ bool AnimatorStateMachine::Holds(const AnimatorTransition& transition, float bef
     return true;
 }
 
-void AnimatorStateMachine::Take(const AnimatorTransition& transition) {
-    for (const AnimatorCondition& condition : transition.conditions) {
-        ResetTrigger(condition.parameter);
+void AnimatorStateMachine::Take(const Link& link) {
+    for (const std::size_t index : link.parameters) {
+        if (Parameters()[index].type == ParameterType::Trigger) {
+            _values[index].flag = false;
+        }
     }
-    Enter(IndexOf(transition.to), 0);
+    Enter(link.to, 0);
 }
 
 void AnimatorStateMachine::Enter(int state, float normalizedTime) {
@@ -301,30 +331,37 @@ void AnimatorStateMachine::Update(float delta) {
         return;
     }
     if (_current < 0) {
-        Enter(IndexOf(_controller->defaultState), 0);
+        Enter(_defaultState, 0);
         return;
     }
     const int state = _current;
     const AnimatorState& definition = _controller->states[static_cast<std::size_t>(state)];
     const float before = _time;
-    const float scale = definition.speedParameter.empty() ? 1.0F : GetFloat(definition.speedParameter);
+    const StateLinks& links = _links[static_cast<std::size_t>(state)];
+    const float scale = !links.scaled     ? 1.0F
+                        : links.speed < 0 ? 0.0F
+                                          : _values[static_cast<std::size_t>(links.speed)].number;
     _time += delta * definition.speed * scale / LengthOf(state);
-    const AnimatorStateInfo info = Info(state, _time);
-    for (const auto& behaviour : _behaviours[static_cast<std::size_t>(state)]) {
-        behaviour->OnStateUpdate(info);
+    if (const auto& behaviours = _behaviours[static_cast<std::size_t>(state)]; !behaviours.empty()) {
+        const AnimatorStateInfo info = Info(state, _time);
+        for (const auto& behaviour : behaviours) {
+            behaviour->OnStateUpdate(info);
+        }
     }
     if (_current != state || _play) {
         return;  // a behaviour played another state; that wins
     }
-    for (const AnimatorTransition& transition : _controller->anyState) {
-        if (transition.to != definition.name && Holds(transition, before, _time)) {
-            Take(transition);
+    for (std::size_t i = 0; i < _anyLinks.size(); ++i) {
+        const AnimatorTransition& transition = _controller->anyState[i];
+        // A state of the same name is the same state.
+        if (_anyLinks[i].to != links.named && Holds(transition, _anyLinks[i], before, _time)) {
+            Take(_anyLinks[i]);
             return;
         }
     }
-    for (const AnimatorTransition& transition : definition.transitions) {
-        if (Holds(transition, before, _time)) {
-            Take(transition);
+    for (std::size_t i = 0; i < definition.transitions.size(); ++i) {
+        if (Holds(definition.transitions[i], links.transitions[i], before, _time)) {
+            Take(links.transitions[i]);
             return;
         }
     }

@@ -93,8 +93,22 @@ private:
     const Value* Slot(std::string_view name, ParameterType type) const;
     float LengthOf(int state) const;
     AnimatorStateInfo Info(int state, float normalizedTime) const;
-    bool Holds(const AnimatorTransition& transition, float before, float now) const;
-    void Take(const AnimatorTransition& transition);
+    // A transition's names as indexes: the state it leads to and each condition's parameter.
+    struct Link {
+        int to = -1;
+        std::vector<std::size_t> parameters;
+    };
+    // A state's names as indexes: the first state of its name, its speed parameter (-1: it reads none, or none of
+    // the float type, which reads as zero) and its transitions'.
+    struct StateLinks {
+        int named = -1;
+        bool scaled = false;
+        int speed = -1;
+        std::vector<Link> transitions;
+    };
+    Link LinkOf(const AnimatorTransition& transition) const;
+    bool Holds(const AnimatorTransition& transition, const Link& link, float before, float now) const;
+    void Take(const Link& link);
     void Enter(int state, float normalizedTime);
     int IndexOf(std::string_view state) const;
 
@@ -102,6 +116,10 @@ private:
     std::vector<Value> _values;
     std::vector<const AnimationClip*> _clips;                                      // one a state
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> _behaviours;  // one list a state
+    // Worked out once at binding, so that an update compares no names.
+    std::vector<StateLinks> _links;  // one a state
+    std::vector<Link> _anyLinks;
+    int _defaultState = -1;
     int _current = -1;
     float _time = 0;  // normalised
     std::optional<std::pair<int, float>> _play;

@@ -1,7 +1,9 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
@@ -39,6 +41,15 @@ bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+// The turn about an axis as `glm::angleAxis` gives it. Most parts turn about one axis only, and no turn at all
+// (a positive zero: a negative one keeps its sign in the result) is the identity without the trigonometry.
+glm::quat Turn(float radians, glm::vec3 axis) {
+    if (std::bit_cast<std::uint32_t>(radians) == 0) {
+        return {1.0F, 0.0F, 0.0F, 0.0F};
+    }
+    return glm::angleAxis(radians, axis);
+}
+
 }  // namespace
 
 // A value set again as it was leaves the world matrices below as they are: animations pose every part every frame.
@@ -64,9 +75,9 @@ void Transform::SetLocalEuler(glm::vec3 degrees) {
         return;  // the rotation they give is the one held
     }
     const glm::vec3 r = glm::radians(degrees);
-    const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
-    const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
-    const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    const glm::quat qx = Turn(r.x, glm::vec3(1, 0, 0));
+    const glm::quat qy = Turn(r.y, glm::vec3(0, 1, 0));
+    const glm::quat qz = Turn(r.z, glm::vec3(0, 0, 1));
     SetLocalRotation(qy * qx * qz);
     _euler = Euler{degrees, _rotation};
 }

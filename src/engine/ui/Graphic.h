@@ -51,7 +51,8 @@ private:
 };
 
 /// An element that knows the size it would like (text, pictures, layout groups), read by layout groups that
-/// control their children's size and by content-size fitters.
+/// control their children's size and by content-size fitters. A component that is one adds `kinds::LayoutElement`
+/// to its kinds, or the layout passes it by.
 class ILayoutElement {
 public:
     virtual ~ILayoutElement() = default;

@@ -11,7 +11,7 @@ namespace engine::ui {
 /// only that fraction of it from the left, for bars. Its preferred size is the picture's own.
 class Image : public Graphic, public ILayoutElement {
 public:
-    Image() = default;
+    Image() { AddKinds(kinds::LayoutElement); }
 
     const std::string& Sprite() const { return _sprite; }
     void SetSprite(std::string path) { _sprite = std::move(path); }

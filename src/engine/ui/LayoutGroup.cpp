@@ -7,6 +7,7 @@
 #include "engine/ui/Describe.h"
 #include "engine/ui/Fitters.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKinds.h"
 
 namespace engine::ui {
 
@@ -32,7 +33,7 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
     for (Transform* child : GetTransform().Children()) {
         SceneObject& object = child->Object();
         if (object.ActiveSelf() && !object.Destroying()) {
-            if (auto* rect = object.GetComponent<RectTransform>()) {
+            if (auto* rect = FirstOfKind<RectTransform>(object)) {
                 children.push_back(rect);
             }
         }
@@ -41,7 +42,7 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
 }
 
 glm::vec2 LayoutGroup::ChildSize(RectTransform& child, glm::vec2 ownSize) const {
-    if (auto* fitter = child.Object().GetComponent<ContentSizeFitter>(); fitter && fitter->Enabled()) {
+    if (auto* fitter = FirstOfKind<ContentSizeFitter>(child.Object()); fitter && fitter->Enabled()) {
         fitter->Apply(child, ownSize);
     }
     glm::vec2 size = (child.AnchorMax() - child.AnchorMin()) * ownSize + child.SizeDelta();
@@ -109,7 +110,7 @@ void LinearLayoutGroup::Arrange(RectTransform& self) {
 
 glm::vec2 LinearLayoutGroup::PreferredSize() {
     const std::vector<RectTransform*> children = Children();
-    const auto* self = Object().GetComponent<RectTransform>();
+    const auto* self = FirstOfKind<RectTransform>(Object());
     const glm::vec2 own = self ? self->Size() : glm::vec2(0.0F);
     glm::vec2 content{0.0F};
     for (RectTransform* child : children) {
@@ -163,7 +164,7 @@ void GridLayoutGroup::Arrange(RectTransform& self) {
 
 glm::vec2 GridLayoutGroup::PreferredSize() {
     const std::size_t count = Children().size();
-    const auto* self = Object().GetComponent<RectTransform>();
+    const auto* self = FirstOfKind<RectTransform>(Object());
     const float innerWidth = self && self->LaidOut() ? self->Size().x - _padding.left - _padding.right : 0.0F;
     const int columns = Columns(count, innerWidth);
     const int rows = count == 0 ? 0 : (static_cast<int>(count) + columns - 1) / columns;
@@ -183,15 +184,17 @@ void GridLayoutGroup::Describe(Fields& fields) {
 }
 
 std::optional<glm::vec2> PreferredSizeOf(SceneObject& object) {
-    for (LayoutGroup* group : object.GetComponents<LayoutGroup>()) {
-        if (group->Enabled()) {
+    // Layout groups read this for every child every frame: the kinds pick out the candidates without a cast.
+    for (const auto& component : object.Components()) {
+        if (auto* group = AsKind<LayoutGroup>(component.get()); group && group->Enabled()) {
             return group->PreferredSize();
         }
     }
-    for (ILayoutElement* element : object.GetComponents<ILayoutElement>()) {
-        auto* component = dynamic_cast<Component*>(element);
-        if (!component || component->Enabled()) {
-            return element->PreferredSize();
+    for (const auto& component : object.Components()) {
+        if ((component->Kinds() & kinds::LayoutElement) != 0 && component->Enabled()) {
+            if (auto* element = dynamic_cast<ILayoutElement*>(component.get())) {
+                return element->PreferredSize();
+            }
         }
     }
     return std::nullopt;

@@ -26,7 +26,7 @@ struct Padding {
 class LayoutGroup : public Component, public ILayoutElement {
 public:
     static constexpr std::uint32_t Kind = kinds::LayoutGroup;
-    LayoutGroup() { AddKinds(Kind); }
+    LayoutGroup() { AddKinds(Kind | kinds::LayoutElement); }
 
     Padding& GetPadding() { return _padding; }
     void SetPadding(Padding padding) { _padding = padding; }

@@ -28,7 +28,7 @@ T* EnabledComponent(const SceneObject& object) {
 }
 
 struct Collector {
-    DrawList& list;
+    DrawList* list;  // null: touch targets only
     IFontMetrics& fonts;
     std::vector<HitEntry>& hits;
     Diagnostics& diagnostics;
@@ -52,7 +52,6 @@ struct Collector {
             drawn = drawn || AsKind<Graphic>(component.get()) != nullptr;
         }
         if (rect && rect->LaidOut() && drawn) {
-            DrawContext context{list, fonts, alpha};
             // A list taken first: drawing may add or take components. Drawing never visits, so one list serves.
             graphics.clear();
             for (const auto& component : object.Components()) {
@@ -64,7 +63,8 @@ struct Collector {
                 if (!graphic->Enabled()) {
                     continue;
                 }
-                if (alpha > 0) {
+                if (list && alpha > 0) {
+                    DrawContext context{*list, fonts, alpha};
                     try {
                         graphic->Draw(context, *rect);
                     } catch (...) {
@@ -77,13 +77,15 @@ struct Collector {
         const bool masks = rect && rect->LaidOut() && EnabledComponent<Mask>(object);
         if (masks) {
             clip = clip ? Intersect(*clip, rect->ScreenRect()) : rect->ScreenRect();
-            list.commands.push_back({PushClip{rect->ScreenRect()}, alpha});
+            if (list) {
+                list->commands.push_back({PushClip{rect->ScreenRect()}, alpha});
+            }
         }
         for (Transform* child : object.GetTransform().Children()) {
             Visit(child->Object(), alpha, blocks, clip);
         }
-        if (masks) {
-            list.commands.push_back({PopClip{}, alpha});
+        if (masks && list) {
+            list->commands.push_back({PopClip{}, alpha});
         }
     }
 };
@@ -145,7 +147,7 @@ bool LayoutCanvas(Canvas& canvas, glm::vec2 screen, const glm::mat4& viewProject
     return true;
 }
 
-void CollectCanvas(Canvas& canvas, DrawList& list, IFontMetrics& fonts, std::vector<HitEntry>& hits,
+void CollectCanvas(Canvas& canvas, DrawList* list, IFontMetrics& fonts, std::vector<HitEntry>& hits,
                    Diagnostics& diagnostics) {
     Collector collector{list, fonts, hits, diagnostics, {}};
     float alpha = 1;

@@ -39,9 +39,9 @@ struct HitEntry {
 };
 
 /// Walks a laid-out canvas in draw order: parents before children, siblings in order, components in order.
-/// Appends the drawing to `list` and the touch targets to `hits`. A graphic that throws while drawing is reported
-/// and skipped.
-void CollectCanvas(Canvas& canvas, DrawList& list, IFontMetrics& fonts, std::vector<HitEntry>& hits,
+/// Appends the drawing to `list` and the touch targets to `hits`; with no list it draws nothing and gathers only the
+/// targets. A graphic that throws while drawing is reported and skipped.
+void CollectCanvas(Canvas& canvas, DrawList* list, IFontMetrics& fonts, std::vector<HitEntry>& hits,
                    Diagnostics& diagnostics);
 
 }  // namespace engine::ui

@@ -45,7 +45,7 @@ Flat Flatten(const std::vector<TextRun>& runs) {
 
 }  // namespace
 
-Text::Text() : _outlineColour(Ink()) {}
+Text::Text() : _outlineColour(Ink()) { AddKinds(kinds::LayoutElement); }
 
 int Text::CharacterCount() const { return _richText ? CountVisibleCharacters(_text) : CountCodePoints(_text); }
 

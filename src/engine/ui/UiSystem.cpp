@@ -56,7 +56,11 @@ struct UiSystem::Impl {
     glm::mat4 viewProjection{1.0F};
     float dragThreshold = 10;
     std::vector<Ref<Canvas>> canvases;  // in order of registration
+    // The drawing is gathered when it is first asked for after a layout, from the canvases that layout showed: a
+    // frame stepped without being drawn builds none.
     DrawList drawList;
+    std::vector<Ref<Canvas>> shown;
+    bool drawListStale = false;
     std::vector<HitEntry> hits;  // draw order
     std::unordered_map<int, Gesture> gestures;
     bool laidOut = false;
@@ -136,8 +140,8 @@ void UiSystem::Unregister(Canvas& canvas) { std::erase(_impl->canvases, Ref<Canv
 
 void UiSystem::Layout() {
     Impl& impl = *_impl;
-    impl.drawList.commands.clear();
     impl.hits.clear();
+    impl.shown.clear();
     for (Canvas* canvas : impl.DrawOrder()) {
         // A canvas inside another one's tree is drawn as part of it.
         if (canvas->GetTransform().Parent() &&
@@ -147,8 +151,10 @@ void UiSystem::Layout() {
         if (!canvas->ActiveAndEnabled() || !LayoutCanvas(*canvas, impl.screen, impl.viewProjection)) {
             continue;
         }
-        CollectCanvas(*canvas, impl.drawList, Fonts(), impl.hits, impl.diagnostics);
+        CollectCanvas(*canvas, nullptr, Fonts(), impl.hits, impl.diagnostics);
+        impl.shown.emplace_back(*canvas);
     }
+    impl.drawListStale = true;
     impl.laidOut = true;
 }
 
@@ -160,7 +166,21 @@ void UiSystem::RebuildImmediate(RectTransform& rect) {
     LayoutElement(rect, rect.ParentSize(), rect.ParentSpace(), rect.ScreenHeight());
 }
 
-const DrawList& UiSystem::GetDrawList() const { return _impl->drawList; }
+const DrawList& UiSystem::GetDrawList() const {
+    Impl& impl = *_impl;
+    if (impl.drawListStale) {
+        impl.drawListStale = false;
+        impl.drawList.commands.clear();
+        std::vector<HitEntry> hits;  // the layout's own stand
+        for (const Ref<Canvas>& canvas : impl.shown) {
+            if (Canvas* shown = canvas.Get()) {
+                CollectCanvas(*shown, &impl.drawList, _impl->fonts ? *_impl->fonts : _impl->fixedFonts, hits,
+                              impl.diagnostics);
+            }
+        }
+    }
+    return impl.drawList;
+}
 
 Graphic* UiSystem::HitTest(glm::vec2 screenUp) const {
     const glm::vec2 down{screenUp.x, _impl->screen.y - screenUp.y};

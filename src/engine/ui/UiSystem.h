@@ -53,10 +53,11 @@ public:
 
     /// Routes this frame's touches.
     void RouteInput();
-    /// Lays every canvas out and builds the frame's draw list.
+    /// Lays every canvas out and gathers its touch targets.
     void Layout();
     /// Lays out one element and what is below it now, as the next layout would.
     void RebuildImmediate(ui::RectTransform& rect);
+    /// The drawing of the canvases the last layout showed, built on the first call after that layout.
     const ui::DrawList& GetDrawList() const;
 
     /// The graphic that would take a touch at this screen point (pixels, y up); null over the world.

@@ -183,5 +183,42 @@ TEST(AnimatorStateMachineTest, BrokenControllersAreRefusedByName) {
     }
 }
 
+// Transitions from any state are tried first and skip the state they lead to; what a transition leads to and reads
+// follows the controller bound last.
+TEST(AnimatorStateMachineTest, AnyStateTransitionsFollowTheControllerBoundLast) {
+    AnimatorController controller;
+    controller.parameters = {{"Hit", ParameterType::Trigger}, {"Calm", ParameterType::Bool}};
+    controller.states = {{"Idle", "", 1, true, {On("Idle", "Calm")}}, {"Hurt", "", 1, true, {On("Idle", "Calm")}}};
+    controller.anyState = {On("Hurt", "Hit")};
+    controller.defaultState = "Idle";
+    AnimatorStateMachine machine;
+    machine.Bind(controller, nullptr, nullptr);
+    machine.Update(0);
+    machine.SetTrigger("Hit");
+    machine.Update(0.1F);
+    EXPECT_EQ(machine.CurrentState().name, "Hurt");
+    EXPECT_FALSE(machine.GetBool("Hit"));
+    machine.SetTrigger("Hit");
+    machine.Update(0.1F);  // not taken again into the state it stands in
+    EXPECT_TRUE(machine.GetBool("Hit"));
+    EXPECT_FLOAT_EQ(machine.CurrentState().normalizedTime, 0.1F);
+
+    // The same names in another order, and the trigger now leads elsewhere.
+    controller.parameters = {{"Calm", ParameterType::Bool}, {"Hit", ParameterType::Trigger}};
+    controller.states = {{"Hurt", "", 1, true, {}}, {"Idle", "", 1, true, {On("Hurt", "Calm")}}};
+    controller.anyState = {On("Idle", "Hit")};
+    controller.defaultState = "Hurt";
+    machine.Bind(controller, nullptr, nullptr);
+    machine.Update(0);
+    EXPECT_EQ(machine.CurrentState().name, "Hurt");
+    machine.SetTrigger("Hit");
+    machine.Update(0.1F);
+    EXPECT_EQ(machine.CurrentState().name, "Idle");
+    machine.SetBool("Calm", true);
+    machine.Update(0.1F);
+    EXPECT_EQ(machine.CurrentState().name, "Hurt");
+    EXPECT_TRUE(machine.GetBool("Calm"));  // a bool is not used up
+}
+
 }  // namespace
 }  // namespace engine

@@ -27,8 +27,10 @@ protected:
         controller.parameters = {{"Open", ParameterType::Trigger}};
         controller.states = {{"Closed", "", 1, true, {{"Opening", {{"Open"}}, false, 1}}, {"StateLog"}},
                              {"Opening", "", 1, false, {{"Opened", {}, true, 1}}, {"StateLog"}, &open},
-                             {"Opened", "", 1, true, {}, {}, &opened}};
+                             {"Opened", "", 1, true, {}, {}, &opened},
+                             {"Shutting", "", 1, false, {}, {}, &shut}};
         opened.tracks = {ClipTrack{"Lid", {}, {{0, {-90, 0, 0}}}, {}, {}}};
+        shut.tracks = {ClipTrack{"Lid", {}, {{0, {-90, 0, 0}}, {1, {-30, 0, 0}}}, {}, {}}};
         controller.defaultState = "Closed";
 
         chest = &World().CreateObject("Chest");
@@ -48,6 +50,7 @@ protected:
 
     AnimationClip open;
     AnimationClip opened;
+    AnimationClip shut;
     AnimatorController controller;
     SceneObject* chest = nullptr;
     Animator* animator = nullptr;
@@ -99,6 +102,25 @@ TEST_F(AnimatorWorldTest, ClipOfSingleKeysHoldsItsPoseUntilAnotherIsPlayed) {
     animator->Play("Opening", 0.25F);
     Frame(0);
     EXPECT_NEAR(Tilt("Lid"), -22.5, 1e-3);
+}
+
+// A clip samples the same at the same moment, so a clip held at its end is not sampled again; its pose is still set
+// over a part moved meanwhile, and another clip at the same moment, or the same clip at another, samples anew.
+TEST_F(AnimatorWorldTest, PoseSampledAtAMomentServesOnlyThatClipAtThatMoment) {
+    animator->Play("Opening", 0.25F);
+    Frame(0);
+    EXPECT_NEAR(Tilt("Lid"), -22.5, 1e-3);
+    animator->Play("Shutting", 0.25F);
+    Frame(0);
+    EXPECT_NEAR(Tilt("Lid"), -75, 1e-3);
+    Frame(2);
+    EXPECT_NEAR(Tilt("Lid"), -30, 1e-3);
+    Part("Lid").SetLocalEuler({0, 0, 0});
+    Frame(0.25);
+    EXPECT_NEAR(Tilt("Lid"), -30, 1e-3);
+    animator->Play("Shutting", 0.5F);
+    Frame(0);
+    EXPECT_NEAR(Tilt("Lid"), -60, 1e-3);
 }
 
 TEST_F(AnimatorWorldTest, BehavioursFetchedByTypeHearTheirStatesInOrder) {

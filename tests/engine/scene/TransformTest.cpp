@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "support/SceneFixture.h"
 
@@ -27,6 +28,24 @@ TEST_F(TransformTree, EulerAnglesRoundTripInDegrees) {
     ExpectNear(t.Forward(), {1, 0, 0});
     t.SetLocalEuler({-30, 0, 0});
     ExpectNear(t.LocalEuler(), {330, 0, 0});
+}
+
+// Angles of nought take a shorter way to the rotation; it is the same to the bit, a negative nought's sign included.
+TEST_F(TransformTree, EulerAnglesOfNoughtGiveTheFullTurnsRotationBitForBit) {
+    Transform& t = Project().CreateObject("t").GetTransform();
+    for (glm::vec3 angles : {glm::vec3(0, 0, 0), glm::vec3(-0.0F, 0, 0), glm::vec3(0, 37.5F, 0),
+                             glm::vec3(12, 0, -0.0F), glm::vec3(-0.0F, -0.0F, -0.0F), glm::vec3(30, 45, 60)}) {
+        const glm::vec3 r = glm::radians(angles);
+        const glm::quat full =
+            glm::normalize(glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+                           glm::angleAxis(r.z, glm::vec3(0, 0, 1)));
+        t.SetLocalEuler({90, 90, 90});
+        t.SetLocalEuler(angles);
+        const glm::quat held = t.LocalRotation();
+        EXPECT_EQ(std::memcmp(&held, &full, sizeof(glm::quat)), 0)
+            << angles.x << " " << angles.y << " " << angles.z << ": " << held.w << " " << held.x << " " << held.y << " "
+            << held.z;
+    }
 }
 
 TEST_F(TransformTree, WorldValuesFollowTheParentAndReparentingKeepsWhatWasAskedFor) {

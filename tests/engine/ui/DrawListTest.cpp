@@ -172,5 +172,25 @@ TEST_F(DrawListTest, ALabelFollowsItsTextSizeWidthAndWrapFromFrameToFrame) {
     EXPECT_EQ(Texts(ui.GetDrawList()), (std::vector<std::string>{"<b>one</b>"}));
 }
 
+// Touches find their targets from the layout alone; the drawing is gathered when asked for, as the last layout
+// left the canvases, and again after the next one.
+TEST_F(DrawListTest, TheDrawingFollowsTheLastLayoutWhenAskedForAndTouchesNeedItNot) {
+    SceneObject& canvas = MakeCanvas();
+    Panel& first = MakePanel(canvas, 1);
+    Frame();
+    EXPECT_EQ(ui.HitTest(Screen({360, 640})), &first);
+    MakePanel(canvas, 2, {200, 0});
+    Frame();
+    EXPECT_EQ(Summary(ui.GetDrawList()), (std::vector<std::string>{"P1", "P2"}));
+    EXPECT_EQ(Summary(ui.GetDrawList()), (std::vector<std::string>{"P1", "P2"}));
+    first.Object().SetActive(false);
+    Frame();
+    EXPECT_EQ(ui.HitTest(Screen({360, 640})), nullptr);
+    EXPECT_EQ(Summary(ui.GetDrawList()), (std::vector<std::string>{"P2"}));
+    canvas.Destroy();
+    Frame();
+    EXPECT_TRUE(ui.GetDrawList().commands.empty());
+}
+
 }  // namespace
 }  // namespace engine::ui::test
