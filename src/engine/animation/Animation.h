@@ -32,6 +32,10 @@ private:
     Diagnostics& _diagnostics;
     std::vector<Animator*> _animators;
     std::uint64_t _removals = 0;  // so that a step knows when it must look its list up again
+    // The list as a step takes it, kept from step to step and taken anew only after an animator came or went.
+    std::vector<Ref<Animator>> _stepping;
+    std::uint64_t _changes = 0;
+    std::uint64_t _taken = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/assets/Assets.h"
 #include "engine/runtime/Engine.h"
@@ -12,6 +13,20 @@
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
+
+namespace {
+
+// Bit for bit, as the transform compares what it is set to.
+bool SameBits(const std::optional<glm::vec3>& a, const std::optional<glm::vec3>& b) {
+    return a.has_value() == b.has_value() && (!a || std::memcmp(&*a, &*b, sizeof(glm::vec3)) == 0);
+}
+
+bool SamePose(const PartPose& a, const PartPose& b) {
+    return SameBits(a.position, b.position) && SameBits(a.euler, b.euler) && SameBits(a.scale, b.scale) &&
+           a.active == b.active;
+}
+
+}  // namespace
 
 void Animator::SetController(const AnimatorController& controller) {
     _controllerPath = controller.Path();
@@ -59,8 +74,10 @@ void Animator::Prepare(const AnimationClip& clip) {
     _fixed.clear();
     _poses.clear();
     _sampledAt.reset();
+    _applied.assign(clip.tracks.size(), Applied{});
     for (const ClipTrack& each : clip.tracks) {
-        _trackParts.push_back(each.path.empty() ? nullptr : &_parts[each.path]);
+        Ref<SceneObject>* entry = each.path.empty() ? nullptr : &_parts[each.path];
+        _trackParts.push_back(TrackBinding{entry, entry ? *entry : nullptr});
         const bool fixed =
             each.position.size() <= 1 && each.rotation.size() <= 1 && each.scale.size() <= 1 && each.active.size() <= 1;
         _fixed.push_back(fixed);
@@ -77,22 +94,32 @@ void Animator::Sample(const AnimationClip& clip, float time) {
     }
     for (std::size_t index = 0; index < clip.tracks.size(); ++index) {
         if (!_fixed[index]) {
-            _poses[index] = AnimationClip::Sample(clip.tracks[index], time);
+            const PartPose pose = AnimationClip::Sample(clip.tracks[index], time);
+            if (!SamePose(pose, _poses[index])) {
+                _poses[index] = pose;
+                _applied[index] = Applied{};
+            }
         }
     }
     _sampledAt = time;
 }
 
 SceneObject* Animator::TrackPart(const AnimationClip& clip, std::size_t track) {
-    Ref<SceneObject>* part = _trackParts[track];
-    if (!part) {
+    TrackBinding& binding = _trackParts[track];
+    if (!binding.entry) {
         return &Object();
     }
-    if (!*part) {
-        Transform* found = Object().GetTransform().Find(clip.tracks[track].path);
-        *part = found ? &found->Object() : nullptr;
+    if (SceneObject* part = binding.part.Get()) {
+        return part;
     }
-    return part->Get();
+    Ref<SceneObject>& entry = *binding.entry;
+    if (!entry) {
+        Transform* found = Object().GetTransform().Find(clip.tracks[track].path);
+        entry = found ? &found->Object() : nullptr;
+    }
+    binding.part = entry;
+    _applied[track] = Applied{};
+    return entry.Get();
 }
 
 void Animator::Pose() {
@@ -108,19 +135,24 @@ void Animator::Pose() {
         if (!part) {
             continue;  // a part the model lacks is left out, as a missing binding
         }
-        const PartPose pose = _poses[index];  // a copy: switching the part may bind anew
         Transform& transform = part->GetTransform();
-        if (pose.position) {
-            transform.SetLocalPosition(*pose.position);
+        Applied& applied = _applied[index];
+        if (applied.transform != &transform || applied.changes != transform.Changes()) {
+            const PartPose& pose = _poses[index];
+            if (pose.position) {
+                transform.SetLocalPosition(*pose.position);
+            }
+            if (pose.euler) {
+                transform.SetLocalEuler(*pose.euler);
+            }
+            if (pose.scale) {
+                transform.SetLocalScale(*pose.scale);
+            }
+            applied = Applied{&transform, transform.Changes()};
         }
-        if (pose.euler) {
-            transform.SetLocalEuler(*pose.euler);
-        }
-        if (pose.scale) {
-            transform.SetLocalScale(*pose.scale);
-        }
-        if (pose.active && part != &Object()) {
-            part->SetActive(*pose.active);
+        const std::optional<bool> active = _poses[index].active;  // read before: switching the part may bind anew
+        if (active && part != &Object()) {
+            part->SetActive(*active);
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,15 +71,27 @@ private:
     AnimatorStateMachine _machine;
     // A part stays bound to its path while it lives; the map holds the bindings.
     std::unordered_map<std::string, Ref<SceneObject>> _parts;
-    // The binding of each track of the clip posed last, so that a frame looks no path up: null for the object
-    // itself. The map's entries stay where they are while it is not cleared, and clearing it clears these.
+    // The binding of each track of the clip posed last, so that a frame looks no path up: no entry for the object
+    // itself. The map's entries stay where they are while it is not cleared, and clearing it clears these. A track
+    // keeps a copy of its entry's part, so that a frame reads the entry only once that part is gone.
+    struct TrackBinding {
+        Ref<SceneObject>* entry = nullptr;
+        Ref<SceneObject> part;
+    };
     const AnimationClip* _posedClip = nullptr;
-    std::vector<Ref<SceneObject>*> _trackParts;
+    std::vector<TrackBinding> _trackParts;
     // The pose of each of its tracks as last sampled, and the clip time sampled at. A track with at most one key a
     // property (`_fixed`) is the same at every moment and is sampled once.
     std::vector<PartPose> _poses;
     std::vector<bool> _fixed;
     std::optional<float> _sampledAt;
+    // The transform each track's pose was last set on and its count of changes just after; while both are the same
+    // and the pose sampled since is the same bit for bit, setting it again would change nothing, and is left out.
+    struct Applied {
+        const Transform* transform = nullptr;
+        std::uint64_t changes = 0;
+    };
+    std::vector<Applied> _applied;
     Ref<Animation> _animation;
 };
 

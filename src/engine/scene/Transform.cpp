@@ -58,6 +58,7 @@ void Transform::SetLocalPosition(glm::vec3 position) {
         return;
     }
     _position = position;
+    ++_changes;
     Invalidate();
 }
 
@@ -67,6 +68,7 @@ void Transform::SetLocalRotation(glm::quat rotation) {
         return;
     }
     _rotation = normalized;
+    ++_changes;
     Invalidate();
 }
 
@@ -80,6 +82,7 @@ void Transform::SetLocalEuler(glm::vec3 degrees) {
     const glm::quat qz = Turn(r.z, glm::vec3(0, 0, 1));
     SetLocalRotation(qy * qx * qz);
     _euler = Euler{degrees, _rotation};
+    ++_changes;
 }
 
 glm::vec3 Transform::LocalEuler() const {
@@ -104,6 +107,7 @@ void Transform::SetLocalScale(glm::vec3 scale) {
         return;
     }
     _scale = scale;
+    ++_changes;
     Invalidate();
 }
 
@@ -169,6 +173,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         _rotation = worldRotation;
         _scale = worldScale;
     }
+    ++_changes;
     Invalidate();
     _object.GetScene().Refresh(_object);
 }

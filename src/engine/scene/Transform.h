@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     void SetLocalEuler(glm::vec3 degrees);
     glm::vec3 LocalEuler() const;
     void SetLocalScale(glm::vec3 scale);
+    /// Counts the changes of the local values, so that a caller that set them can tell they are still its own.
+    std::uint64_t Changes() const { return _changes; }
 
     glm::vec3 Position() const;
     glm::quat Rotation() const;
@@ -72,6 +75,7 @@ private:
         glm::quat rotation;
     };
     std::optional<Euler> _euler;
+    std::uint64_t _changes = 0;
 };
 
 }  // namespace engine

@@ -123,6 +123,54 @@ TEST_F(AnimatorWorldTest, PoseSampledAtAMomentServesOnlyThatClipAtThatMoment) {
     EXPECT_NEAR(Tilt("Lid"), -60, 1e-3);
 }
 
+// A pose that has not changed is not set again while its part keeps the values it was given: a clip of single keys,
+// or one past its last key. A part changed meanwhile in any way, or made anew under the same path, is posed again.
+TEST_F(AnimatorWorldTest, UnchangedPoseIsSetAgainOnAPartChangedMeanwhile) {
+    animator->Play("Opened", 0);
+    Frame(0.25);
+    EXPECT_NEAR(Tilt("Lid"), -90, 1e-3);
+    Part("Lid").SetLocalRotation(glm::quat(1, 0, 0, 0));
+    Frame(0.25);
+    EXPECT_NEAR(Tilt("Lid"), -90, 1e-3);
+
+    open.length = 4;  // its keys end at the first second
+    animator->Play("Opening", 0.5F);
+    Frame(0);
+    EXPECT_NEAR(Tilt("Lid"), -90, 1e-3);
+    Part("Lid").SetLocalEuler({10, 0, 0});
+    Part("Lid/Coins").SetLocalScale({5, 5, 5});
+    Frame(0.25);
+    EXPECT_NEAR(Tilt("Lid"), -90, 1e-3);
+    EXPECT_FLOAT_EQ(Part("Lid/Coins").LocalScale().x, 2);
+
+    Part("Lid").Object().Destroy();
+    Frame(0);
+    World().CreateObject("Lid", &chest->GetTransform());
+    Frame(0.25);
+    EXPECT_NEAR(Tilt("Lid"), -90, 1e-3);
+}
+
+// The animation service keeps the list it steps from frame to frame: one switched on later is updated from the next
+// frame, and one switched off is not.
+TEST_F(AnimatorWorldTest, AnimatorsSwitchedOnOrOffBetweenFramesAreSteppedOrLeft) {
+    Frame();
+    EXPECT_EQ(animator->CurrentState().name, "Closed");
+    SceneObject& other = World().CreateObject("Other");
+    Animator& second = other.AddComponent<Animator>();
+    second.SetController(controller);
+    Frame();
+    EXPECT_EQ(second.CurrentState().name, "Closed");
+    animator->SetEnabled(false);
+    second.Play("Opened", 0);
+    Frame();
+    EXPECT_EQ(animator->CurrentState().name, "");
+    EXPECT_EQ(second.CurrentState().name, "Opened");
+    other.Destroy();
+    animator->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(animator->CurrentState().name, "Closed");
+}
+
 TEST_F(AnimatorWorldTest, BehavioursFetchedByTypeHearTheirStatesInOrder) {
     std::vector<StateLog*> logs = animator->GetBehaviours<StateLog>();
     ASSERT_EQ(logs.size(), 2U);
