@@ -3,23 +3,16 @@
 #include "engine/animation/Animation.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <cstring>
 
 #include "engine/assets/Assets.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/SameBits.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
 
 namespace {
-
-// Bit for bit, as the transform compares what it is set to.
-bool SameBits(const std::optional<glm::vec3>& a, const std::optional<glm::vec3>& b) {
-    return a.has_value() == b.has_value() && (!a || std::memcmp(&*a, &*b, sizeof(glm::vec3)) == 0);
-}
 
 bool SamePose(const PartPose& a, const PartPose& b) {
     return SameBits(a.position, b.position) && SameBits(a.euler, b.euler) && SameBits(a.scale, b.scale) &&
@@ -89,7 +82,7 @@ void Animator::Sample(const AnimationClip& clip, float time) {
     Prepare(clip);
     // A clip samples the same at the same moment, as one held at its end does frame after frame; compared bit for
     // bit, so that a negative zero is sampled as itself.
-    if (_sampledAt && std::bit_cast<std::uint32_t>(*_sampledAt) == std::bit_cast<std::uint32_t>(time)) {
+    if (_sampledAt && SameBits(*_sampledAt, time)) {
         return;
     }
     for (std::size_t index = 0; index < clip.tracks.size(); ++index) {

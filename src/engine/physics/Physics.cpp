@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "engine/physics/StayRelay.h"
+#include "engine/runtime/SameBits.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -39,10 +39,6 @@ TriggerCall Call(physics::TriggerPhase phase) {
     }
     return TriggerCall::Exit;
 }
-
-// Bit for bit, so that a matrix set again as it was counts as unchanged, and any other value, a NaN among them, as
-// a change.
-bool SameBits(const glm::mat4& a, const glm::mat4& b) { return std::memcmp(&a, &b, sizeof(glm::mat4)) == 0; }
 
 bool Same(const WorldShape& a, const WorldShape& b) {
     if (a.index() != b.index()) {

@@ -4,10 +4,10 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
 
+#include "engine/runtime/SameBits.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
@@ -34,12 +34,6 @@ glm::vec3 SafeDivide(glm::vec3 a, glm::vec3 b) {
 }  // namespace
 
 namespace {
-
-// Bit for bit, so that a negative zero or a NaN set over another value still counts as a change.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 // The turn about an axis as `glm::angleAxis` gives it. Most parts turn about one axis only, and no turn at all
 // (a positive zero: a negative one keeps its sign in the result) is the identity without the trigonometry.
