@@ -107,8 +107,13 @@ SceneObject* Animator::TrackPart(const AnimationClip& clip, std::size_t track) {
     }
     Ref<SceneObject>& entry = *binding.entry;
     if (!entry) {
+        const std::uint64_t tree = Object().GetTransform().TreeChanges();
+        if (binding.unfoundAt == tree) {
+            return nullptr;
+        }
         Transform* found = Object().GetTransform().Find(clip.tracks[track].path);
         entry = found ? &found->Object() : nullptr;
+        binding.unfoundAt = found ? std::nullopt : std::optional(tree);
     }
     binding.part = entry;
     _applied[track] = Applied{};

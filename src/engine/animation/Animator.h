@@ -73,10 +73,12 @@ private:
     std::unordered_map<std::string, Ref<SceneObject>> _parts;
     // The binding of each track of the clip posed last, so that a frame looks no path up: no entry for the object
     // itself. The map's entries stay where they are while it is not cleared, and clearing it clears these. A track
-    // keeps a copy of its entry's part, so that a frame reads the entry only once that part is gone.
+    // keeps a copy of its entry's part, so that a frame reads the entry only once that part is gone. A path that led
+    // nowhere is looked up again only once the tree below the object has changed.
     struct TrackBinding {
         Ref<SceneObject>* entry = nullptr;
         Ref<SceneObject> part;
+        std::optional<std::uint64_t> unfoundAt;  // the tree's count of changes when the path last led nowhere
     };
     const AnimationClip* _posedClip = nullptr;
     std::vector<TrackBinding> _trackParts;

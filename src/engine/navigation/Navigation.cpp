@@ -24,7 +24,10 @@ void Navigation::SetSettings(const navigation::NavMeshSettings& settings) {
 }
 
 bool Navigation::Refresh() {
-    navigation::NavMeshInput input;
+    navigation::NavMeshInput& input = _gathered;
+    input.vertices.clear();
+    input.triangles.clear();
+    input.obstacles.clear();
     for (const NavArea* area : _areas) {
         area->AddTo(input);
     }
@@ -38,7 +41,11 @@ bool Navigation::Refresh() {
     if (!_mesh.Build(input, _settings) && !input.Empty()) {
         _diagnostics.Error("navigation: no walkable mesh could be built from the walkable areas");
     }
-    _built = std::move(input);
+    if (_built) {
+        std::swap(*_built, input);
+    } else {
+        _built = std::move(input);
+    }
     return true;
 }
 

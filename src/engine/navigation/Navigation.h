@@ -65,6 +65,7 @@ private:
     navigation::NavMeshSettings _settings;
     navigation::NavMesh _mesh;
     std::optional<navigation::NavMeshInput> _built;  // what the mesh was made from
+    navigation::NavMeshInput _gathered;              // the areas and obstacles as they stand, refilled each time
     bool _settingsChanged = false;
     std::vector<NavAgent*> _agents;
     std::vector<NavArea*> _areas;

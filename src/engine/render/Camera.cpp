@@ -69,6 +69,25 @@ std::size_t ComponentPlace(const Component& component) {
 }  // namespace
 
 Camera* FindMainCamera(Scenes& scenes) {
+    // Asked every frame, when most often one camera is on, in the active scene or the project's: that one needs no
+    // ranking, and the walk below builds lists.
+    Camera* only = nullptr;
+    int on = 0;
+    for (Camera* camera : scenes.ProjectScene().Services().cameras.Live()) {
+        if (camera->ActiveAndEnabled()) {
+            only = camera;
+            ++on;
+        }
+    }
+    if (on == 0) {
+        return nullptr;
+    }
+    if (on == 1) {
+        const Scene* own = &only->Object().GetScene();
+        if (own == scenes.Active() || own == &scenes.ProjectScene()) {
+            return only;
+        }
+    }
     std::vector<Scene*> order;
     if (Scene* active = scenes.Active()) {
         order.push_back(active);

@@ -257,6 +257,7 @@ void Scene::CollectDestroyed() {
                                       [&](const auto& c) { return c.get() == component; });
             if (found != object._components.end()) {
                 object._components.erase(found);
+                object.GetTransform().NoteTreeChange();
             }
         }
 
@@ -303,6 +304,9 @@ void Scene::CollectDestroyed() {
             Transform& transform = object->GetTransform();
             std::vector<Transform*>& siblings = transform.Parent() ? transform.Parent()->_children : _impl->roots;
             std::erase(siblings, &transform);
+            if (transform.Parent()) {
+                transform.Parent()->NoteTreeChange();
+            }
             transform._parent = nullptr;
         }
         std::erase_if(_impl->objects, [&](const auto& object) { return done.contains(object.get()); });

@@ -56,6 +56,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     }
     added._object = this;
     _components.push_back(std::move(component));
+    _transform.NoteTreeChange();
     _unheardTriggers = 0;
     _scene.Register(added);
     return added;

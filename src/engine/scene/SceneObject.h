@@ -25,7 +25,10 @@ public:
     ~SceneObject();
 
     const std::string& Name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
+    void SetName(std::string name) {
+        _name = std::move(name);
+        _transform.NoteTreeChange();  // a path may now lead to it
+    }
     /// Unique among the live objects of a game; stable for the object's life.
     std::int32_t InstanceId() const { return _instanceId; }
     Scene& GetScene() const { return _scene; }

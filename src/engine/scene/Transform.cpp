@@ -155,8 +155,12 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
 
     std::vector<Transform*>& from = _parent ? _parent->_children : _object.GetScene().RootList();
     std::erase(from, this);
+    if (_parent) {
+        _parent->NoteTreeChange();
+    }
     _parent = parent;
     (parent ? parent->_children : _object.GetScene().RootList()).push_back(this);
+    NoteTreeChange();
 
     if (keepWorld && parent) {
         _position = glm::vec3(parent->WorldToLocal() * glm::vec4(worldPosition, 1.0F));
@@ -202,6 +206,12 @@ Transform* Transform::Find(std::string_view path) const {
         current = *found;
     }
     return const_cast<Transform*>(current);  // NOLINT: the tree is reached through a const root
+}
+
+void Transform::NoteTreeChange() {
+    for (Transform* t = this; t; t = t->_parent) {
+        ++t->_treeChanges;
+    }
 }
 
 void Transform::Invalidate() const {

@@ -32,6 +32,11 @@ public:
     void SetLocalScale(glm::vec3 scale);
     /// Counts the changes of the local values, so that a caller that set them can tell they are still its own.
     std::uint64_t Changes() const { return _changes; }
+    /// Counts the objects and components that came to or went from this object or any below it, and the renamings
+    /// there, so that a caller that looked through the tree below can tell it is still the tree it looked through.
+    std::uint64_t TreeChanges() const { return _treeChanges; }
+    /// Counts one change to the tree here and on every transform above.
+    void NoteTreeChange();
 
     glm::vec3 Position() const;
     glm::quat Rotation() const;
@@ -76,6 +81,7 @@ private:
     };
     std::optional<Euler> _euler;
     std::uint64_t _changes = 0;
+    std::uint64_t _treeChanges = 0;
 };
 
 }  // namespace engine

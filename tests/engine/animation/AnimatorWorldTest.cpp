@@ -90,6 +90,18 @@ TEST_F(AnimatorWorldTest, PartMadeAgainUnderItsPathIsPosed) {
     EXPECT_LT(Tilt("Lid"), tilt - 1);
 }
 
+// A path that leads nowhere is looked up again once the tree below has changed: here by a renaming.
+TEST_F(AnimatorWorldTest, PartRenamedToAMissingPathIsPosed) {
+    Part("Lid").Object().SetName("Hatch");
+    animator->Play("Opening", 0);
+    Frame(0.25);
+    Frame(0.25);
+    EXPECT_FLOAT_EQ(Tilt("Hatch"), 0);
+    Part("Hatch").Object().SetName("Lid");
+    Frame(0.25);
+    EXPECT_LT(Tilt("Lid"), -1);
+}
+
 // A clip of single keys poses the same at every moment, so its pose is worked out once for the clip; it is still
 // set each frame over a part moved meanwhile, and the clip played next poses its own.
 TEST_F(AnimatorWorldTest, ClipOfSingleKeysHoldsItsPoseUntilAnotherIsPlayed) {
