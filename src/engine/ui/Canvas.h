@@ -22,7 +22,8 @@ enum class RenderMode : std::int32_t { ScreenOverlay = 0, WorldSpace = 1 };
 /// those in the world behind those on the screen. A canvas under another canvas is part of that one's tree.
 class Canvas : public Component {
 public:
-    Canvas() = default;
+    static constexpr std::uint32_t Kind = kinds::Canvas;
+    Canvas() { AddKinds(Kind); }
 
     RenderMode Mode() const { return _mode; }
     void SetMode(RenderMode mode) { _mode = mode; }

@@ -122,7 +122,7 @@ void LayoutChildren(SceneObject& object, glm::vec2 size, const UiSpace& space, f
 }
 
 bool LayoutCanvas(Canvas& canvas, glm::vec2 screen, const glm::mat4& viewProjection) {
-    auto* rect = canvas.Object().GetComponent<RectTransform>();
+    auto* rect = FirstOfKind<RectTransform>(canvas.Object());
     if (!rect || screen.x <= 0 || screen.y <= 0) {
         return false;
     }

@@ -20,6 +20,7 @@ constexpr std::uint32_t ContentSizeFitter = 1U << 5U;
 constexpr std::uint32_t AspectRatioFitter = 1U << 6U;
 /// Every `ILayoutElement` component tags itself with this, so that a layout finds them without casting the others.
 constexpr std::uint32_t LayoutElement = 1U << 7U;
+constexpr std::uint32_t Canvas = 1U << 8U;
 }  // namespace kinds
 
 /// Whether the component is a `T`, one of the tagged classes above (each names its bit as `T::Kind`).

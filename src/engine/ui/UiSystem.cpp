@@ -43,6 +43,16 @@ struct Gesture {
     bool dragging = false;
 };
 
+/// Whether an object above the canvas holds a canvas, enabled or not, as a search of its parents finds one.
+bool InsideCanvas(const Canvas& canvas) {
+    for (const Transform* above = canvas.GetTransform().Parent(); above; above = above->Parent()) {
+        if (FirstOfKind<Canvas>(above->Object())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 struct UiSystem::Impl {
@@ -144,8 +154,7 @@ void UiSystem::Layout() {
     impl.shown.clear();
     for (Canvas* canvas : impl.DrawOrder()) {
         // A canvas inside another one's tree is drawn as part of it.
-        if (canvas->GetTransform().Parent() &&
-            canvas->GetTransform().Parent()->Object().GetComponentInParent<Canvas>()) {
+        if (InsideCanvas(*canvas)) {
             continue;
         }
         if (!canvas->ActiveAndEnabled() || !LayoutCanvas(*canvas, impl.screen, impl.viewProjection)) {
