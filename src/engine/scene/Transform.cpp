@@ -187,6 +187,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(siblings, this);
     const auto at = static_cast<std::ptrdiff_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
     siblings.insert(siblings.begin() + at, this);
+    NoteTreeChange();  // a path now finds the first of equal names anew
 }
 
 Transform* Transform::Find(std::string_view path) const {

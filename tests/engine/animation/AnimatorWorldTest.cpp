@@ -102,6 +102,20 @@ TEST_F(AnimatorWorldTest, PartRenamedToAMissingPathIsPosed) {
     EXPECT_LT(Tilt("Lid"), -1);
 }
 
+// Or by an object moved ahead of a sibling of the same name: a path follows the first of equal names.
+TEST_F(AnimatorWorldTest, PartMovedAheadOfItsNamesakeIsPosed) {
+    SceneObject& decoy = World().CreateObject("Lid", &chest->GetTransform());
+    decoy.GetTransform().SetSiblingIndex(0);
+    animator->Play("Opening", 0);
+    Frame(0.25);
+    Frame(0.25);
+    Transform& lid = chest->GetTransform().Child(1);
+    EXPECT_FLOAT_EQ(lid.Child(0).LocalScale().x, 1);
+    lid.SetSiblingIndex(0);
+    Frame(0.25);
+    EXPECT_GT(lid.Child(0).LocalScale().x, 1);
+}
+
 // A clip of single keys poses the same at every moment, so its pose is worked out once for the clip; it is still
 // set each frame over a part moved meanwhile, and the clip played next poses its own.
 TEST_F(AnimatorWorldTest, ClipOfSingleKeysHoldsItsPoseUntilAnotherIsPlayed) {
