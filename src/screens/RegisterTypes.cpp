@@ -54,6 +54,7 @@
 #include "screens/windows/UIServicesInstaller.h"
 #include "screens/winery/RegisterWineryViewTypes.h"
 #include "screens/world/ButtonsRegionLayout.h"
+#include "screens/world/KeptInView.h"
 #include "screens/world/WorldUi.h"
 #include "screens/world/WorldUiInstaller.h"
 #include "screens/world/WorldUiLayout.h"
@@ -96,6 +97,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     // The interface standing in the world over building places.
     types.Register<world::WorldUi, engine::Component>("WorldUi");
     types.Register<world::DistanceWorldUi, engine::Component>("DistanceWorldUi");
+    types.Register<world::KeptInView, engine::Component>("KeptInView");
     types.Register<world::WorldUiLayout, engine::Component>("WorldUiLayout");
     types.Register<world::WorldUiInstaller, engine::Component>("WorldUiInstaller");
     types.Register<world::ButtonsRegionLayout, engine::Component>("ButtonsRegionLayout");

@@ -79,6 +79,27 @@ TEST(ConditionTest, TellsWhetherATargetStandsAboveAnother) {
     }
 }
 
+// An element holds inside only with every edge on the screen (100x200 here); its width counts in screen widths.
+TEST(ConditionTest, TellsWhetherAnElementStandsWhollyOnScreen) {
+    FakeWorld world;
+    FakeSession session{world};
+    world.elements.push_back(MakeElement(1, "Canvas/Whole", Rect{0, 0, 100, 200}, true));
+    world.elements.push_back(MakeElement(2, "Canvas/Right", Rect{60, 50, 50, 20}, true));
+    world.elements.push_back(MakeElement(3, "Canvas/Top", Rect{10, -5, 20, 20}, true));
+    for (const auto& [condition, holds] : std::vector<std::pair<const char*, bool>>{{"inside \"Whole\"", true},
+                                                                                    {"inside \"Right\"", false},
+                                                                                    {"inside \"Top\"", false},
+                                                                                    {"not inside \"Right\"", true},
+                                                                                    {"inside \"Elsewhere\"", false},
+                                                                                    {"inside 0.5,0.5", false}}) {
+        EXPECT_EQ(Evaluate(session, Parse(condition)).holds, holds) << condition;
+    }
+    EXPECT_EQ(Parse("inside \"Right\"").Describe(), "inside \"Right\"");
+    EXPECT_TRUE(Evaluate(session, Parse("width \"Right\" == 0.5")).holds);
+    EXPECT_FALSE(Evaluate(session, Parse("width \"Top\" >= 0.25")).holds);
+    EXPECT_EQ(Parse("width \"Top\" > 0.2").Describe(), "width \"Top\" > 0.2");
+}
+
 TEST(ConditionTest, ComparesTheCameraZoomAndAnElementsScaleAndAlpha) {
     FakeWorld world;
     FakeSession session{world};

@@ -10,7 +10,13 @@ namespace {
 
 const char* const Grammar =
     "text \"…\", visible TARGET, wallet ID OP N, record KEY [/pointer OP VALUE], event LABEL, opened \"ADDRESS\", "
-    "camera zoom OP N, scale TARGET OP N, alpha TARGET OP N or above TARGET TARGET, optionally after not";
+    "camera zoom OP N, scale TARGET OP N, alpha TARGET OP N, width TARGET OP N, above TARGET TARGET or inside TARGET, "
+    "optionally after "
+    "not";
+
+const char* LookWord(Condition::Kind kind) {
+    return kind == Condition::Kind::Scale ? "scale" : kind == Condition::Kind::Alpha ? "alpha" : "width";
+}
 
 Op ReadOp(const Token& token, int line) {
     const std::optional<Op> op = ParseOp(token.text);
@@ -28,17 +34,18 @@ double ReadNumber(const Token& token, int line) {
     return *n;
 }
 
-/// Scale and alpha of a target on screen, compared.
+/// Scale, alpha or width (a share of the screen's width) of a target on screen, compared.
 Verdict JudgeLook(ISession& session, const Condition& c) {
     std::string seen;
     const std::optional<Located> found = Locate(session, c.target, seen);
     if (!found || !found->element) {
         return {false, found ? "a point, which has no look" : seen};
     }
-    const bool scale = c.kind == Condition::Kind::Scale;
-    const double value = scale ? found->element->scale : found->element->alpha;
-    return {Holds(value, c.op, c.number),
-            fmt::format("{} {} {}", found->element->path, scale ? "scale" : "alpha", FormatNumber(value))};
+    const Element& e = *found->element;
+    const double value = c.kind == Condition::Kind::Scale   ? e.scale
+                         : c.kind == Condition::Kind::Alpha ? e.alpha
+                                                            : e.rect.width / session.ScreenSize().x;
+    return {Holds(value, c.op, c.number), fmt::format("{} {} {}", e.path, LookWord(c.kind), FormatNumber(value))};
 }
 
 /// Whether the first target stands wholly above the top edge of the second on screen: an element's bottom edge, a
@@ -57,6 +64,21 @@ Verdict JudgeAbove(ISession& session, const Condition& c) {
     const float top = lower->element ? lower->element->rect.y : lower->point.y;
     return {bottom < top, fmt::format("{} down to y {} and {} from y {}", c.target.Describe(), FormatNumber(bottom),
                                       c.under.Describe(), FormatNumber(top))};
+}
+
+/// Whether an element stands wholly on the screen, no edge of it cut off.
+Verdict JudgeInside(ISession& session, const Condition& c) {
+    std::string seen;
+    const std::optional<Located> found = Locate(session, c.target, seen);
+    if (!found || !found->element) {
+        return {false, found ? "a point, which has no edges" : seen};
+    }
+    const Rect& r = found->element->rect;
+    const glm::ivec2 screen = session.ScreenSize();
+    const bool inside = r.x >= 0 && r.y >= 0 && r.x + r.width <= static_cast<float>(screen.x) &&
+                        r.y + r.height <= static_cast<float>(screen.y);
+    return {inside, fmt::format("{} at {:.0f},{:.0f} {:.0f}x{:.0f} on the {}x{} screen", found->element->path, r.x, r.y,
+                                r.width, r.height, screen.x, screen.y)};
 }
 
 Verdict Judge(ISession& session, const Condition& c) {
@@ -120,9 +142,12 @@ Verdict Judge(ISession& session, const Condition& c) {
         }
         case Condition::Kind::Scale:
         case Condition::Kind::Alpha:
+        case Condition::Kind::Width:
             return JudgeLook(session, c);
         case Condition::Kind::Above:
             return JudgeAbove(session, c);
+        case Condition::Kind::Inside:
+            return JudgeInside(session, c);
     }
     return {};
 }
@@ -156,11 +181,14 @@ std::string Condition::Describe() const {
             break;
         case Kind::Scale:
         case Kind::Alpha:
-            text = fmt::format("{} {} {} {}", kind == Kind::Scale ? "scale" : "alpha", target.Describe(), OpText(op),
-                               FormatNumber(number));
+        case Kind::Width:
+            text = fmt::format("{} {} {} {}", LookWord(kind), target.Describe(), OpText(op), FormatNumber(number));
             break;
         case Kind::Above:
             text = fmt::format("above {} {}", target.Describe(), under.Describe());
+            break;
+        case Kind::Inside:
+            text = "inside " + target.Describe();
             break;
     }
     return negated ? "not " + text : text;
@@ -229,9 +257,11 @@ Condition ParseCondition(const ScriptLine& line, std::size_t from) {
         c.kind = Condition::Kind::Zoom;
         c.op = ReadOp(t[from + 2], line.number);
         c.number = ReadNumber(t[from + 3], line.number);
-    } else if (word == "scale" || word == "alpha") {
-        need(3, word == "scale" ? "scale TARGET OP N" : "alpha TARGET OP N");
-        c.kind = word == "scale" ? Condition::Kind::Scale : Condition::Kind::Alpha;
+    } else if (word == "scale" || word == "alpha" || word == "width") {
+        need(3, word == "scale" ? "scale TARGET OP N" : word == "alpha" ? "alpha TARGET OP N" : "width TARGET OP N");
+        c.kind = word == "scale"   ? Condition::Kind::Scale
+                 : word == "alpha" ? Condition::Kind::Alpha
+                                   : Condition::Kind::Width;
         c.target = ParseTarget(t[from + 1], line.number);
         c.op = ReadOp(t[from + 2], line.number);
         c.number = ReadNumber(t[from + 3], line.number);
@@ -240,6 +270,10 @@ Condition ParseCondition(const ScriptLine& line, std::size_t from) {
         c.kind = Condition::Kind::Above;
         c.target = ParseTarget(t[from + 1], line.number);
         c.under = ParseTarget(t[from + 2], line.number);
+    } else if (word == "inside") {
+        need(1, "inside TARGET");
+        c.kind = Condition::Kind::Inside;
+        c.target = ParseTarget(t[from + 1], line.number);
     } else {
         throw ScriptError(line.number, fmt::format("wanted a condition: {}; there was {}", Grammar, word));
     }
