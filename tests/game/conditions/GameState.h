@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/RegisterTypes.h"
+#include "core/storage/FirstPlayChecker.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Json.h"
@@ -11,6 +12,8 @@
 #include "game/conditions/UnitLogicFactory.h"
 #include "game/managers/ManagerModel.h"
 #include "game/orders/availability/OrderAvailableService.h"
+#include "game/prestige/PrestigeService.h"
+#include "game/prestige/PrestigeWipeService.h"
 #include "game/production/ProductionModelsContainer.h"
 #include "game/vineyard/FieldsInstaller.h"
 #include "support/StoreWithCreator.h"
@@ -55,11 +58,23 @@ public:
     using PlainWarehouseService::PlainWarehouseService;
 };
 
+/// Analytics that hears nothing.
+struct SilentEvents : game::analytics::IEventsService {
+    void SpendVirtualCurrency(const game::analytics::DataEventCurrency&, game::analytics::EventsServiceType) override {}
+    void EarnVirtualCurrency(const game::analytics::DataEventCurrency&, game::analytics::EventsServiceType) override {}
+    void DesignEvent(const game::analytics::DataEventDesign&, game::analytics::EventsServiceType) override {}
+    void DesignEventWithParams(const game::analytics::DataEventDesignWithParams&,
+                               game::analytics::EventsServiceType) override {}
+    void AdRevenuePaidEvent(const game::analytics::IDataEventAdImpression&,
+                            game::analytics::EventsServiceType) override {}
+};
+
 /// The shared state that conditions follow, as one launch of the game holds it: the real wallet over the game's
-/// resources (empty: no first-play grant here), the registries of stock points and managers, and the prestige
-/// model, with the condition factory over them.
+/// resources (no first-play grant here: it holds only the prestige coins that a start at level 0 gives), the
+/// registries of stock points and managers, and the prestige model and service, with the condition factory over
+/// them.
 struct GameState {
-    explicit GameState(engine::MemoryPreferences& preferences) : records(preferences) {}
+    explicit GameState(engine::MemoryPreferences& preferences) : launchPreferences(preferences), records(preferences) {}
 
     /// A stock point with one slot of `resource`, under `key` as an edited configuration names it.
     game::warehouses::WarehouseConfig StockConfig(const std::string& key, const std::string& resource,
@@ -78,6 +93,7 @@ struct GameState {
         return types;
     }
 
+    engine::MemoryPreferences& launchPreferences;
     std::unique_ptr<engine::TypeRegistry> types = Types();
     engine::Assets assets{VENDANGE_TEST_ASSETS, *types};
     testing_support::StoreWithCreator records;
@@ -99,8 +115,19 @@ struct GameState {
     game::transport::TransportSystemModelsContainer transportSystems;
     game::production::ProductionModelsContainer productions;
     game::orders::availability::OrderAvailableService orderAvailable{productions, parameters};
-    game::conditions::UnitLogicFactory factory{wallet,   resources, services,         records.store, prestige,
-                                               managers, workers,   transportSystems, parameters,    orderAvailable};
+    game::transport::ContainerOfTransferOrderContainer transferOrders;
+    game::transport::ContainerOfContainerTransportAgentInContext transportAgents;
+    core::storage::FirstPlayChecker firstPlay{launchPreferences};
+    game::wallet::ResourcesService resourcesService{wallet, firstPlay, resources};
+    SilentEvents events;
+    game::prestige::PrestigeProductionUnlocks productionUnlocks{prestige, records.store};
+    game::prestige::PrestigeWipeService wipe{wallet,         productions,     services,
+                                             transferOrders, transportAgents, transportSystems};
+    game::prestige::PrestigeService prestigeService{records.store, prestige, wallet,          productionUnlocks,
+                                                    wipe,          events,   resourcesService};
+    game::conditions::UnitLogicFactory factory{wallet,           resources,       services,      records.store,
+                                               prestige,         prestigeService, managers,      workers,
+                                               transportSystems, parameters,      orderAvailable};
 };
 
 }  // namespace game_test
