@@ -27,13 +27,7 @@ struct Conditions : ::testing::Test {
         data->CurrentLevel = level;
         records().store.SetData<game::prestige::PrestigeData>(state.prestige.Key(), data);
     }
-    /// Buys the next prestige level with exactly its prices.
-    void BuyPrestige() {
-        const int next = state.prestige.GetLevel() + 1;
-        state.wallet.Add("resources/soft", state.prestige.GetUpgradeMoneyCost(next), "test", "test");
-        state.wallet.Add("resources/prestice_coin", state.prestige.GetUpgradeWineCost(next), "test", "test");
-        ASSERT_TRUE(state.prestigeService.Upgrade());
-    }
+    void BuyPrestige() { ASSERT_TRUE(state.BuyPrestige()); }
     testing_support::StoreWithCreator& records() { return state.records; }
 
     engine::MemoryPreferences preferences;

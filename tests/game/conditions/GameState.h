@@ -70,11 +70,10 @@ struct SilentEvents : game::analytics::IEventsService {
 };
 
 /// The shared state that conditions follow, as one launch of the game holds it: the real wallet over the game's
-/// resources (no first-play grant here: it holds only the prestige coins that a start at level 0 gives), the
-/// registries of stock points and managers, and the prestige model and service, with the condition factory over
-/// them.
+/// resources (empty: no first-play grant here), the registries of stock points and managers, and the prestige
+/// model and service, with the condition factory over them.
 struct GameState {
-    explicit GameState(engine::MemoryPreferences& preferences) : launchPreferences(preferences), records(preferences) {}
+    explicit GameState(engine::MemoryPreferences& preferences) : records(preferences) {}
 
     /// A stock point with one slot of `resource`, under `key` as an edited configuration names it.
     game::warehouses::WarehouseConfig StockConfig(const std::string& key, const std::string& resource,
@@ -93,7 +92,6 @@ struct GameState {
         return types;
     }
 
-    engine::MemoryPreferences& launchPreferences;
     std::unique_ptr<engine::TypeRegistry> types = Types();
     engine::Assets assets{VENDANGE_TEST_ASSETS, *types};
     testing_support::StoreWithCreator records;
@@ -117,14 +115,29 @@ struct GameState {
     game::orders::availability::OrderAvailableService orderAvailable{productions, parameters};
     game::transport::ContainerOfTransferOrderContainer transferOrders;
     game::transport::ContainerOfContainerTransportAgentInContext transportAgents;
-    core::storage::FirstPlayChecker firstPlay{launchPreferences};
-    game::wallet::ResourcesService resourcesService{wallet, firstPlay, resources};
+    // The prestige service pays and resets a wallet of its own, a real one beside the conditions' wallet: the coins
+    // that a start at prestige 0 tops up, and the first play's grant, stay out of what the conditions follow. The
+    // level it buys is stored with the other records.
+    engine::MemoryPreferences prestigePreferences;
+    testing_support::StoreWithCreator prestigeRecords{prestigePreferences};
+    game::wallet::PlayerResourcesModel prestigeWallet{prestigeRecords.creator, resources, provider,
+                                                      prestigeRecords.store};
+    core::storage::FirstPlayChecker firstPlay{prestigePreferences};
+    game::wallet::ResourcesService resourcesService{prestigeWallet, firstPlay, resources};
     SilentEvents events;
     game::prestige::PrestigeProductionUnlocks productionUnlocks{prestige, records.store};
-    game::prestige::PrestigeWipeService wipe{wallet,         productions,     services,
+    game::prestige::PrestigeWipeService wipe{prestigeWallet, productions,     services,
                                              transferOrders, transportAgents, transportSystems};
-    game::prestige::PrestigeService prestigeService{records.store, prestige, wallet,          productionUnlocks,
+    game::prestige::PrestigeService prestigeService{records.store, prestige, prestigeWallet,  productionUnlocks,
                                                     wipe,          events,   resourcesService};
+
+    /// Buys the next prestige level, paying exactly its prices.
+    bool BuyPrestige() {
+        const int next = prestige.GetLevel() + 1;
+        prestigeWallet.Add("resources/soft", prestige.GetUpgradeMoneyCost(next), "test", "test");
+        prestigeWallet.Add("resources/prestice_coin", prestige.GetUpgradeWineCost(next), "test", "test");
+        return prestigeService.Upgrade();
+    }
     game::conditions::UnitLogicFactory factory{wallet,           resources,       services,      records.store,
                                                prestige,         prestigeService, managers,      workers,
                                                transportSystems, parameters,      orderAvailable};
