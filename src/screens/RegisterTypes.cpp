@@ -137,7 +137,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<lootbox::LootboxLayout, engine::Component>("LootboxLayout");
     types.Register<lootbox::HiddenUnderChest, engine::Component>("HiddenUnderChest");
     types.Register<lootbox::LootboxUiInstaller, engine::Component>("LootboxUiInstaller");
-    types.Register<lootbox::LootboxCardLayout, engine::Component>("LootboxCardLayout");
     types.Register<lootbox::LootboxManagerRewardLayout, engine::Component>("LootboxManagerRewardLayout");
     types.Register<lootbox::LootboxSimpleRewardLayout, engine::Component>("LootboxSimpleRewardLayout");
     types.Register<lootbox::LootboxSummaryRewardLayout, engine::Component>("LootboxSummaryRewardLayout");

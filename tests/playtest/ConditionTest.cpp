@@ -30,6 +30,11 @@ TEST(ConditionTest, RejectsWhatIsNotACondition) {
                              "record K a == 1",
                              "record K /a ~ 1",
                              "event",
+                             "sent",
+                             "sent firebase",
+                             "sent \"firebase\" \"a\"",
+                             "sent mixpanel \"a\"",
+                             "sent firebase \"a\" \"b\"",
                              "visible",
                              "\"text\" \"a\"",
                              "camera",
@@ -50,6 +55,7 @@ TEST(ConditionTest, ReadsAndDescribesEachKind) {
     EXPECT_EQ(Parse("wallet resources/soft >= 1e3").Describe(), "wallet resources/soft >= 1000.0");
     EXPECT_EQ(Parse("record Slots /a/0 != \"x\"").Describe(), "record Slots /a/0 != \"x\"");
     EXPECT_EQ(Parse("event tutorial_done").Describe(), "event tutorial_done");
+    EXPECT_EQ(Parse("not sent appsflyer \"af_revenue\"").Describe(), "not sent appsflyer \"af_revenue\"");
     EXPECT_EQ(Parse("camera zoom < 0.6").Describe(), "camera zoom < 0.6");
     EXPECT_EQ(Parse("scale \"Shop/Window\" >= 0.8").Describe(), "scale \"Shop/Window\" >= 0.8");
     EXPECT_EQ(Parse("not alpha \"Shop\" == 1").Describe(), "not alpha \"Shop\" == 1.0");
@@ -180,6 +186,24 @@ TEST(ConditionTest, SeesTextsOnScreenAndEvents) {
     const Verdict missing = Evaluate(session, Parse("event tutorial_step_2"));
     EXPECT_FALSE(missing.holds);
     EXPECT_EQ(missing.seen, "last events start, tutorial_step_1");
+}
+
+// A line that one analytics service's stand-in wrote holds the text; the other services' lines do not count.
+TEST(ConditionTest, SeesWhatAnAnalyticsServiceWasSent) {
+    FakeWorld world;
+    FakeSession session{world};
+    EXPECT_EQ(Evaluate(session, Parse("sent firebase \"prestige\"")).seen, "no line sent to firebase");
+    world.analytics["firebase"] = {
+        R"({"call":"LogEvent","name":"start"})",
+        R"({"call":"LogEvent","name":"prestige","parameters":[{"name":"number","long":1}]})"};
+    world.analytics["amplitude"] = {R"({"call":"LogEvent","name":"chest_open"})"};
+    const Verdict sent = Evaluate(session, Parse(R"(sent firebase "\"name\":\"number\",\"long\":1")"));
+    EXPECT_TRUE(sent.holds);
+    EXPECT_EQ(sent.seen, world.analytics["firebase"][1]);
+    const Verdict elsewhere = Evaluate(session, Parse("sent firebase \"chest_open\""));
+    EXPECT_FALSE(elsewhere.holds);
+    EXPECT_EQ(elsewhere.seen, "2 lines sent to firebase, the last " + world.analytics["firebase"][1]);
+    EXPECT_TRUE(Evaluate(session, Parse("not sent gameanalytics \"chest_open\"")).holds);
 }
 
 }  // namespace

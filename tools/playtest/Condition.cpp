@@ -9,14 +9,15 @@ namespace playtest {
 namespace {
 
 const char* const Grammar =
-    "text \"…\", visible TARGET, wallet ID OP N, record KEY [/pointer OP VALUE], event LABEL, opened \"ADDRESS\", "
-    "camera zoom OP N, scale TARGET OP N, alpha TARGET OP N, width TARGET OP N, above TARGET TARGET or inside TARGET, "
-    "optionally after "
-    "not";
+    "text \"…\", visible TARGET, wallet ID OP N, record KEY [/pointer OP VALUE], event LABEL, sent SERVICE \"…\", "
+    "opened \"ADDRESS\", camera zoom OP N, scale TARGET OP N, alpha TARGET OP N, width TARGET OP N, "
+    "above TARGET TARGET or inside TARGET, optionally after not";
 
 const char* LookWord(Condition::Kind kind) {
     return kind == Condition::Kind::Scale ? "scale" : kind == Condition::Kind::Alpha ? "alpha" : "width";
 }
+
+const char* const AnalyticsServices[] = {"firebase", "gameanalytics", "adjust", "amplitude", "appsflyer"};
 
 Op ReadOp(const Token& token, int line) {
     const std::optional<Op> op = ParseOp(token.text);
@@ -125,6 +126,18 @@ Verdict Judge(ISession& session, const Condition& c) {
             return {false, events.empty() ? std::string("no design event yet")
                                           : fmt::format("last events {}", fmt::join(first, events.end(), ", "))};
         }
+        case Condition::Kind::Sent: {
+            const std::vector<std::string> lines = session.AnalyticsLines(c.service);
+            const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& sent) {
+                return sent.find(c.subject) != std::string::npos;
+            });
+            if (found != lines.end()) {
+                return {true, *found};
+            }
+            return {false, lines.empty() ? fmt::format("no line sent to {}", c.service)
+                                         : fmt::format("{} lines sent to {}, the last {}", lines.size(), c.service,
+                                                       lines.back())};
+        }
         case Condition::Kind::Opened: {
             const std::vector<std::string> opened = session.OpenedAddresses();
             if (std::find(opened.begin(), opened.end(), c.subject) != opened.end()) {
@@ -172,6 +185,9 @@ std::string Condition::Describe() const {
             break;
         case Kind::Event:
             text = "event " + subject;
+            break;
+        case Kind::Sent:
+            text = fmt::format("sent {} \"{}\"", service, subject);
             break;
         case Kind::Opened:
             text = fmt::format("opened \"{}\"", subject);
@@ -245,6 +261,16 @@ Condition ParseCondition(const ScriptLine& line, std::size_t from) {
         need(1, "event LABEL");
         c.kind = Condition::Kind::Event;
         c.subject = t[from + 1].text;
+    } else if (word == "sent") {
+        need(2, "sent SERVICE \"…\"");
+        c.kind = Condition::Kind::Sent;
+        c.service = t[from + 1].text;
+        if (t[from + 1].quoted || std::find(std::begin(AnalyticsServices), std::end(AnalyticsServices), c.service) ==
+                                      std::end(AnalyticsServices)) {
+            throw ScriptError(line.number, fmt::format("wanted one of {} after sent; there was {}",
+                                                       fmt::join(AnalyticsServices, ", "), c.service));
+        }
+        c.subject = t[from + 2].text;
     } else if (word == "opened") {
         need(1, "opened \"ADDRESS\"");
         c.kind = Condition::Kind::Opened;

@@ -13,7 +13,7 @@ namespace playtest {
 
 /// What `expect`, `until` and `autoplay … until` wait for, optionally after `not`:
 /// `text "…"`, `visible TARGET`, `wallet ID OP N`, `record KEY [/json/pointer OP VALUE]`, `event LABEL`,
-/// `opened "ADDRESS"`, `camera zoom OP N`, `scale TARGET OP N`, `alpha TARGET OP N`,
+/// `sent SERVICE "…"`, `opened "ADDRESS"`, `camera zoom OP N`, `scale TARGET OP N`, `alpha TARGET OP N`,
 /// `width TARGET OP N` (a share of the screen's width), `above TARGET TARGET`, `inside TARGET`.
 struct Condition {
     enum class Kind {
@@ -22,6 +22,7 @@ struct Condition {
         Wallet,
         Record,
         Event,
+        Sent,
         Opened,
         Zoom,
         Scale,
@@ -31,7 +32,8 @@ struct Condition {
         Inside
     } kind = Kind::Text;
     bool negated = false;
-    std::string subject;  // the text, wallet id, record key, event label or address
+    std::string subject;  // the text, wallet id, record key, event label, line part or address
+    std::string service;  // the analytics service whose lines are read
     Target target;
     Target under;  // what the target stands above
     Op op = Op::Equal;
