@@ -61,9 +61,9 @@ TEST_F(DamagedRecords, ABoosterWithAnUnknownStoredStatusStartsAsANewOne) {
     }
 }
 
-// A negative stored amount is kept as stored, also when a reserve goes back to its stock at start; a negative
-// capacity, which no build writes, reads as configured. The game starts and plays on.
-TEST_F(DamagedRecords, ANegativeStoredAmountIsKeptAndANegativeCapacityReadsAsConfigured) {
+// Negative stored amounts and capacities are kept as stored, also when a reserve goes back to its stock at start.
+// The game starts and plays on.
+TEST_F(DamagedRecords, NegativeStoredAmountsAndCapacitiesAreKeptAsStored) {
     preferences.SetString("/warehouse_field_1_Reserved",
                           R"({"Slots":[{"warehouseItemDataData":{"Value":-50,"Id":"resources/grapes_pack"},)"
                           R"("_capacity":10}]})");
@@ -79,7 +79,7 @@ TEST_F(DamagedRecords, ANegativeStoredAmountIsKeptAndANegativeCapacityReadsAsCon
     ASSERT_NE(press, nullptr);
     EXPECT_EQ(field->GetResourceInMainWarehouse(grapes), -50) << "the reserve went back to the stock";
     EXPECT_EQ(press->GetResourceInMainWarehouse(grapes), -7);
-    EXPECT_EQ(press->GetWarehouse()[grapes].SlotData().Capacity(), 10) << "as configured";
+    EXPECT_EQ(press->GetWarehouse()[grapes].SlotData().Capacity(), -10) << "as stored";
     EXPECT_EQ(preferences.GetString("/warehouse_field_1_Reserved", ""),
               R"({"Slots":[{"warehouseItemDataData":{"Value":0,"Id":"resources/grapes_pack"},"_capacity":10}]})");
     Run(2);
