@@ -84,6 +84,13 @@ std::string DoubleExtensions::General(double value) const {
     return Localised(fmt::format("{}", value));
 }
 
+std::string DoubleExtensions::FormatGeneral(float value) const {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    return Localised(fmt::format("{}", value));
+}
+
 std::string DoubleExtensions::FormatFixed(double value, int decimals) const {
     if (decimals < 0 || decimals > 15) {
         throw std::out_of_range(fmt::format("{} decimals are outside 0..15", decimals));

@@ -26,6 +26,8 @@ public:
     std::string FormatToInt(double number) const;
     /// The shortest text that reads back as the same number, with the culture's separator.
     std::string FormatGeneral(double value) const { return General(value); }
+    /// The shortest text that reads back as the same single-precision number (a speed of 1.1 reads "1.1").
+    std::string FormatGeneral(float value) const;
     /// The number with exactly `decimals` decimals (0 to 15), with the culture's separator.
     std::string FormatFixed(double value, int decimals) const;
 

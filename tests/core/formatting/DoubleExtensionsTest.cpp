@@ -69,6 +69,7 @@ TEST(DoubleExtensions, WritesTheCulturesDecimalSeparator) {
     EXPECT_EQ(format.FormatBigNum(1500, 1), "1,5K");
     EXPECT_EQ(format.FormatBigNum(12.35, 1), "12,4");
     EXPECT_EQ(format.FormatGeneral(0.125), "0,125");
+    EXPECT_EQ(format.FormatGeneral(1.1F), "1,1");
     EXPECT_EQ(format.FormatFixed(2.0 / 3, 2), "0,67");
     EXPECT_EQ(format.FormatFixed(1.5, 1), "1,5");
     EXPECT_EQ(format.FormatFixed(-3, 2), "-3,00");
