@@ -152,12 +152,14 @@ TEST_F(QuestsFixture, AGoalAlreadyMetWhenTheQuestIsMadeIsStoredAsCompletedAndSur
 TEST_F(QuestsFixture, AbsoluteTrackersCountFromTheFirstStartWhetherOrNotTheirQuestIsPooled) {
     const auto increment = ProgressUpdateMethod::IncrementValue;
     Add(CounterQuest("quest/first", "Fields", "planted", 1));
+    Add(CounterQuest("quest/orders", "Orders", "completed_orders", 1));
+    Add(CounterQuest("quest/chests", "Chests", "opened_free_lootboxes", 1));
     Add(CounterQuest("quest/abs", "Fields", "collected_bushes", 5, 100, TrackRelativity::Absolute, increment));
     Add(CounterQuest("quest/rel", "Fields", "collected_bushes", 5, 100, TrackRelativity::Relative, increment));
     Launch();
-    ASSERT_EQ(PooledKeys(), (std::vector<std::string>{"quest/first", "-", "-"}));
+    ASSERT_EQ(PooledKeys(), (std::vector<std::string>{"quest/first", "quest/orders", "quest/chests"}));
     Count("collected_bushes", 3);
-    EXPECT_EQ(provider->Create(configs[1]->TrackingData())->Progress().CurrentValue(), 3)
+    EXPECT_EQ(provider->Create(configs[3]->TrackingData())->Progress().CurrentValue(), 3)
         << "started at once, before its quest is in the pool";
 
     Launch();  // counted once across a restart
