@@ -5,10 +5,13 @@
 
 #include "engine/container/Container.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/RefField.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TransformTweens.h"
+#include "engine/ui/UiSystem.h"
 
 namespace game::tutorial::highlight {
 
@@ -55,6 +58,13 @@ engine::ui::RectTransform& HighlightView::Root() const { return *Object().GetCom
 
 void HighlightView::SetActive(bool active) { Object().SetActive(active); }
 
+void HighlightView::Activate() {
+    SetActive(true);
+    // Laid out at once, so that the cut-out stands on its target and the finger takes its first step this frame.
+    Object().GetScene().Services().ui.RebuildImmediate(Root());
+    FollowTarget();
+}
+
 void HighlightView::StartPulse(engine::TweenHandle& tweener, double duration) {
     engine::Transform& finger = _finger->GetTransform();
     finger.SetLocalScale(glm::vec3(1.0F));
@@ -88,8 +98,7 @@ void HighlightView::Bind(engine::ui::RectTransform& target) {
     }
     StartPulse(binding->tweener, 1);
     _bindImage = std::move(binding);
-    SetActive(true);
-    FollowTarget();
+    Activate();
 }
 
 void HighlightView::BindWorldObject(IFocusable& focusable) {
@@ -110,8 +119,7 @@ void HighlightView::BindWorldObject(IFocusable& focusable) {
     }
     StartPulse(binding->tweener, 0.5);
     _bindWorldTarget = std::move(binding);
-    SetActive(true);
-    FollowTarget();
+    Activate();
 }
 
 void HighlightView::Dispose() {

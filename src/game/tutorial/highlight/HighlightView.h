@@ -73,6 +73,8 @@ private:
     };
 
     void StartPulse(engine::TweenHandle& tweener, double duration);
+    /// Shows the overlay on its new binding.
+    void Activate();
     /// Places an element of the overlay centred on a screen point (pixels, y up), in the overlay's units.
     void Place(engine::ui::RectTransform& element, glm::vec2 screenUp, glm::vec2 pixelSize) const;
     /// The cut-out over an interface target: its pivot, its place, its size less two units and its scale.

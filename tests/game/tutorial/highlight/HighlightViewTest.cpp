@@ -65,13 +65,15 @@ TEST_F(Overlay, AnInterfaceTargetIsDarkenedAroundAndTheFingerGlidesToIt) {
     picture.SetFillAmount(0.5F);
     picture.SetSpriteSize({40, 30});
     FocusUiObjectDisabled& focus = target->AddComponent<FocusUiObjectDisabled>();
-    const glm::vec2 start = view->FingerPoint();
+    auto* finger = scene.Find("Highlight/Finger")->GetComponent<engine::ui::RectTransform>();
+    const glm::vec2 placed = finger->AnchoredPosition();
     presenter.FocusTo(focus);
+    const glm::vec2 start = view->FingerPoint();
     EXPECT_TRUE(view->Object().ActiveSelf());
     EXPECT_NEAR(background->Colour().w, 163.0F / 255.0F, 1e-6);
     EXPECT_TRUE(background->RaycastTarget());
     EXPECT_EQ(background->Target(), target->GetComponent<engine::ui::RectTransform>());
-    EXPECT_EQ(view->FingerPoint(), start) << "binding moves the finger not at all; only the frames do";
+    EXPECT_EQ(finger->AnchoredPosition(), placed) << "binding moves the finger not at all; only the frames do";
 
     // The cut-out copies the target's picture and sits on it, two units smaller.
     auto* hole = scene.Find("Highlight/Frame")->GetComponent<engine::ui::Image>();
@@ -81,12 +83,13 @@ TEST_F(Overlay, AnInterfaceTargetIsDarkenedAroundAndTheFingerGlidesToIt) {
     EXPECT_EQ(hole->SpriteSize(), glm::vec2(40, 30));
     auto& targetRect = *target->GetComponent<engine::ui::RectTransform>();
     auto& holeRect = *hole->Object().GetComponent<engine::ui::RectTransform>();
-    auto expectSize = [&](const char* when) {
-        EXPECT_NEAR(holeRect.SizeDelta().x, targetRect.Size().x - 2, 1e-3) << when;
-        EXPECT_NEAR(holeRect.SizeDelta().y, targetRect.Size().y - 2, 1e-3) << when;
+    auto sizeOf = [](const engine::ui::RectTransform& rect) {
+        return glm::vec2(rect.ScreenRect().width, rect.ScreenRect().height);
     };
-    expectSize("at once");
     EXPECT_EQ(holeRect.Pivot(), targetRect.Pivot());
+    // The target is 200 x 80 units, 150 x 60 pixels at 0.75 a unit; the cut-out is two units smaller.
+    ASSERT_EQ(sizeOf(targetRect), glm::vec2(150, 60));
+    EXPECT_EQ(holeRect.SizeDelta(), glm::vec2(198, 78));
 
     // Each frame the finger goes clamp(frame time x 5, 0, 1) of the way that is left: a quarter at 0.05 s, then a
     // quarter of the rest; a frame of 0.2 s or more arrives.
@@ -108,9 +111,9 @@ TEST_F(Overlay, AnInterfaceTargetIsDarkenedAroundAndTheFingerGlidesToIt) {
     Frame();
     Frame();
     EXPECT_EQ(holeRect.GetTransform().LocalScale(), glm::vec3(1.5F, 0.5F, 1.0F));
-    expectSize("scaled");
-    EXPECT_NEAR(holeRect.ScreenRect().width, targetRect.ScreenRect().width - 2 * targetRect.PixelScale().x, 0.01F);
-    EXPECT_NEAR(holeRect.ScreenRect().height, targetRect.ScreenRect().height - 2 * targetRect.PixelScale().y, 0.01F);
+    EXPECT_EQ(holeRect.SizeDelta(), glm::vec2(198, 78));
+    EXPECT_EQ(sizeOf(targetRect), glm::vec2(225, 30));
+    EXPECT_EQ(sizeOf(holeRect), glm::vec2(222.75F, 29.25F)) << "two of the target's scaled units smaller";
 
     presenter.Unfocus();
     EXPECT_FALSE(view->Object().ActiveSelf());
