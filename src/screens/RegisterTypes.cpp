@@ -54,6 +54,7 @@
 #include "screens/windows/UIServicesInstaller.h"
 #include "screens/winery/RegisterWineryViewTypes.h"
 #include "screens/world/ButtonsRegionLayout.h"
+#include "screens/world/KeptInView.h"
 #include "screens/world/WorldUi.h"
 #include "screens/world/WorldUiInstaller.h"
 #include "screens/world/WorldUiLayout.h"
@@ -96,6 +97,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     // The interface standing in the world over building places.
     types.Register<world::WorldUi, engine::Component>("WorldUi");
     types.Register<world::DistanceWorldUi, engine::Component>("DistanceWorldUi");
+    types.Register<world::KeptInView, engine::Component>("KeptInView");
     types.Register<world::WorldUiLayout, engine::Component>("WorldUiLayout");
     types.Register<world::WorldUiInstaller, engine::Component>("WorldUiInstaller");
     types.Register<world::ButtonsRegionLayout, engine::Component>("ButtonsRegionLayout");
@@ -135,7 +137,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Register<lootbox::LootboxLayout, engine::Component>("LootboxLayout");
     types.Register<lootbox::HiddenUnderChest, engine::Component>("HiddenUnderChest");
     types.Register<lootbox::LootboxUiInstaller, engine::Component>("LootboxUiInstaller");
-    types.Register<lootbox::LootboxCardLayout, engine::Component>("LootboxCardLayout");
     types.Register<lootbox::LootboxManagerRewardLayout, engine::Component>("LootboxManagerRewardLayout");
     types.Register<lootbox::LootboxSimpleRewardLayout, engine::Component>("LootboxSimpleRewardLayout");
     types.Register<lootbox::LootboxSummaryRewardLayout, engine::Component>("LootboxSummaryRewardLayout");

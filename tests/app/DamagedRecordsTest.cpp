@@ -61,9 +61,9 @@ TEST_F(DamagedRecords, ABoosterWithAnUnknownStoredStatusStartsAsANewOne) {
     }
 }
 
-// A negative stored amount, in a stock or in what is reserved from it, reads as none: nothing goes below zero when
-// the reserve is given back.
-TEST_F(DamagedRecords, ANegativeStoredAmountReadsAsNone) {
+// Negative stored amounts and capacities are kept as stored, also when a reserve goes back to its stock at start.
+// The game starts and plays on.
+TEST_F(DamagedRecords, NegativeStoredAmountsAndCapacitiesAreKeptAsStored) {
     preferences.SetString("/warehouse_field_1_Reserved",
                           R"({"Slots":[{"warehouseItemDataData":{"Value":-50,"Id":"resources/grapes_pack"},)"
                           R"("_capacity":10}]})");
@@ -73,13 +73,15 @@ TEST_F(DamagedRecords, ANegativeStoredAmountReadsAsNone) {
     Launch();
     auto& services = Get<game::warehouses::ContainerWarehouseServices>();
     const auto& grapes = Get<game::wallet::ResourceConfigsContainer>().Resource("resources/grapes_pack");
-    for (const char* key : {"warehouse_field_1", "press_warehouse_1"}) {
-        game::warehouses::IWarehouseService* service = services.GetItem(key);
-        ASSERT_NE(service, nullptr) << key;
-        EXPECT_GE(service->GetResourceInMainWarehouse(grapes), 0) << key;
-        EXPECT_GE(service->GetEmptySpace(grapes), 0) << key;
-    }
-    EXPECT_EQ(preferences.GetString("/warehouse_field_1_Reserved").find("-50"), std::string::npos);
+    game::warehouses::IWarehouseService* field = services.GetItem("warehouse_field_1");
+    game::warehouses::IWarehouseService* press = services.GetItem("press_warehouse_1");
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(press, nullptr);
+    EXPECT_EQ(field->GetResourceInMainWarehouse(grapes), -50) << "the reserve went back to the stock";
+    EXPECT_EQ(press->GetResourceInMainWarehouse(grapes), -7);
+    EXPECT_EQ(press->GetWarehouse()[grapes].SlotData().Capacity(), -10) << "as stored";
+    EXPECT_EQ(preferences.GetString("/warehouse_field_1_Reserved", ""),
+              R"({"Slots":[{"warehouseItemDataData":{"Value":0,"Id":"resources/grapes_pack"},"_capacity":10}]})");
     Run(2);
 }
 

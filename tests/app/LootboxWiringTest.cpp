@@ -6,14 +6,18 @@
 
 #include "app/PrestigeGame.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/sdk/JsonLinesSinks.h"
 #include "game/lootboxes/LootboxService.h"
 #include "game/lootboxes/LootboxView.h"
 #include "game/managers/ManagersContainer.h"
 #include "game/quests/IAchievementsChannel.h"
+#include "game/tutorial/FTUEContainer.h"
+#include "game/tutorial/highlight/ContainerHighlighterObjects.h"
 #include "screens/lootbox/LootboxUiService.h"
 #include "screens/lootbox/LootboxWindowFactory.h"
+#include "screens/managers/ManagerCardLayouts.h"
 #include "screens/prestige/PrestigeWindowFactory.h"
 
 namespace {
@@ -39,16 +43,25 @@ struct LootboxGame : testing_support::PrestigeGame {
         }
         return held;
     }
-    /// The cards shown under the window, with their counts, in order.
+    /// The manager cards shown under the window, in order.
+    std::vector<screens::managers::ManagerCardItemLayout*> Cards() {
+        std::vector<screens::managers::ManagerCardItemLayout*> cards;
+        for (auto* card :
+             Window().Layout()->Object().GetComponentsInChildren<screens::managers::ManagerCardItemLayout>()) {
+            if (!card->Object().Destroying()) {
+                cards.push_back(card);
+            }
+        }
+        return cards;
+    }
+    static std::string TextAt(screens::managers::ManagerCardItemLayout& card, const char* path) {
+        return card.GetTransform().Find(path)->Object().GetComponent<engine::ui::Text>()->Content();
+    }
+    /// The cards shown under the window, each with the count in its bonus line, in order.
     std::vector<std::pair<std::string, std::string>> ShownCards() {
         std::vector<std::pair<std::string, std::string>> cards;
-        for (auto* card : Window().Layout()->Object().GetComponentsInChildren<screens::lootbox::LootboxCardLayout>()) {
-            if (card->Object().Destroying()) {
-                continue;
-            }
-            const auto* name = card->GetTransform().Find("Name")->Object().GetComponent<engine::ui::Text>();
-            const auto* count = card->GetTransform().Find("Count/Value")->Object().GetComponent<engine::ui::Text>();
-            cards.emplace_back(name->Content(), count->Content());
+        for (auto* card : Cards()) {
+            cards.emplace_back(TextAt(*card, "Face/Name"), TextAt(*card, "Progress/Bonus/Value"));
         }
         return cards;
     }
@@ -204,6 +217,58 @@ TEST_F(LootboxGame, TheSummaryMergesEqualCardsAndShowsEachOtherManagerWithItsOwn
         Run(2);
     }
     EXPECT_TRUE(merged);
+}
+
+// A chest's card is the shop's manager card drawn as a chest's: the manager's level and card progress as they stand,
+// following the manager, the cards won in its bonus line, the template's unlock left hidden; Luigi's unlock button
+// is the tutorial's "ftue_luigi" while the card is shown, and the key falls back once the window has closed.
+TEST_F(LootboxGame, AChestsCardShowsTheManagersLevelAndProgressWithTheCardsWonInItsBonusLine) {
+    Launch();
+    auto& registry = game->ProjectContainer()
+                         .Resolve<game::tutorial::FTUEContainer>()
+                         .Resolve<game::tutorial::highlight::ContainerHighlighterObjects>();
+    game::managers::IManagerModel* luigi = nullptr;
+    for (int i = 0; i < 30 && !luigi; ++i) {
+        Chests().ShowChestOfType(TypeLootbox::Premium);
+        const LootboxRewards rewards = Opening().Rewards();
+        Run(0.1);
+        Window().Layout()->OnTabLayout.Raise();
+        Run(0.1);
+        ASSERT_EQ(Opening().CurrentRound(), 1);
+        const game::managers::ManagerConfig& config = *rewards.Round1.ManagerConfig();
+        auto cards = Cards();
+        ASSERT_EQ(cards.size(), 1U);
+        screens::managers::ManagerCardItemLayout& card = *cards[0];
+        EXPECT_EQ(card.Model(), rewards.Round1.ManagerModel());
+        EXPECT_EQ(TextAt(card, "Face/Name"), config.Metadata().Name);
+        EXPECT_EQ(TextAt(card, "Face/Portrait/Level/Text"), "0");
+        const double held = Wallet().GetSlotData(*config.CardResourceConfig()).Value();
+        const auto progress = [&](int level) {
+            return std::to_string(static_cast<int>(held)) + "/" +
+                   std::to_string(static_cast<int>(config.CardsAmountForUpgrade().GetValue(level)));
+        };
+        EXPECT_EQ(TextAt(card, "Progress/ProgressBox/Bar/Label"), progress(0));
+        EXPECT_EQ(card.GetTransform().Find("Progress/Bonus/Icon")->Object().GetComponent<engine::ui::Image>()->Sprite(),
+                  config.CardResourceConfig()->GetSprite());
+        EXPECT_EQ(TextAt(card, "Progress/Bonus/Value"), std::to_string(rewards.Round1.CountGenerate()));
+        EXPECT_TRUE(card.GetTransform().Find("Progress/ProgressBox")->Object().ActiveSelf());
+        EXPECT_FALSE(card.GetTransform().Find("Progress/UnlockBox")->Object().ActiveSelf());
+        if (config.Metadata().Name == "Luigi") {
+            luigi = rewards.Round1.ManagerModel();
+            ASSERT_NE(registry.Find("ftue_luigi"), nullptr);
+            EXPECT_EQ(&registry.Find("ftue_luigi")->Object(), &card.Progress()->UnlockButton()->Object());
+            luigi->SetLevel(1);
+            EXPECT_EQ(TextAt(card, "Face/Portrait/Level/Text"), "1");
+            EXPECT_EQ(TextAt(card, "Progress/ProgressBox/Bar/Label"), progress(1));
+            EXPECT_EQ(progress(1), std::to_string(static_cast<int>(held)) + "/4") << "Luigi's level 1 needs 4 cards";
+        }
+        Window().Layout()->SkipButton()->TryInvoke();
+        Run(0.05);
+        Window().Layout()->AcceptButton()->TryInvoke();
+        Run(2);
+    }
+    ASSERT_NE(luigi, nullptr) << "a new game's Premium chests deal Luigi";
+    EXPECT_EQ(registry.Find("ftue_luigi"), nullptr) << "no card of Luigi is left on screen";
 }
 
 TEST_F(LootboxGame, AChestWindowBroughtBackByTheStackClosesItselfAndPaysNothingMore) {

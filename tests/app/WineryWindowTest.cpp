@@ -8,6 +8,7 @@
 #include "app/RunningGame.h"
 #include "core/layouts/Layout.h"
 #include "engine/assets/Assets.h"
+#include "engine/container/ObjectContext.h"
 #include "engine/platform/FakeHttp.h"
 #include "engine/platform/IAdvertsDriver.h"
 #include "engine/platform/MemoryPreferences.h"
@@ -19,6 +20,7 @@
 #include "game/warehouses/WarehouseRegistries.h"
 #include "game/winery/WineryModel.h"
 #include "screens/windows/CommonUIService.h"
+#include "screens/winery/RootWineryViewModel.h"
 #include "screens/winery/WineryLayouts.h"
 #include "screens/winery/WineryOrderLayout.h"
 #include "support/ManualClock.h"
@@ -27,6 +29,7 @@ namespace {
 
 using game::winery::PartyStatus;
 using game::winery::WineryModel;
+using screens::winery::RootWineryViewModel;
 using screens::winery::WineryOrderWindow;
 
 /// Adverts that reward by themselves after their countdown.
@@ -198,6 +201,36 @@ TEST_F(WineryWindowGame, GemsFinishTheStageAtTheTimersPriceAndTakeStartsANewCycl
         EXPECT_EQ(Status(), PartyStatus::SelectNew);
         EXPECT_TRUE(Shown(window->TakeLayout));
     }
+}
+
+// The gem skip is paid before it acts: a skip that the wallet cannot pay leaves the stage running and the gems held.
+TEST_F(WineryWindowGame, AGemSkipThatCannotBePaidLeavesTheStageRunning) {
+    auto& wallet = game->ProjectContainer().Resolve<game::wallet::PlayerResourcesModel>();
+    auto& root = window->Object().GetComponent<engine::ObjectContext>()->GetContainer()->Resolve<RootWineryViewModel>();
+    Press(window->OrderInfoLayout->AcceptButton.Get());
+    Stock("resources/barrel_aged", 3);
+    Stock("resources/cheese", 1);
+    Stock("resources/wineglass", 1);
+    Press(window->WineryContinueLayout->ButtonContinue.Get());
+    ASSERT_EQ(Status(), PartyStatus::InProgress);
+    EXPECT_EQ(root.GetCostSkip(), 31);
+    wallet.Add("resources/hard", 30, "test", "test");
+    const double left = Model().GetPartyProgress().UpdateTimer().Get().LeftTime;
+
+    root.OnSkip();
+    Run(0.1);
+    EXPECT_EQ(Status(), PartyStatus::InProgress);
+    EXPECT_EQ(Model().GetPartyProgress().GetIndexStage(), 0);
+    EXPECT_LE(Model().GetPartyProgress().UpdateTimer().Get().LeftTime, left);
+    EXPECT_GT(Model().GetPartyProgress().UpdateTimer().Get().LeftTime, left - 1) << "the stage kept its time";
+    EXPECT_EQ(wallet.GetSlotData("resources/hard").Value(), 30);
+
+    wallet.Add("resources/hard", 1, "test", "test");
+    root.OnSkip();
+    Run(0.1);
+    EXPECT_EQ(wallet.GetSlotData("resources/hard").Value(), 0);
+    EXPECT_EQ(Status(), PartyStatus::WaitContinue);
+    EXPECT_EQ(Model().GetPartyProgress().GetIndexStage(), 1);
 }
 
 TEST_F(WineryWindowGame, AcceptingAPartyPostsAWineBarOrderForItsBarrels) {

@@ -30,6 +30,11 @@ TEST(ConditionTest, RejectsWhatIsNotACondition) {
                              "record K a == 1",
                              "record K /a ~ 1",
                              "event",
+                             "sent",
+                             "sent firebase",
+                             "sent \"firebase\" \"a\"",
+                             "sent mixpanel \"a\"",
+                             "sent firebase \"a\" \"b\"",
                              "visible",
                              "\"text\" \"a\"",
                              "camera",
@@ -50,6 +55,7 @@ TEST(ConditionTest, ReadsAndDescribesEachKind) {
     EXPECT_EQ(Parse("wallet resources/soft >= 1e3").Describe(), "wallet resources/soft >= 1000.0");
     EXPECT_EQ(Parse("record Slots /a/0 != \"x\"").Describe(), "record Slots /a/0 != \"x\"");
     EXPECT_EQ(Parse("event tutorial_done").Describe(), "event tutorial_done");
+    EXPECT_EQ(Parse("not sent appsflyer \"af_revenue\"").Describe(), "not sent appsflyer \"af_revenue\"");
     EXPECT_EQ(Parse("camera zoom < 0.6").Describe(), "camera zoom < 0.6");
     EXPECT_EQ(Parse("scale \"Shop/Window\" >= 0.8").Describe(), "scale \"Shop/Window\" >= 0.8");
     EXPECT_EQ(Parse("not alpha \"Shop\" == 1").Describe(), "not alpha \"Shop\" == 1.0");
@@ -77,6 +83,27 @@ TEST(ConditionTest, TellsWhetherATargetStandsAboveAnother) {
         const Verdict verdict = Evaluate(session, Parse(c.condition));
         EXPECT_EQ(verdict.holds, c.holds) << c.condition << " with the press at " << c.press.y << ": " << verdict.seen;
     }
+}
+
+// An element holds inside only with every edge on the screen (100x200 here); its width counts in screen widths.
+TEST(ConditionTest, TellsWhetherAnElementStandsWhollyOnScreen) {
+    FakeWorld world;
+    FakeSession session{world};
+    world.elements.push_back(MakeElement(1, "Canvas/Whole", Rect{0, 0, 100, 200}, true));
+    world.elements.push_back(MakeElement(2, "Canvas/Right", Rect{60, 50, 50, 20}, true));
+    world.elements.push_back(MakeElement(3, "Canvas/Top", Rect{10, -5, 20, 20}, true));
+    for (const auto& [condition, holds] : std::vector<std::pair<const char*, bool>>{{"inside \"Whole\"", true},
+                                                                                    {"inside \"Right\"", false},
+                                                                                    {"inside \"Top\"", false},
+                                                                                    {"not inside \"Right\"", true},
+                                                                                    {"inside \"Elsewhere\"", false},
+                                                                                    {"inside 0.5,0.5", false}}) {
+        EXPECT_EQ(Evaluate(session, Parse(condition)).holds, holds) << condition;
+    }
+    EXPECT_EQ(Parse("inside \"Right\"").Describe(), "inside \"Right\"");
+    EXPECT_TRUE(Evaluate(session, Parse("width \"Right\" == 0.5")).holds);
+    EXPECT_FALSE(Evaluate(session, Parse("width \"Top\" >= 0.25")).holds);
+    EXPECT_EQ(Parse("width \"Top\" > 0.2").Describe(), "width \"Top\" > 0.2");
 }
 
 TEST(ConditionTest, ComparesTheCameraZoomAndAnElementsScaleAndAlpha) {
@@ -159,6 +186,24 @@ TEST(ConditionTest, SeesTextsOnScreenAndEvents) {
     const Verdict missing = Evaluate(session, Parse("event tutorial_step_2"));
     EXPECT_FALSE(missing.holds);
     EXPECT_EQ(missing.seen, "last events start, tutorial_step_1");
+}
+
+// A line that one analytics service's stand-in wrote holds the text; the other services' lines do not count.
+TEST(ConditionTest, SeesWhatAnAnalyticsServiceWasSent) {
+    FakeWorld world;
+    FakeSession session{world};
+    EXPECT_EQ(Evaluate(session, Parse("sent firebase \"prestige\"")).seen, "no line sent to firebase");
+    world.analytics["firebase"] = {
+        R"({"call":"LogEvent","name":"start"})",
+        R"({"call":"LogEvent","name":"prestige","parameters":[{"name":"number","long":1}]})"};
+    world.analytics["amplitude"] = {R"({"call":"LogEvent","name":"chest_open"})"};
+    const Verdict sent = Evaluate(session, Parse(R"(sent firebase "\"name\":\"number\",\"long\":1")"));
+    EXPECT_TRUE(sent.holds);
+    EXPECT_EQ(sent.seen, world.analytics["firebase"][1]);
+    const Verdict elsewhere = Evaluate(session, Parse("sent firebase \"chest_open\""));
+    EXPECT_FALSE(elsewhere.holds);
+    EXPECT_EQ(elsewhere.seen, "2 lines sent to firebase, the last " + world.analytics["firebase"][1]);
+    EXPECT_TRUE(Evaluate(session, Parse("not sent gameanalytics \"chest_open\"")).holds);
 }
 
 }  // namespace

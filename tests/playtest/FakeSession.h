@@ -20,6 +20,7 @@ struct FakeWorld {
     std::map<std::string, std::string> store;
     std::optional<std::map<std::string, double>> wallet;
     std::vector<std::string> events;
+    std::map<std::string, std::vector<std::string>> analytics;  // the lines each analytics stand-in wrote
     std::map<std::string, std::int32_t> focus;
     std::map<std::string, glm::vec2> focusPoints;  // world objects on screen by their focus keys
     std::map<std::string, int> transportLevels;
@@ -120,6 +121,10 @@ public:
     void Burst(const std::string&) override { throw Failure("no bursts here"); }
     void Stock(const std::string&, const std::string&, double) override { throw Failure("no warehouses here"); }
     std::vector<std::string> DesignEvents() override { return _world.events; }
+    std::vector<std::string> AnalyticsLines(const std::string& service) override {
+        const auto found = _world.analytics.find(service);
+        return found == _world.analytics.end() ? std::vector<std::string>{} : found->second;
+    }
     std::optional<glm::vec2> FocusPoint(const std::string& key) override {
         const auto found = _world.focusPoints.find(key);
         return found == _world.focusPoints.end() ? std::nullopt : std::optional<glm::vec2>(found->second);

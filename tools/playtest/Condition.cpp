@@ -9,8 +9,15 @@ namespace playtest {
 namespace {
 
 const char* const Grammar =
-    "text \"…\", visible TARGET, wallet ID OP N, record KEY [/pointer OP VALUE], event LABEL, opened \"ADDRESS\", "
-    "camera zoom OP N, scale TARGET OP N, alpha TARGET OP N or above TARGET TARGET, optionally after not";
+    "text \"…\", visible TARGET, wallet ID OP N, record KEY [/pointer OP VALUE], event LABEL, sent SERVICE \"…\", "
+    "opened \"ADDRESS\", camera zoom OP N, scale TARGET OP N, alpha TARGET OP N, width TARGET OP N, "
+    "above TARGET TARGET or inside TARGET, optionally after not";
+
+const char* LookWord(Condition::Kind kind) {
+    return kind == Condition::Kind::Scale ? "scale" : kind == Condition::Kind::Alpha ? "alpha" : "width";
+}
+
+const char* const AnalyticsServices[] = {"firebase", "gameanalytics", "adjust", "amplitude", "appsflyer"};
 
 Op ReadOp(const Token& token, int line) {
     const std::optional<Op> op = ParseOp(token.text);
@@ -28,17 +35,18 @@ double ReadNumber(const Token& token, int line) {
     return *n;
 }
 
-/// Scale and alpha of a target on screen, compared.
+/// Scale, alpha or width (a share of the screen's width) of a target on screen, compared.
 Verdict JudgeLook(ISession& session, const Condition& c) {
     std::string seen;
     const std::optional<Located> found = Locate(session, c.target, seen);
     if (!found || !found->element) {
         return {false, found ? "a point, which has no look" : seen};
     }
-    const bool scale = c.kind == Condition::Kind::Scale;
-    const double value = scale ? found->element->scale : found->element->alpha;
-    return {Holds(value, c.op, c.number),
-            fmt::format("{} {} {}", found->element->path, scale ? "scale" : "alpha", FormatNumber(value))};
+    const Element& e = *found->element;
+    const double value = c.kind == Condition::Kind::Scale   ? e.scale
+                         : c.kind == Condition::Kind::Alpha ? e.alpha
+                                                            : e.rect.width / session.ScreenSize().x;
+    return {Holds(value, c.op, c.number), fmt::format("{} {} {}", e.path, LookWord(c.kind), FormatNumber(value))};
 }
 
 /// Whether the first target stands wholly above the top edge of the second on screen: an element's bottom edge, a
@@ -57,6 +65,21 @@ Verdict JudgeAbove(ISession& session, const Condition& c) {
     const float top = lower->element ? lower->element->rect.y : lower->point.y;
     return {bottom < top, fmt::format("{} down to y {} and {} from y {}", c.target.Describe(), FormatNumber(bottom),
                                       c.under.Describe(), FormatNumber(top))};
+}
+
+/// Whether an element stands wholly on the screen, no edge of it cut off.
+Verdict JudgeInside(ISession& session, const Condition& c) {
+    std::string seen;
+    const std::optional<Located> found = Locate(session, c.target, seen);
+    if (!found || !found->element) {
+        return {false, found ? "a point, which has no edges" : seen};
+    }
+    const Rect& r = found->element->rect;
+    const glm::ivec2 screen = session.ScreenSize();
+    const bool inside = r.x >= 0 && r.y >= 0 && r.x + r.width <= static_cast<float>(screen.x) &&
+                        r.y + r.height <= static_cast<float>(screen.y);
+    return {inside, fmt::format("{} at {:.0f},{:.0f} {:.0f}x{:.0f} on the {}x{} screen", found->element->path, r.x, r.y,
+                                r.width, r.height, screen.x, screen.y)};
 }
 
 Verdict Judge(ISession& session, const Condition& c) {
@@ -103,6 +126,18 @@ Verdict Judge(ISession& session, const Condition& c) {
             return {false, events.empty() ? std::string("no design event yet")
                                           : fmt::format("last events {}", fmt::join(first, events.end(), ", "))};
         }
+        case Condition::Kind::Sent: {
+            const std::vector<std::string> lines = session.AnalyticsLines(c.service);
+            const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& sent) {
+                return sent.find(c.subject) != std::string::npos;
+            });
+            if (found != lines.end()) {
+                return {true, *found};
+            }
+            return {false, lines.empty() ? fmt::format("no line sent to {}", c.service)
+                                         : fmt::format("{} lines sent to {}, the last {}", lines.size(), c.service,
+                                                       lines.back())};
+        }
         case Condition::Kind::Opened: {
             const std::vector<std::string> opened = session.OpenedAddresses();
             if (std::find(opened.begin(), opened.end(), c.subject) != opened.end()) {
@@ -120,9 +155,12 @@ Verdict Judge(ISession& session, const Condition& c) {
         }
         case Condition::Kind::Scale:
         case Condition::Kind::Alpha:
+        case Condition::Kind::Width:
             return JudgeLook(session, c);
         case Condition::Kind::Above:
             return JudgeAbove(session, c);
+        case Condition::Kind::Inside:
+            return JudgeInside(session, c);
     }
     return {};
 }
@@ -148,6 +186,9 @@ std::string Condition::Describe() const {
         case Kind::Event:
             text = "event " + subject;
             break;
+        case Kind::Sent:
+            text = fmt::format("sent {} \"{}\"", service, subject);
+            break;
         case Kind::Opened:
             text = fmt::format("opened \"{}\"", subject);
             break;
@@ -156,11 +197,14 @@ std::string Condition::Describe() const {
             break;
         case Kind::Scale:
         case Kind::Alpha:
-            text = fmt::format("{} {} {} {}", kind == Kind::Scale ? "scale" : "alpha", target.Describe(), OpText(op),
-                               FormatNumber(number));
+        case Kind::Width:
+            text = fmt::format("{} {} {} {}", LookWord(kind), target.Describe(), OpText(op), FormatNumber(number));
             break;
         case Kind::Above:
             text = fmt::format("above {} {}", target.Describe(), under.Describe());
+            break;
+        case Kind::Inside:
+            text = "inside " + target.Describe();
             break;
     }
     return negated ? "not " + text : text;
@@ -217,6 +261,16 @@ Condition ParseCondition(const ScriptLine& line, std::size_t from) {
         need(1, "event LABEL");
         c.kind = Condition::Kind::Event;
         c.subject = t[from + 1].text;
+    } else if (word == "sent") {
+        need(2, "sent SERVICE \"…\"");
+        c.kind = Condition::Kind::Sent;
+        c.service = t[from + 1].text;
+        if (t[from + 1].quoted || std::find(std::begin(AnalyticsServices), std::end(AnalyticsServices), c.service) ==
+                                      std::end(AnalyticsServices)) {
+            throw ScriptError(line.number, fmt::format("wanted one of {} after sent; there was {}",
+                                                       fmt::join(AnalyticsServices, ", "), c.service));
+        }
+        c.subject = t[from + 2].text;
     } else if (word == "opened") {
         need(1, "opened \"ADDRESS\"");
         c.kind = Condition::Kind::Opened;
@@ -229,9 +283,11 @@ Condition ParseCondition(const ScriptLine& line, std::size_t from) {
         c.kind = Condition::Kind::Zoom;
         c.op = ReadOp(t[from + 2], line.number);
         c.number = ReadNumber(t[from + 3], line.number);
-    } else if (word == "scale" || word == "alpha") {
-        need(3, word == "scale" ? "scale TARGET OP N" : "alpha TARGET OP N");
-        c.kind = word == "scale" ? Condition::Kind::Scale : Condition::Kind::Alpha;
+    } else if (word == "scale" || word == "alpha" || word == "width") {
+        need(3, word == "scale" ? "scale TARGET OP N" : word == "alpha" ? "alpha TARGET OP N" : "width TARGET OP N");
+        c.kind = word == "scale"   ? Condition::Kind::Scale
+                 : word == "alpha" ? Condition::Kind::Alpha
+                                   : Condition::Kind::Width;
         c.target = ParseTarget(t[from + 1], line.number);
         c.op = ReadOp(t[from + 2], line.number);
         c.number = ReadNumber(t[from + 3], line.number);
@@ -240,6 +296,10 @@ Condition ParseCondition(const ScriptLine& line, std::size_t from) {
         c.kind = Condition::Kind::Above;
         c.target = ParseTarget(t[from + 1], line.number);
         c.under = ParseTarget(t[from + 2], line.number);
+    } else if (word == "inside") {
+        need(1, "inside TARGET");
+        c.kind = Condition::Kind::Inside;
+        c.target = ParseTarget(t[from + 1], line.number);
     } else {
         throw ScriptError(line.number, fmt::format("wanted a condition: {}; there was {}", Grammar, word));
     }

@@ -13,11 +13,27 @@ namespace playtest {
 
 /// What `expect`, `until` and `autoplay … until` wait for, optionally after `not`:
 /// `text "…"`, `visible TARGET`, `wallet ID OP N`, `record KEY [/json/pointer OP VALUE]`, `event LABEL`,
-/// `opened "ADDRESS"`, `camera zoom OP N`, `scale TARGET OP N`, `alpha TARGET OP N`, `above TARGET TARGET`.
+/// `sent SERVICE "…"`, `opened "ADDRESS"`, `camera zoom OP N`, `scale TARGET OP N`, `alpha TARGET OP N`,
+/// `width TARGET OP N` (a share of the screen's width), `above TARGET TARGET`, `inside TARGET`.
 struct Condition {
-    enum class Kind { Text, Visible, Wallet, Record, Event, Opened, Zoom, Scale, Alpha, Above } kind = Kind::Text;
+    enum class Kind {
+        Text,
+        Visible,
+        Wallet,
+        Record,
+        Event,
+        Sent,
+        Opened,
+        Zoom,
+        Scale,
+        Alpha,
+        Width,
+        Above,
+        Inside
+    } kind = Kind::Text;
     bool negated = false;
-    std::string subject;  // the text, wallet id, record key, event label or address
+    std::string subject;  // the text, wallet id, record key, event label, line part or address
+    std::string service;  // the analytics service whose lines are read
     Target target;
     Target under;  // what the target stands above
     Op op = Op::Equal;

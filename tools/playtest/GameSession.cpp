@@ -1,9 +1,13 @@
 // The session over the real game: one `app::Game` after another on the same save folder, with the tool's clock,
 // screen, network and advert seams.
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -271,6 +275,20 @@ public:
         }
     }
     std::vector<std::string> OpenedAddresses() override { return _openedAddresses; }
+    std::vector<std::string> AnalyticsLines(const std::string& service) override {
+        // The stand-ins write under the save's "analytics" folder, a file that outgrows its bound moved aside.
+        const std::filesystem::path folder = _options.saveDir / "analytics";
+        std::vector<std::string> lines;
+        for (const std::string& name : {service + ".1.jsonl", service + ".jsonl"}) {
+            std::ifstream in(folder / name, std::ios::binary);
+            for (std::string line; std::getline(in, line);) {
+                if (!line.empty()) {
+                    lines.push_back(line);
+                }
+            }
+        }
+        return lines;
+    }
 
     std::vector<std::string> DesignEvents() override {
         std::vector<std::string> events = _pastEvents;

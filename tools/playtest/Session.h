@@ -118,6 +118,9 @@ public:
     virtual void Stock(const std::string& warehouseKey, const std::string& id, double amount) = 0;
     /// Design events analytics received since the first launch, in order.
     virtual std::vector<std::string> DesignEvents() = 0;
+    /// The lines that the stand-in of an analytics service (firebase, gameanalytics, adjust, amplitude, appsflyer)
+    /// has written in the save folder, oldest first; empty when it has written none.
+    virtual std::vector<std::string> AnalyticsLines(const std::string&) { return {}; }
     /// The addresses the game asked the platform to open since the script began, in order.
     virtual std::vector<std::string> OpenedAddresses() { return {}; }
     /// Where the world camera's zoom stands in its range: 0 the closest, 1 the farthest; none without a camera.

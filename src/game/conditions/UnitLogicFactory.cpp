@@ -9,7 +9,8 @@ UnitLogicFactory::UnitLogicFactory(wallet::PlayerResourcesModel& playerResources
                                    wallet::ResourceConfigsContainer& resourceConfigsContainer,
                                    warehouses::ContainerWarehouseServices& containerWarehouseServices,
                                    core::storage::IDataStorageService& dataStorageService,
-                                   prestige::PrestigeModel& prestigeModel, managers::ManagersContainer& managers,
+                                   prestige::PrestigeModel& prestigeModel, prestige::PrestigeService& prestigeService,
+                                   managers::ManagersContainer& managers,
                                    vineyard::FieldsWorkersModel& fieldsWorkersModel,
                                    transport::TransportSystemModelsContainer& transportSystemModelsContainer,
                                    parameters::GlobalParameters& globalParameters,
@@ -19,6 +20,7 @@ UnitLogicFactory::UnitLogicFactory(wallet::PlayerResourcesModel& playerResources
       _containerWarehouseServices(containerWarehouseServices),
       _dataStorageService(dataStorageService),
       _prestigeModel(prestigeModel),
+      _prestigeService(prestigeService),
       _managers(managers),
       _fieldsWorkersModel(fieldsWorkersModel),
       _transportSystemModelsContainer(transportSystemModelsContainer),
@@ -78,7 +80,7 @@ std::shared_ptr<orders::CheckingAvailableOrder> UnitLogicFactory::CreateOrdersAv
 }
 
 std::shared_ptr<prestige::PrestigeTrigger> UnitLogicFactory::CreatePrestigeTrigger(int level) {
-    return std::make_shared<prestige::PrestigeTrigger>(_prestigeModel, level);
+    return std::make_shared<prestige::PrestigeTrigger>(_prestigeModel, _prestigeService, level);
 }
 
 std::shared_ptr<tutorial::PrestigeLevelOver> UnitLogicFactory::CreatePrestigeLevelOver(int level) {

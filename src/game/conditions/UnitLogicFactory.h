@@ -14,6 +14,7 @@
 #include "game/orders/availability/OrderAvailableService.h"
 #include "game/parameters/GlobalParameters.h"
 #include "game/prestige/PrestigeModel.h"
+#include "game/prestige/PrestigeService.h"
 #include "game/prestige/PrestigeTrigger.h"
 #include "game/production/ProductionConfig.h"
 #include "game/transport/TransportSystemModel.h"
@@ -42,7 +43,8 @@ public:
                                    wallet::ResourceConfigsContainer& resourceConfigsContainer,
                                    warehouses::ContainerWarehouseServices& containerWarehouseServices,
                                    core::storage::IDataStorageService& dataStorageService,
-                                   prestige::PrestigeModel& prestigeModel, managers::ManagersContainer& managers,
+                                   prestige::PrestigeModel& prestigeModel, prestige::PrestigeService& prestigeService,
+                                   managers::ManagersContainer& managers,
                                    vineyard::FieldsWorkersModel& fieldsWorkersModel,
                                    transport::TransportSystemModelsContainer& transportSystemModelsContainer,
                                    parameters::GlobalParameters& globalParameters,
@@ -95,6 +97,7 @@ private:
     warehouses::ContainerWarehouseServices& _containerWarehouseServices;
     core::storage::IDataStorageService& _dataStorageService;
     prestige::PrestigeModel& _prestigeModel;
+    prestige::PrestigeService& _prestigeService;
     managers::ManagersContainer& _managers;
     vineyard::FieldsWorkersModel& _fieldsWorkersModel;
     transport::TransportSystemModelsContainer& _transportSystemModelsContainer;

@@ -15,22 +15,11 @@ SalesManagerModel::SalesManagerModel(const SalesManagerConfig& config, parameter
     OnLevelChange().Subscribe(*this, &SalesManagerModel::OnLevelChanged);
 }
 
-void SalesManagerModel::Restore(const std::shared_ptr<ManagerMemento>& memento) {
-    _restoring = true;
-    try {
-        ManagerModel::Restore(memento);
-    } catch (...) {
-        _restoring = false;
-        throw;
-    }
-    _restoring = false;
-}
-
 void SalesManagerModel::OnLevelChanged() {
     if (_bonus) {
         _bonus->SetValue(_config.Bonus().Value.GetValue(Level()));
     }
-    if (Level() >= AutoOrdersLevel && !_restoring) {
+    if (Level() >= AutoOrdersLevel) {
         _autoOrdersEnabled.SetValue(true);
     }
 }

@@ -12,16 +12,14 @@
 namespace game::managers {
 
 /// A sales manager: its level writes one game-wide bonus into a global parameter that orders or the sale booster
-/// read, and a sales manager raised to level 3 or more switches automatic orders on. The parameter is written on
-/// every level change, the restore at launch included, so it always holds the value of the manager heard last. The
-/// switch is turned on by upgrades only: a launch keeps the player's choice of turning automatic orders off.
+/// read, and a sales manager at level 3 or more switches automatic orders on. Both happen on every level change,
+/// the restore at launch included: the parameter holds the value of the manager heard last, and a launch with such a
+/// manager turns automatic orders on again even when the player had switched them off.
 class SalesManagerModel : public ManagerModel {
 public:
     static constexpr int AutoOrdersLevel = 3;
 
     SalesManagerModel(const SalesManagerConfig& config, parameters::GlobalParameters& globalParameters);
-
-    void Restore(const std::shared_ptr<ManagerMemento>& memento) override;
 
     /// Takes the kind's own parameter from the registry.
     virtual void InitBonus() = 0;
@@ -40,7 +38,6 @@ private:
     parameters::GlobalParameters& _globalParameters;
     parameters::AutoOrdersEnabled& _autoOrdersEnabled;
     parameters::GlobalParameter<double>* _bonus = nullptr;
-    bool _restoring = false;
 };
 
 /// A sales manager whose bonus is the global parameter `TParameter`.

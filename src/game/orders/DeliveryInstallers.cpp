@@ -38,19 +38,31 @@ void ExecutorTransportInstaller::InstallBindings(engine::Container& container) {
         throw engine::InjectionError("ExecutorTransportInstaller on " + Object().Path() +
                                      " needs the final warehouse's triggers and configuration, the bay and the truck");
     }
-    auto& services = container.Resolve<warehouses::ContainerWarehouseServices>();
-    warehouses::IWarehouseService* service = services.GetItem(_warehouseConfig->Config());
-    if (!service) {
-        throw engine::InjectionError("No final warehouse registered before the truck's context " + Object().Path());
-    }
     container.Bind<transport::TransferOrderContainer>().NonLazy();
     container.Bind<transport::ContainerOfTransportAgentInContext>().NonLazy();
+    auto& services = container.Resolve<warehouses::ContainerWarehouseServices>();
+    const warehouses::WarehouseConfig& config = _warehouseConfig->Config();
+    if (warehouses::IWarehouseService* service = services.GetItem(config)) {
+        BindExecutor(container, *service);
+        return;
+    }
+    // The final warehouse registers later: the executor is made as soon as it does.
+    services.OnItemAdded.Subscribe(
+        *this, [this, &container, life = container.GetLife(), &config](const warehouses::WarehouseConfig* added,
+                                                                       warehouses::IWarehouseService* service) {
+            if (added == &config && service && life->alive && !container.HasBinding<ExecutorTransportContext>()) {
+                BindExecutor(container, *service);
+            }
+        });
+}
+
+void ExecutorTransportInstaller::BindExecutor(engine::Container& container, warehouses::IWarehouseService& service) {
     warehouses::IWarehouseTriggers& triggers = *_triggers;
     transport::DestinationTrigger& car = *_triggerCar;
     TruckView& truck = *_transportationView;
     container.Bind<ExecutorTransportContext>()
-        .FromSubContainer([service, &triggers, &car, &truck](engine::Container& sub) {
-            sub.Bind<warehouses::IWarehouseService>().FromInstance(*service);
+        .FromSubContainer([&service, &triggers, &car, &truck](engine::Container& sub) {
+            sub.Bind<warehouses::IWarehouseService>().FromInstance(service);
             sub.Bind<warehouses::IWarehouseTriggers>().FromInstance(triggers);
             sub.Bind<transport::DestinationTrigger>().FromInstance(car);
             sub.Bind<TruckView>().FromInstance(truck);

@@ -7,20 +7,23 @@
 #include "game/orders/TruckView.h"
 #include "game/transport/TransportNode.h"
 #include "game/transport/agents/DestinationTrigger.h"
+#include "game/warehouses/IWarehouseService.h"
 #include "game/warehouses/WarehouseConfig.h"
 #include "game/warehouses/final/FinalWarehouseView.h"
 
 namespace game::orders {
 
-/// The truck's transport context: its transfer-order queue, its loaders' list and the loading executor over the
-/// final warehouse's service, its output trigger and the truck's bay. The final warehouse must have registered
-/// before this context installs: its agents need the queue at once.
+/// The truck's transport context: its transfer-order queue and its loaders' list at once, and the loading executor
+/// over the final warehouse's service, its output trigger and the truck's bay as soon as that service has
+/// registered, now or later.
 class ExecutorTransportInstaller : public engine::Component, public engine::IInstaller {
 public:
     void Describe(engine::Fields& f) override;
     void InstallBindings(engine::Container& container) override;
 
 private:
+    void BindExecutor(engine::Container& container, warehouses::IWarehouseService& service);
+
     engine::Ref<warehouses::final::FinalWarehouseTriggers> _triggers;
     engine::Ref<transport::DestinationTrigger> _triggerCar;
     engine::AssetRef<warehouses::WarehouseConfigSO> _warehouseConfig;

@@ -1,5 +1,6 @@
 #include "game/orders/OrderGenerator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -60,7 +61,7 @@ std::shared_ptr<TransportationData> TransportationDataFactory::Create() {
 const core::resources::IResourceConfig& TransportationDataFactory::GenerateResourceConfig() {
     std::vector<std::string> stocked;
     for (const auto& entry : _warehouseParamsCalculator.AllResourcesInWarehouse().Value()) {
-        if (entry.Value >= 2 && _deliveredResources.IsDelivered(_resourceConfigsContainer.Resource(entry.Id))) {
+        if (entry.Value >= 2) {
             stocked.push_back(entry.Id);
         }
     }
@@ -68,6 +69,7 @@ const core::resources::IResourceConfig& TransportationDataFactory::GenerateResou
         const int pick = _random.Range(0, static_cast<int>(stocked.size()));
         return _resourceConfigsContainer.Resource(stocked[static_cast<std::size_t>(pick)]);
     }
+    // With nothing in stock, a good that no line sends any more could never fill an order.
     auto unlocked = _unlockedResources.Items();
     std::erase_if(unlocked, [this](const core::resources::IResourceConfig* resource) {
         return !_deliveredResources.IsDelivered(*resource);
@@ -83,7 +85,9 @@ int TransportationDataFactory::GenerateNumResourceInOrder(const core::resources:
     for (const auto& entry : _warehouseParamsCalculator.AllResourcesInWarehouse().Value()) {
         if (entry.Id == resource.GetKey() && entry.Value >= 2) {
             const float r = _random.Range(0.4F, 1.0F);
-            return WholeAmount(entry.Value * static_cast<double>(r) * static_cast<double>(multiplier));
+            const int amount = WholeAmount(entry.Value * static_cast<double>(r) * static_cast<double>(multiplier));
+            // What is left of a good that no line sends any more still sells, in orders that the stock can fill.
+            return _deliveredResources.IsDelivered(resource) ? amount : std::min(amount, WholeAmount(entry.Value));
         }
     }
     const int k = _random.Range(1, 3);

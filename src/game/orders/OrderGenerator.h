@@ -57,9 +57,9 @@ private:
 };
 
 /// What an order asks for: a good in stock (2 units or more) when there is one, else one a built production makes,
-/// in an amount scaled by the stock and the order-size multiplier. Only goods that the lines still send the final
-/// warehouse are asked for: an order for a good that no longer comes would wait for good once the stock ran short,
-/// and hold every order behind it.
+/// in an amount scaled by the stock and the order-size multiplier. A good that the lines no longer send the final
+/// warehouse is asked for only out of its stock, and never more than the stock holds: an order beyond it would wait
+/// for good, and hold every order behind it.
 class TransportationDataFactory {
 public:
     ENGINE_INJECT(TransportationDataFactory(WarehouseParamsCalculator& warehouse,

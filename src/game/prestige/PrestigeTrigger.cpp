@@ -2,8 +2,10 @@
 
 namespace game::prestige {
 
-PrestigeTrigger::PrestigeTrigger(PrestigeModel& model, int targetLevel) : _model(model), _targetLevel(targetLevel) {
-    _model.AddListener(*this, [this](const std::shared_ptr<PrestigeData>&) { Check(); });
+PrestigeTrigger::PrestigeTrigger(PrestigeModel& model, PrestigeService& service, int targetLevel)
+    : _model(model), _targetLevel(targetLevel) {
+    service.OnUpgradePrestige.Subscribe(*this, [this] { Check(); });
+    Check();
 }
 
 }  // namespace game::prestige

@@ -40,7 +40,7 @@ void TransportToFinalWarehouseInstaller::Describe(engine::Fields& f) {
 }
 
 void TransportSystemInstaller::MissingRoutes() const {
-    throw engine::InjectionError("Transport node is null in " + Object().Path());
+    throw engine::InjectionError("Transport node is null in " + ScenePath(Object()));
 }
 
 void TransportSystemInstaller::BindRoutes(engine::Container& container) {

@@ -27,11 +27,12 @@ SlotDataController::SlotDataController(const SlotConfig& config, IDataProcessor<
     const std::string id = ResourceKey();
     const std::size_t at = FindSlot(*data, id);
     if (at < data->Slots.size() && !data->Slots[at].GetKey().empty()) {
-        // Stored value and stored capacity win over the configuration, unless no build could have written them (a
-        // damaged or edited record): a negative or endless amount reads as none, such a capacity as configured.
+        // Stored value and stored capacity win over the configuration, negative ones included (an unchecked
+        // subtraction may leave one), unless no build could have written them (a damaged or edited record): an
+        // amount that is no number or endless reads as none, such a capacity as configured.
         SlotData& slot = data->Slots[at];
-        const bool badValue = !std::isfinite(slot.Value()) || slot.Value() < 0;
-        const bool badCapacity = !std::isfinite(slot.Capacity()) || slot.Capacity() < 0;
+        const bool badValue = !std::isfinite(slot.Value());
+        const bool badCapacity = !std::isfinite(slot.Capacity());
         if (badValue || badCapacity) {
             slot.SetValue(badValue ? 0 : slot.Value());
             slot.SetCapacity(badCapacity ? _config.Capacity() : slot.Capacity());

@@ -25,44 +25,25 @@ void PunchScale(engine::SceneObject& object, float punch, float duration) {
 
 }  // namespace
 
-void LootboxCardLayout::Describe(engine::Fields& f) {
-    f("_portrait", _portrait);
-    f("_name", _name);
-    f("_cardIcon", _cardIcon);
-    f("_count", _count);
-}
-
-void LootboxCardLayout::Initialize(const game::managers::ManagerConfig& config, int count) {
-    if (_portrait) {
-        _portrait->SetSprite(config.Metadata().Icon);
-    }
-    if (_name) {
-        _name->SetText(config.Metadata().Name);
-    }
-    if (_cardIcon && config.CardResourceConfig()) {
-        _cardIcon->SetSprite(config.CardResourceConfig()->GetSprite());
-    }
-    if (_count) {
-        _count->SetText(std::to_string(count));
-    }
-}
-
 void LootboxManagerRewardLayout::Describe(engine::Fields& f) {
     f("_containers", _containers);
     f("_managerCardItemTemplate", _managerCardItemTemplate);
 }
 
-LootboxCardLayout* LootboxManagerRewardLayout::AddCard(core::layouts::ILayoutBuilderService& builder,
-                                                       const game::managers::ManagerConfig* config, int count) {
-    if (!config || !_containers || !_managerCardItemTemplate) {
+screens::managers::ManagerCardItemLayout* LootboxManagerRewardLayout::AddCard(
+    core::layouts::ILayoutBuilderService& builder, game::managers::IManagerModel* model,
+    const game::managers::ManagerConfig* config, int count) {
+    if (!config || !model || !_containers || !_managerCardItemTemplate) {
         return nullptr;
     }
-    auto* card = builder.BuildLayout<LootboxCardLayout>(*_containers, *_managerCardItemTemplate);
+    auto* card = builder.BuildLayout<screens::managers::ManagerCardItemLayout>(*_containers, *_managerCardItemTemplate);
     if (!card) {
         return nullptr;
     }
     card->GetTransform().SetLocalScale(glm::vec3(1.0F));
-    card->Initialize(*config, count);
+    card->Initialize(*model, *config, screens::managers::DrawType::LootBoxItem);
+    const auto* cards = config->CardResourceConfig();
+    card->OverrideBonus(cards ? cards->GetSprite() : std::string(), std::to_string(count));
     if (auto* rect = _containers->Object().GetComponent<engine::ui::RectTransform>()) {
         Object().GetScene().Services().ui.RebuildImmediate(*rect);
     }
@@ -70,8 +51,9 @@ LootboxCardLayout* LootboxManagerRewardLayout::AddCard(core::layouts::ILayoutBui
 }
 
 void LootboxManagerRewardLayout::CreateNewManagerItemLayout(core::layouts::ILayoutBuilderService& builder,
+                                                            game::managers::IManagerModel* model,
                                                             const game::managers::ManagerConfig* config, int count) {
-    if (LootboxCardLayout* card = AddCard(builder, config, count)) {
+    if (auto* card = AddCard(builder, model, config, count)) {
         PunchScale(card->Object(), Punch, PunchDuration);
     }
 }

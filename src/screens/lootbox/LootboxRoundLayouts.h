@@ -11,36 +11,27 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/managers/ManagerConfig.h"
+#include "game/managers/ManagerModel.h"
+#include "screens/managers/ManagerCardLayouts.h"
 
 namespace screens::lootbox {
 
-/// A manager's cards as a chest shows them: portrait, name, the card's picture and how many.
-class LootboxCardLayout : public core::layouts::Layout {
-public:
-    void Initialize(const game::managers::ManagerConfig& config, int count);
-    void Describe(engine::Fields& f) override;
-
-private:
-    engine::Ref<engine::ui::Image> _portrait;
-    engine::Ref<engine::ui::Text> _name;
-    engine::Ref<engine::ui::Image> _cardIcon;
-    engine::Ref<engine::ui::Text> _count;
-};
-
-/// A round of manager cards: the cards go under its container, each popping in.
+/// A round of manager cards: each is the shop's manager card, drawn as a chest's card (its level and card progress,
+/// with the cards won and how many in place of the bonus), popping in under the container.
 class LootboxManagerRewardLayout : public core::layouts::Layout {
 public:
     static constexpr float Punch = 1.1F;
     static constexpr float PunchDuration = 0.25F;
 
     /// Nothing for a round without a manager.
-    void CreateNewManagerItemLayout(core::layouts::ILayoutBuilderService& builder,
+    void CreateNewManagerItemLayout(core::layouts::ILayoutBuilderService& builder, game::managers::IManagerModel* model,
                                     const game::managers::ManagerConfig* config, int count);
     void Describe(engine::Fields& f) override;
 
 protected:
-    LootboxCardLayout* AddCard(core::layouts::ILayoutBuilderService& builder,
-                               const game::managers::ManagerConfig* config, int count);
+    screens::managers::ManagerCardItemLayout* AddCard(core::layouts::ILayoutBuilderService& builder,
+                                                      game::managers::IManagerModel* model,
+                                                      const game::managers::ManagerConfig* config, int count);
 
 private:
     engine::Ref<core::layouts::Layout> _containers;
@@ -67,9 +58,10 @@ private:
 /// Everything a chest gave at once: its manager cards, equal ones merged, and the resource.
 class LootboxSummaryRewardLayout : public LootboxManagerRewardLayout {
 public:
-    void AddManager(core::layouts::ILayoutBuilderService& builder, const game::managers::ManagerConfig* config,
-                    int count) {
-        AddCard(builder, config, count);
+    /// The same card as a round's, without popping in.
+    void CreateNewManagerItemLayout(core::layouts::ILayoutBuilderService& builder, game::managers::IManagerModel* model,
+                                    const game::managers::ManagerConfig* config, int count) {
+        AddCard(builder, model, config, count);
     }
     void InitializeManagerRound3(const core::resources::ResourceConfig& resource, double amount,
                                  const core::formatting::DoubleExtensions& format);

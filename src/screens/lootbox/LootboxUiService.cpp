@@ -73,7 +73,8 @@ void LootboxUiService::CreateRound() {
         core::layouts::ILayout& layout = _layout.CreateRound(_builder, _templates.managerReward);
         _roundLayout = &layout;
         if (auto* managers = dynamic_cast<LootboxManagerRewardLayout*>(&layout)) {
-            managers->CreateNewManagerItemLayout(_builder, round.ManagerConfig(), round.CountGenerate());
+            managers->CreateNewManagerItemLayout(_builder, round.ManagerModel(), round.ManagerConfig(),
+                                                 round.CountGenerate());
         }
         return;
     }
@@ -97,10 +98,11 @@ void LootboxUiService::CreateSummaryRound() {
         const auto& first = _lootboxReward.Round1;
         const auto& second = _lootboxReward.Round2;
         const bool same = !first.Empty() && first.ManagerConfig() == second.ManagerConfig();
-        summary->AddManager(_builder, first.ManagerConfig(),
-                            first.CountGenerate() + (same ? second.CountGenerate() : 0));
+        summary->CreateNewManagerItemLayout(_builder, first.ManagerModel(), first.ManagerConfig(),
+                                            first.CountGenerate() + (same ? second.CountGenerate() : 0));
         if (!same) {
-            summary->AddManager(_builder, second.ManagerConfig(), second.CountGenerate());
+            summary->CreateNewManagerItemLayout(_builder, second.ManagerModel(), second.ManagerConfig(),
+                                                second.CountGenerate());
         }
         if (const core::resources::ResourceConfig* resource = _lootboxReward.Round3.ResourceConfig()) {
             summary->InitializeManagerRound3(*resource, _lootboxReward.Round3.CountGenerate(), _format);

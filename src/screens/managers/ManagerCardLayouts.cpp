@@ -25,8 +25,13 @@ void ManagerCardLayout::Initialize(game::managers::IManagerModel& model, const g
     _model = &model;
     _config = &config;
     _model->OnLevelChange().Subscribe(*this, [this] { UpdateLevel(); });
-    if (drawType == DrawType::ShopItem && _button) {
-        _button->AddOnClickListener(*this, [this] { OpenUpgradeWindow(); });
+    if (_button) {
+        if (drawType == DrawType::ShopItem) {
+            _button->AddOnClickListener(*this, [this] { OpenUpgradeWindow(); });
+        } else {
+            // Elsewhere the face is no button: a tap on it goes to the window beneath, as a chest's next round.
+            _button->SetEnable(false);
+        }
     }
     if (_nameText) {
         _nameText->SetText(config.Metadata().Name);

@@ -13,7 +13,8 @@
 
 namespace screens::managers {
 
-/// A manager's name, portrait and level on a card. On a shop card a tap opens the manager's upgrade window.
+/// A manager's name, portrait and level on a card. On a shop card a tap opens the manager's upgrade window; drawn
+/// anywhere else the card takes no taps.
 class ManagerCardLayout : public core::layouts::Layout, public IManagerLayout {
 public:
     void Initialize(game::managers::IManagerModel& model, const game::managers::ManagerConfig& config,

@@ -110,8 +110,10 @@ double RootWineryViewModel::GetCostSkip() const {
 }
 
 void RootWineryViewModel::OnSkip() {
-    _wallet.Substract("resources/hard", GetCostSkip(), "winery-service", "hard-skip");
-    _model.GetPartyProgress().SkipStage();
+    // The stage ends only once its price is paid: a tap that the button let through with too few gems skips nothing.
+    if (_wallet.Substract("resources/hard", GetCostSkip(), "winery-service", "hard-skip")) {
+        _model.GetPartyProgress().SkipStage();
+    }
 }
 
 void RootWineryViewModel::OnSkipWithAds() {

@@ -27,6 +27,7 @@ struct Conditions : ::testing::Test {
         data->CurrentLevel = level;
         records().store.SetData<game::prestige::PrestigeData>(state.prestige.Key(), data);
     }
+    void BuyPrestige() { ASSERT_TRUE(state.BuyPrestige()); }
     testing_support::StoreWithCreator& records() { return state.records; }
 
     engine::MemoryPreferences preferences;
@@ -138,13 +139,47 @@ TEST_F(Conditions, PrestigeConditionsCompareReachedAndAbove) {
     auto above = factory.CreatePrestigeLevelOver(1);
     EXPECT_FALSE(reached->IsAvailable());
     EXPECT_FALSE(above->IsAvailable());
-    StorePrestige(1);
+    BuyPrestige();
     EXPECT_TRUE(reached->IsAvailable());
     EXPECT_FALSE(above->IsAvailable());
+    EXPECT_TRUE(factory.CreatePrestigeTrigger(1)->IsAvailable());  // read at construction
+    EXPECT_FALSE(factory.CreatePrestigeTrigger(2)->IsAvailable());
     StorePrestige(2);
     EXPECT_TRUE(above->IsAvailable());
     StorePrestige(1);
     EXPECT_FALSE(factory.CreatePrestigeLevelOver(1)->IsAvailable());  // read at construction
+}
+
+// The level reached is told when a level is bought: after the new level is stored and its buildings unlocked, and
+// before the economy is reset. A record stored otherwise is read by the next check only.
+TEST_F(Conditions, APrestigeTriggerOpensInTheLevelUpOnceItsBuildingsAreUnlockedAndBeforeTheReset) {
+    auto reached = Heard(factory.CreatePrestigeTrigger(1));
+    int wiped = 0;
+    state.wipe.Wiped.Subscribe(listener, [&] { ++wiped; });
+    struct Moment {
+        int level;
+        bool pressTwoUnlocked;
+        int wiped;
+    };
+    std::vector<Moment> moments;
+    reached->OnChangeAvailable.Subscribe(listener, [&](bool) {
+        const auto press = records().store.GetData<ProductionData>("press_production_2");
+        moments.push_back({state.prestige.GetLevel(), press && press->IsUnlocked, wiped});
+    });
+    BuyPrestige();
+    ASSERT_EQ(moments.size(), 1U);
+    EXPECT_EQ(moments[0].level, 1);
+    EXPECT_TRUE(moments[0].pressTwoUnlocked);
+    EXPECT_EQ(moments[0].wiped, 0);
+    EXPECT_EQ(wiped, 1);
+    EXPECT_EQ(heard, (std::vector<bool>{true}));
+
+    auto second = factory.CreatePrestigeTrigger(2);
+    StorePrestige(2);
+    EXPECT_FALSE(second->IsAvailable());
+    BuyPrestige();
+    EXPECT_TRUE(second->IsAvailable());
+    EXPECT_EQ(state.prestige.GetLevel(), 3);
 }
 
 TEST_F(Conditions, DisposingAConditionEndsItsSubscriptions) {
@@ -154,9 +189,12 @@ TEST_F(Conditions, DisposingAConditionEndsItsSubscriptions) {
     auto& soft = state.resources.Resource("resources/soft");
     auto& slotChange = state.wallet.GetObservable(soft).Observable().SlotChange();
     auto counts = [&] {
-        return std::vector<std::size_t>{slotChange.Count(), state.services.FinalWarehouse.OnInit.Count(),
-                                        state.services.OnItemAdded.Count(), state.managers.OnDataAdded().Count(),
-                                        manager.OnLevelChange().Count()};
+        return std::vector<std::size_t>{slotChange.Count(),
+                                        state.services.FinalWarehouse.OnInit.Count(),
+                                        state.services.OnItemAdded.Count(),
+                                        state.managers.OnDataAdded().Count(),
+                                        manager.OnLevelChange().Count(),
+                                        state.prestigeService.OnUpgradePrestige.Count()};
     };
     const std::vector<std::size_t> before = counts();
 
@@ -187,7 +225,7 @@ TEST_F(Conditions, DisposingAConditionEndsItsSubscriptions) {
     reached->Dispose();
     rich->Dispose();
     StoreLevels("press", 1, 1);
-    StorePrestige(1);
+    BuyPrestige();
     state.wallet.Add(soft, 10, "test", "test");
     EXPECT_FALSE(built->IsAvailable());
     EXPECT_FALSE(reached->IsAvailable());

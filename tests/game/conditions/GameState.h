@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/RegisterTypes.h"
+#include "core/storage/FirstPlayChecker.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Json.h"
@@ -11,6 +12,8 @@
 #include "game/conditions/UnitLogicFactory.h"
 #include "game/managers/ManagerModel.h"
 #include "game/orders/availability/OrderAvailableService.h"
+#include "game/prestige/PrestigeService.h"
+#include "game/prestige/PrestigeWipeService.h"
 #include "game/production/ProductionModelsContainer.h"
 #include "game/vineyard/FieldsInstaller.h"
 #include "support/StoreWithCreator.h"
@@ -55,9 +58,20 @@ public:
     using PlainWarehouseService::PlainWarehouseService;
 };
 
+/// Analytics that hears nothing.
+struct SilentEvents : game::analytics::IEventsService {
+    void SpendVirtualCurrency(const game::analytics::DataEventCurrency&, game::analytics::EventsServiceType) override {}
+    void EarnVirtualCurrency(const game::analytics::DataEventCurrency&, game::analytics::EventsServiceType) override {}
+    void DesignEvent(const game::analytics::DataEventDesign&, game::analytics::EventsServiceType) override {}
+    void DesignEventWithParams(const game::analytics::DataEventDesignWithParams&,
+                               game::analytics::EventsServiceType) override {}
+    void AdRevenuePaidEvent(const game::analytics::IDataEventAdImpression&,
+                            game::analytics::EventsServiceType) override {}
+};
+
 /// The shared state that conditions follow, as one launch of the game holds it: the real wallet over the game's
 /// resources (empty: no first-play grant here), the registries of stock points and managers, and the prestige
-/// model, with the condition factory over them.
+/// model and service, with the condition factory over them.
 struct GameState {
     explicit GameState(engine::MemoryPreferences& preferences) : records(preferences) {}
 
@@ -99,8 +113,34 @@ struct GameState {
     game::transport::TransportSystemModelsContainer transportSystems;
     game::production::ProductionModelsContainer productions;
     game::orders::availability::OrderAvailableService orderAvailable{productions, parameters};
-    game::conditions::UnitLogicFactory factory{wallet,   resources, services,         records.store, prestige,
-                                               managers, workers,   transportSystems, parameters,    orderAvailable};
+    game::transport::ContainerOfTransferOrderContainer transferOrders;
+    game::transport::ContainerOfContainerTransportAgentInContext transportAgents;
+    // The prestige service pays and resets a wallet of its own, a real one beside the conditions' wallet: the coins
+    // that a start at prestige 0 tops up, and the first play's grant, stay out of what the conditions follow. The
+    // level it buys is stored with the other records.
+    engine::MemoryPreferences prestigePreferences;
+    testing_support::StoreWithCreator prestigeRecords{prestigePreferences};
+    game::wallet::PlayerResourcesModel prestigeWallet{prestigeRecords.creator, resources, provider,
+                                                      prestigeRecords.store};
+    core::storage::FirstPlayChecker firstPlay{prestigePreferences};
+    game::wallet::ResourcesService resourcesService{prestigeWallet, firstPlay, resources};
+    SilentEvents events;
+    game::prestige::PrestigeProductionUnlocks productionUnlocks{prestige, records.store};
+    game::prestige::PrestigeWipeService wipe{prestigeWallet, productions,     services,
+                                             transferOrders, transportAgents, transportSystems};
+    game::prestige::PrestigeService prestigeService{records.store, prestige, prestigeWallet,  productionUnlocks,
+                                                    wipe,          events,   resourcesService};
+
+    /// Buys the next prestige level, paying exactly its prices.
+    bool BuyPrestige() {
+        const int next = prestige.GetLevel() + 1;
+        prestigeWallet.Add("resources/soft", prestige.GetUpgradeMoneyCost(next), "test", "test");
+        prestigeWallet.Add("resources/prestice_coin", prestige.GetUpgradeWineCost(next), "test", "test");
+        return prestigeService.Upgrade();
+    }
+    game::conditions::UnitLogicFactory factory{wallet,           resources,       services,      records.store,
+                                               prestige,         prestigeService, managers,      workers,
+                                               transportSystems, parameters,      orderAvailable};
 };
 
 }  // namespace game_test

@@ -90,14 +90,20 @@ TEST_F(SalesManagersFixture, EachKindWritesItsOwnParameterAtLaunchAndTheThirdLev
     }
 }
 
-TEST_F(SalesManagersFixture, ALaunchKeepsAutomaticOrdersOffThatThePlayerSwitchedOffAndTheNextUpgradeSwitchesThemOn) {
-    Parameters().GetParameter<parameters::AutoOrdersEnabled>().SetValue(false);
-    SalesManagerModel& seller = Seller("Sales3", 5);
-    EXPECT_EQ(seller.Level(), 5);
+TEST_F(SalesManagersFixture, ALaunchWithASellerOfLevelThreeOrMoreSwitchesAutomaticOrdersOnAgain) {
+    const struct {
+        const char* config;
+        int storedLevel;
+        bool autoOrders;
+    } cases[] = {{"Sales3", 5, true}, {"Sales0", 3, true}, {"Sales2", 2, false}};
+    for (const auto& launch : cases) {
+        SCOPED_TRACE(launch.config);
+        Parameters().GetParameter<parameters::AutoOrdersEnabled>().SetValue(false);
+        SalesManagerModel& seller = Seller(launch.config, launch.storedLevel);
+        EXPECT_EQ(seller.Level(), launch.storedLevel);
+        EXPECT_EQ(AutoOrders(), launch.autoOrders);
+    }
     EXPECT_DOUBLE_EQ(Parameters().GetParameter<parameters::OrderIncomeMultiplierSoft>().GetValue(), 11);
-    EXPECT_FALSE(AutoOrders());
-    seller.SetLevel(6);
-    EXPECT_TRUE(AutoOrders());
 }
 
 TEST_F(SalesManagersFixture, TheSellerHeardLastDecidesASharedParameterAndAnUnknownKindStopsItsBuilding) {

@@ -2,9 +2,15 @@
 
 #include <map>
 
+#include "engine/assets/Json.h"
+#include "engine/scene/SceneObject.h"
 #include "game/orders/DeliveryExecutors.h"
+#include "game/orders/DeliveryInstallers.h"
 #include "game/orders/OrderWorld.h"
+#include "game/orders/sets/Aim.h"
 #include "game/transport/agents/DestinationTrigger.h"
+#include "game/warehouses/WarehouseRegistries.h"
+#include "support/SceneFixture.h"
 
 namespace {
 
@@ -90,6 +96,71 @@ TEST_F(Executors, UnitsOfARemovedOrderNeverCountForTheNext) {
     EXPECT_EQ(CarryAll(), 2);
     EXPECT_EQ(second->OrderData().TransportationsData().CompletedValue, 2);
     EXPECT_EQ(first->OrderData().TransportationsData().CompletedValue, 0);
+}
+
+/// The truck's context as the estate sets it up: its installer on the truck's object, aimed at the final warehouse's
+/// triggers and configuration, the bay and the truck, below a context holding the registries and the runner.
+struct TruckContext : testing_support::SceneFixture, OrderWorld {
+    TruckContext() {
+        installer = &Project().CreateObject("Order Truck").AddComponent<ExecutorTransportInstaller>();
+        sets_test::Aim::Into(*installer, "_triggers",
+                             Project().CreateObject("Final Warehouse").AddComponent<FinalWarehouseTriggers>());
+        sets_test::Aim::Into(*installer, "_triggerCar",
+                             Project().CreateObject("Bay").AddComponent<game::transport::DestinationTrigger>());
+        sets_test::Aim::Into(*installer, "_transportationView",
+                             Project().CreateObject("Truck").AddComponent<TruckView>());
+        engine::json::Read(R"({"_warehouseConfig":"Configs/FinalWarehouse/FinalWarehouse"})", *installer,
+                           {.assets = &state.assets});
+        outer.Bind<game::warehouses::ContainerWarehouseServices>().FromInstance(state.services);
+        outer.Bind<game::transport::ContainerOfTransferOrderContainer>().FromInstance(registry);
+        outer.Bind<game::transport::ContainerOfContainerTransportAgentInContext>().FromInstance(allAgents);
+        outer.Bind<core::startup::ICoroutineRunner>().FromInstance(launch.runner);
+        outer.Start();
+    }
+    ~TruckContext() override { outer.DestroyChild(context); }
+    const game::warehouses::WarehouseConfig& FinalConfig() {
+        return state.assets.Load<game::warehouses::WarehouseConfigSO>("Configs/FinalWarehouse/FinalWarehouse")
+            ->Config();
+    }
+    void Install() {
+        context.Install(*installer);
+        context.Start();
+    }
+    /// Starts an order of 2 barrels with 2 in stock and lets one frame pass: what the truck's queue then holds.
+    int PostedAfterAFrame() {
+        finalStock.stock["resources/barrel"] = 2;
+        order = Auto(2);
+        order->Execute();
+        launch.Frames(1);
+        return context.Resolve<game::transport::TransferOrderContainer>().Count();
+    }
+
+    using FinalWarehouseTriggers = game::warehouses::final::FinalWarehouseTriggers;
+    ExecutorTransportInstaller* installer = nullptr;
+    Ledger finalStock;
+    game::transport::ContainerOfTransferOrderContainer registry;
+    game::transport::ContainerOfContainerTransportAgentInContext allAgents;
+    std::shared_ptr<AutoOrder> order;
+    engine::Container outer{&launch.container};
+    engine::Container& context = outer.CreateChild(engine::ContainerOptions{.name = "Order Truck"});
+};
+
+TEST_F(TruckContext, TheExecutorWaitsForTheFinalWarehouseToRegister) {
+    Install();
+    EXPECT_FALSE(context.HasBinding<ExecutorTransportContext>());
+    EXPECT_EQ(context.Resolve<game::transport::TransferOrderContainer>().Count(), 0) << "the queue is there at once";
+    state.services.AddItem(FinalConfig(), finalStock);
+    ASSERT_TRUE(context.HasBinding<ExecutorTransportContext>());
+    EXPECT_EQ(PostedAfterAFrame(), 1) << "the executor loads the truck";
+    EXPECT_EQ(finalStock.reserve["resources/barrel"], 1);
+    EXPECT_TRUE(loaders.started.empty()) << "it took over from the loaders set before";
+}
+
+TEST_F(TruckContext, TheExecutorIsMadeAtOnceOverARegisteredFinalWarehouse) {
+    state.services.AddItem(FinalConfig(), finalStock);
+    Install();
+    ASSERT_TRUE(context.HasBinding<ExecutorTransportContext>());
+    EXPECT_EQ(PostedAfterAFrame(), 1);
 }
 
 struct WineryExecutors : Executors {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "engine/runtime/Cast.h"
 #include "game/orders/OrderFlow.h"
@@ -62,24 +63,41 @@ TEST_F(Pricing, NothingToOrderIsAnErrorOfTheGenerator) {
     EXPECT_EQ(order->RewardData().Reward[0].Key, "resources/soft");
 }
 
-TEST_F(Pricing, GoodsTheLinesNoLongerSendAreNotAskedForThoughTheyLieInStock) {
-    // Bottling on every line: the aged barrels left in stock never come again, so two orders sharing them would
-    // leave the second waiting for good, and every order behind it.
+TEST_F(Pricing, GoodsTheLinesNoLongerSendAreAskedForOnlyOutOfTheirStock) {
+    // Bottling on every line: the aged barrels left in stock never come again. They still sell, but an order never
+    // asks for more than the stock holds, though the size multiplier would make it larger.
     Stock("resources/barrel_aged", 10);
     Stock("resources/bottles", 10);
     arrivals.stopped = {"resources/barrel_aged"};
+    state.parameters.GetParameter<game::parameters::OrderCapacityMultiplier>().SetValue(3);
     Start();
     BuildCellar(1);
+    std::map<std::string, int> asked;
+    const auto check = [&](const TransportationData& shipment) {
+        ++asked[shipment.Key];
+        if (shipment.Key == "resources/barrel_aged") {
+            EXPECT_EQ(shipment.TargetValue, 10) << "10 x r x 3 is 12 or more: cut to the stock";
+        } else {
+            EXPECT_GE(shipment.TargetValue, 12) << "a good that still comes is not cut";
+        }
+    };
     for (int i = 0; i < 30; ++i) {
-        EXPECT_EQ(Get<OrderGenerator>().GenerateAutoOrder()->TransportationsData().Key, "resources/bottles");
+        check(Get<OrderGenerator>().GenerateAutoOrder()->TransportationsData());
         const auto manual = Get<OrderGenerator>().GenerateManualOrder();
         for (const auto& offer : manual->Orders) {
-            EXPECT_EQ(offer->TransportationsData().Key, "resources/bottles");
+            check(offer->TransportationsData());
         }
     }
+    EXPECT_GT(asked["resources/barrel_aged"], 0);
+    EXPECT_GT(asked["resources/bottles"], 0);
+
+    warehouse->Do().Substract(Resource("resources/barrel_aged"), 8);
     warehouse->Do().Substract(Resource("resources/bottles"), 10);
+    EXPECT_EQ(Get<OrderGenerator>().GenerateAutoOrder()->TransportationsData().TargetValue, 2)
+        << "the last 2 sell, 2 x r x 3 cut to 2";
+    warehouse->Do().Substract(Resource("resources/barrel_aged"), 1);
     EXPECT_THROW(Get<OrderGenerator>().GenerateAutoOrder(), std::runtime_error)
-        << "the cellar makes aged barrels, but none reach the final warehouse any more";
+        << "1 left: the cellar makes aged barrels, but none reach the final warehouse any more";
     arrivals.stopped.clear();
     EXPECT_EQ(Get<OrderGenerator>().GenerateAutoOrder()->TransportationsData().Key, "resources/barrel_aged");
 }

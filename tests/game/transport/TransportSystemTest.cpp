@@ -2,6 +2,7 @@
 
 #include "core/RegisterTypes.h"
 #include "engine/EngineTypes.h"
+#include "engine/scene/Scene.h"
 #include "game/RegisterTypes.h"
 #include "game/managers/ManagerModel.h"
 #include "game/transport/TransportSystemController.h"
@@ -161,16 +162,16 @@ TEST_F(SystemFixture, AgentFactorySwitchesByPosition) {
 }
 
 TEST_F(SystemFixture, AnInstallerWithoutRoutesNamesWhereItIs) {
-    auto& line = Project().CreateObject("Line1");
-    auto& loaders = Project().CreateObject("Loaders", &line.GetTransform());
+    engine::Scene main(Later(), "Scenes/Main");
+    auto& line = main.CreateObject("Line1");
+    auto& loaders = main.CreateObject("Loaders", &line.GetTransform());
     auto& installer = loaders.AddComponent<TransportSystemInstaller>();
     engine::Container context;
     try {
         installer.InstallBindings(context);
         FAIL() << "installed without routes";
     } catch (const engine::InjectionError& error) {
-        EXPECT_EQ(std::string(error.what()), "Transport node is null in " + loaders.Path());
-        EXPECT_TRUE(loaders.Path().ends_with("Line1/Loaders")) << loaders.Path();
+        EXPECT_STREQ(error.what(), "Transport node is null in Main/Line1/Loaders");
     }
 }
 

@@ -101,6 +101,31 @@ TEST_F(WarehouseFixture, StoredCapacityWinsOverALaterConfiguration) {
     EXPECT_EQ(warehouse[grapes].SlotData().Capacity(), 10);
 }
 
+TEST_F(WarehouseFixture, AStoredNegativeAmountIsKeptAndOnlyOneThatIsNoNumberIsMended) {
+    {
+        Warehouse first(records.creator, config);
+        first.Do().Substract(grapes, 3.5);
+    }
+    testing_support::StoreWithCreator next(preferences);
+    {
+        Warehouse reread(next.creator, config);
+        EXPECT_EQ(reread[grapes].SlotData().Value(), -3.5) << "as stored";
+        EXPECT_EQ(reread[grapes].SlotData().EmptySpace(), 13.5);
+        // Amounts that no stored text can hold, left in the record kept in memory.
+        reread.Do().Add(barrel, std::numeric_limits<double>::infinity());
+        reread.Do().Add(soft, std::numeric_limits<double>::quiet_NaN());
+    }
+    Warehouse mended(next.creator, config);
+    EXPECT_EQ(mended[grapes].SlotData().Value(), -3.5);
+    EXPECT_EQ(mended[barrel].SlotData().Value(), 0);
+    EXPECT_EQ(mended[soft].SlotData().Value(), 0);
+    EXPECT_EQ(mended[barrel].SlotData().Capacity(), 5) << "the stored capacity stays";
+    EXPECT_EQ(preferences.GetString("/press", ""),
+              R"({"Slots":[{"warehouseItemDataData":{"Value":-3.5,"Id":"resources/grapes"},"_capacity":10},)"
+              R"({"warehouseItemDataData":{"Value":0,"Id":"resources/barrel"},"_capacity":5},)"
+              R"({"warehouseItemDataData":{"Value":0,"Id":"resources/soft"},"_capacity":1.7976931348623157e+308}]})");
+}
+
 TEST_F(WarehouseFixture, TwoWarehousesOnOneKeyShareValuesButNotEvents) {
     Warehouse a(records.creator, config);
     Warehouse b(records.creator, config);

@@ -25,10 +25,11 @@ public:
 };
 
 struct AvailabilityFixture : ::testing::Test {
+    /// Buys prestige levels up to `level`.
     void Prestige(int level) {
-        auto data = std::make_shared<game::prestige::PrestigeData>();
-        data->CurrentLevel = level;
-        state->records.store.SetData<game::prestige::PrestigeData>("prestige", data);
+        while (state->prestige.GetLevel() < level) {
+            ASSERT_TRUE(state->BuyPrestige());
+        }
     }
     void Revenue(int level) {
         auto data = std::make_shared<game::production::ProductionData>();
@@ -61,7 +62,9 @@ TEST_F(AvailabilityFixture, TheBarOpensAtPrestigeTwoWithItsProductionBuiltInEith
     EXPECT_TRUE(service->IsAvailable());
     EXPECT_EQ(events.labels, std::vector<std::string>{"winery_unlock"});
     EXPECT_EQ(preferences.GetInt(WineryAvailableService::UnlockEventSentKey), 1);
-    EXPECT_EQ(heard, (std::vector<bool>{false, false, true})) << "every evaluation is announced";
+    // Every evaluation is announced: the revenue, each level bought, and between them the bar's cellar unlocked by
+    // the second level, which is stored before the level is told.
+    EXPECT_EQ(heard, (std::vector<bool>{false, false, false, true}));
 
     Revenue(0);  // a prestige wipe resets the production
     EXPECT_FALSE(service->IsAvailable());

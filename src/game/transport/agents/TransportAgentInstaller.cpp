@@ -40,7 +40,7 @@ void TransportAgentInstaller::InstallBindings(engine::Container& container) {
     try {
         container.Resolve<TransferOrderContainer>();
     } catch (const std::exception&) {
-        throw engine::InjectionError("Null TransferContainer: " + ScenePath());
+        throw engine::InjectionError("Null TransferContainer: " + ScenePath(Object()));
     }
     container.Bind<transport::TransportAgentService, engine::IInitializable>()
         .To<transport::TransportAgentService>()
@@ -48,10 +48,10 @@ void TransportAgentInstaller::InstallBindings(engine::Container& container) {
     _transportAgentService = &container.Resolve<transport::TransportAgentService>();
 }
 
-std::string TransportAgentInstaller::ScenePath() const {
-    const std::string& scene = Object().GetScene().Path();
+std::string ScenePath(const engine::SceneObject& object) {
+    const std::string& scene = object.GetScene().Path();
     const std::size_t slash = scene.find_last_of('/');
-    return (slash == std::string::npos ? scene : scene.substr(slash + 1)) + "/" + Object().Path();
+    return (slash == std::string::npos ? scene : scene.substr(slash + 1)) + "/" + object.Path();
 }
 
 void TransportAgentInstaller::PutToSleep() {

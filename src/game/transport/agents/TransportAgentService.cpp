@@ -111,8 +111,8 @@ void TransportAgentService::StartOrder(TransferOrderPtr order) {
     std::shared_ptr<agents::AgentTask> unload = _taskFactory.CreatePlayAnimUnloadingResourceTask(order, unloading);
     Destination idle(&_idleTrigger);
     std::shared_ptr<agents::AgentTask> home = _taskFactory.CreateMoveToTask(idle);
-    // An agent due to sleep goes home first, whatever waits: it sleeps on its own place, never on another's.
-    home->SetSkipCondition([this] { return IsOrdersExists() && !_sleepComponent->IsTimeToSleep(); });
+    // While orders wait the agent stays where it unloaded, ready for the next trip; one due to sleep sleeps there.
+    home->SetSkipCondition([this] { return IsOrdersExists(); });
 
     // The trip's hooks belong to the sequence: they run before the next step starts, and a broken trip hears none.
     toSource->OnComplete.Subscribe(*sequence, [this, order] {

@@ -71,19 +71,22 @@ TEST_F(TripTest, ParksInTheMiddleOfItsPlaceNotAtItsEdge) {
     EXPECT_LT(glm::distance(at, idle->GetTransform().Position()), 0.3F);
 }
 
-TEST_F(TripTest, ADueSleeperDrivesHomeBeforeItSleepsThoughOrdersWait) {
+TEST_F(TripTest, ADueSleeperStopsWhereItUnloadedWhenOrdersWait) {
     config.IsCanSleep = true;
     config.SleepInterval = 5;  // due before the first trip ends
     TransportAgentService& truck = MakeTruck();
     Post(grapes);
     Until([&] { return Inside(*target, truck); }, 15);
     Post(grapes);
-    Until([&] { return truck.GetSleepingComponent().IsSleeping(); }, 15);
-    Seconds(2);
-    EXPECT_TRUE(Inside(*idle, truck));
-    const glm::vec3 at = truck.View().GetMovementComponent().GetTransform().Position();
-    EXPECT_LT(glm::distance(at, idle->GetTransform().Position()), 0.3F);
-    EXPECT_EQ(orders.Count(), 1);
+    const engine::Transform& body = truck.View().GetMovementComponent().GetTransform();
+    Until([&] { return unloaded == 1; }, 5);
+    const glm::vec3 unloadedAt = body.Position();
+    Until([&] { return truck.GetSleepingComponent().IsSleeping(); }, 5);
+    Seconds(3);
+    EXPECT_EQ(body.Position(), unloadedAt) << "it stays where it unloaded";
+    EXPECT_FALSE(Inside(*idle, truck));
+    EXPECT_TRUE(truck.IsAgentFree());
+    EXPECT_EQ(orders.Count(), 1) << "asleep, it takes nothing";
 }
 
 TEST_F(TripTest, UnknownGoodsShowNothingAndStillTakeTheirTime) {
