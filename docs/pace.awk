@@ -27,7 +27,9 @@ $1 != "journal" { next }
 $3 == "record" && $4 == "scenario/FtuePrestigeTeaser" && !teaser { teaser = $2 }
 $3 == "longest" { wait = $5; waitFrom = $8 }
 $3 == "buy" && $4 ~ /^"prestige/ && !prestige { prestige = $2 }
-$3 == "level" && $4 == "WineryProgressData/Status" && $5 == 4 && !party { party = $2 }
+# A party ends in status 4; when its reward is taken within the second, the next offers (status 0) come first.
+$3 == "level" && $4 == "WineryProgressData/Status" && ($5 == 4 || ($5 == 0 && partying)) && !party { party = $2 }
+$3 == "level" && $4 == "WineryProgressData/Status" && $5 >= 1 { partying = 1 }
 $3 == "buy" { nb++; bt[nb] = $2; bp[nb] = spent(); pending += bp[nb] }
 $3 == "wallet" {
     nw++; t[nw] = $2; w[nw] = $4
