@@ -3,6 +3,7 @@
 #include "app/GameProbe.h"
 #include "app/ServiceInstaller.h"
 #include "core/RegisterTypes.h"
+#include "core/formatting/Culture.h"
 #include "core/startup/SceneInstallers.h"
 #include "core/startup/SignalDeclarationsInstaller.h"
 #include "engine/EngineTypes.h"
@@ -45,7 +46,8 @@ struct Game::Impl {
 
         EngineInstaller engineInstaller(services);
         core::startup::SignalDeclarationsInstaller signals;
-        ServiceInstaller serviceInstaller(core::clock::TimeSettings{options.timeUrl}, options.saveDir);
+        ServiceInstaller serviceInstaller(core::clock::TimeSettings{options.timeUrl}, options.saveDir,
+                                          core::formatting::DecimalSeparatorOf(options.locale));
         core::startup::BootstrapInstaller bootstrap;
         project->Install(engineInstaller);
         project->Install(signals);

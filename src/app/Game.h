@@ -20,6 +20,10 @@ struct GameOptions {
     /// Whether the tutorial's lessons are built: the window build and play scripts that ask for them ("lessons on")
     /// turn them on; tests of other features launch without them.
     bool lessons = false;
+    /// The locale whose decimal separator number texts use: empty for the one the program runs under, as its
+    /// environment says (the window build). Tests and play scripts name one, so that what they see never depends on
+    /// the machine.
+    std::string locale = "C";
 };
 
 /// One launch of the game: the engine, the project-wide container and the scenes, from start-up to teardown.

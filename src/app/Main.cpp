@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     app::RunOptions run;
     run.game.lessons = true;
     run.game.audible = true;
+    run.game.locale.clear();  // the device's own
     app::CommandLine commandLine(
         cli, run,
         {.saveDir = "Folder of the save (default: $XDG_DATA_HOME/vendange, else ~/.local/share/vendange)",

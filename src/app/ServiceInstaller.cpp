@@ -4,6 +4,7 @@
 #include "app/PopupRootProvider.h"
 #include "core/camera/CameraContainer.h"
 #include "core/clock/TimeTweener.h"
+#include "core/formatting/DoubleExtensions.h"
 #include "core/input/RaycastConatainer.h"
 #include "core/layouts/ObjectPool.h"
 #include "core/startup/AssetProvider.h"
@@ -111,6 +112,8 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Bind<game::world::StorePageConfig>().FromAsset(game::world::StorePageConfig::Path);
     c.Bind<game::world::URL>().NonLazy();
 
+    // Number texts in the device's culture, bound once for every view.
+    c.Bind<formatting::DoubleExtensions>().FromValue(formatting::DoubleExtensions(_decimalSeparator));
     c.Bind<clock::TimeSettings>().FromValue(_timeSettings);
     c.Bind<game::analytics::sdk::SinkSettings>().FromValue(
         game::analytics::sdk::SinkSettings{.folder = _saveDir.empty() ? _saveDir : _saveDir / "analytics"});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "core/clock/TimeService.h"
 #include "engine/container/Container.h"
@@ -23,14 +24,19 @@ class ServiceInstaller : public engine::IInstaller {
 public:
     static constexpr const char* ScenesConfigPath = "Configs/ScenesConfig";
 
-    /// Services that keep files of their own put them in `saveDir`, beside the preferences store.
-    ServiceInstaller(core::clock::TimeSettings timeSettings, std::filesystem::path saveDir)
-        : _timeSettings(std::move(timeSettings)), _saveDir(std::move(saveDir)) {}
+    /// Services that keep files of their own put them in `saveDir`, beside the preferences store; views write
+    /// their numbers with `decimalSeparator`, the device culture's.
+    ServiceInstaller(core::clock::TimeSettings timeSettings, std::filesystem::path saveDir,
+                     std::string decimalSeparator = ".")
+        : _timeSettings(std::move(timeSettings)),
+          _saveDir(std::move(saveDir)),
+          _decimalSeparator(std::move(decimalSeparator)) {}
     void InstallBindings(engine::Container& container) override;
 
 private:
     core::clock::TimeSettings _timeSettings;
     std::filesystem::path _saveDir;
+    std::string _decimalSeparator;
 };
 
 }  // namespace app

@@ -31,9 +31,13 @@ namespace {
 
 /// The real game on a first launch, stepped until its interface is up.
 struct Launch : testing_support::RunningGame {
-    Launch() {
-        RunningGame::Launch();
-        Step(240);
+    Launch() : Launch(true) {}
+    /// Launched at once, or left for the caller to set its options first.
+    explicit Launch(bool now) {
+        if (now) {
+            RunningGame::Launch();
+            Step(240);
+        }
     }
 
     /// The icon and the amount of one entry of the bar.
@@ -68,6 +72,32 @@ TEST(ResourceBar, ShowsEachResourceWithItsOwnIconAndFollowsTheWallet) {
     EXPECT_EQ(launch.Entry("Gems").second, "128.4K");
     EXPECT_EQ(launch.Entry("Coins").second, "60");
     EXPECT_EQ(launch.Entry("Manager Coins").second, "0");
+}
+
+// A device whose culture writes decimals with a comma sees commas in every number text, while what is stored reads
+// back the same under any culture.
+TEST(ResourceBar, WritesNumbersInTheDevicesCultureAndStoresThemWithoutIt) {
+    struct CommaLaunch : Launch {
+        CommaLaunch() : Launch(false) {
+            options.locale = "de_DE.UTF-8";
+            RunningGame::Launch();
+            Step(240);
+        }
+    } launch;
+    auto& wallet = launch.Get<game::wallet::PlayerResourcesModel>();
+    wallet.Add("resources/hard", 128'351, "unknown", "unknown");
+    wallet.Add("resources/soft", 0.25, "unknown", "unknown");
+    EXPECT_EQ(launch.Entry("Gems").second, "128,4K");
+    EXPECT_EQ(launch.Entry("Coins").second, "100,2");
+
+    launch.Relaunch();
+    launch.Step(240);
+    EXPECT_EQ(launch.Get<game::wallet::PlayerResourcesModel>().GetSlotData("resources/soft").Value(), 100.25);
+    EXPECT_EQ(launch.Entry("Coins").second, "100,2");
+    launch.options.locale = "C";
+    launch.Relaunch();
+    launch.Step(240);
+    EXPECT_EQ(launch.Entry("Coins").second, "100.2") << "the same record under a culture with a point";
 }
 
 /// Where the coins' amount is drawn in this frame's draw list and where the last full-screen panel under it (a

@@ -19,13 +19,16 @@ TEST(OptionsTest, DefaultsAndEachOption) {
     EXPECT_EQ(defaults.options->fps, 60);
     EXPECT_EQ(defaults.options->size, glm::ivec2(540, 960));
     EXPECT_TRUE(defaults.options->saveDir.empty());
+    EXPECT_EQ(defaults.options->locale, "C") << "number texts never depend on the machine's own locale";
 
-    const ParsedOptions set = Parse({"--seed", "9", "--fps", "30", "--size", "320x480", "--save-dir", "d", "-"});
+    const ParsedOptions set =
+        Parse({"--seed", "9", "--fps", "30", "--size", "320x480", "--save-dir", "d", "--locale", "de_DE.UTF-8", "-"});
     ASSERT_TRUE(set.options) << set.message;
     EXPECT_EQ(set.options->seed, 9U);
     EXPECT_EQ(set.options->fps, 30);
     EXPECT_EQ(set.options->size, glm::ivec2(320, 480));
     EXPECT_EQ(set.options->saveDir, "d");
+    EXPECT_EQ(set.options->locale, "de_DE.UTF-8");
     EXPECT_EQ(set.options->script, "-");
 }
 

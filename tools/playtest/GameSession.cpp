@@ -393,6 +393,7 @@ private:
         seams.adverts = &_adverts;
         app::GameOptions options{_options.assets, _options.saveDir, {}, _options.seed};
         options.lessons = _options.lessons;
+        options.locale = _options.locale;
         _game = std::make_unique<app::Game>(std::move(options), seams);
         _game->GetEngine().Services().diagnostics.SetErrorHook([this](std::string_view line) {
             _errorLines.emplace_back(line);

@@ -50,6 +50,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
         ->capture_default_str();
     app.add_option("--save-dir", saveDir, "Folder of the save (default: a fresh temporary folder)");
     app.add_option("--assets", assets, "Folder of the game's assets")->check(CLI::ExistingDirectory);
+    app.add_option("--locale", options.locale, "Locale whose decimal separator number texts use, such as de_DE.UTF-8")
+        ->capture_default_str();
     app.add_option("SCRIPT", options.script, "The play script, or - for standard input")->required();
 
     ParsedOptions parsed;

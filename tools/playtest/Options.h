@@ -22,6 +22,9 @@ struct PlayOptions {
     /// Whether the tutorial's lessons are built, as in the game itself; a script about one feature that begins with
     /// "lessons off" launches without them.
     bool lessons = true;
+    /// The locale whose decimal separator the game's number texts use; "C" (a point) unless asked, so that what a
+    /// script sees never depends on the machine.
+    std::string locale = "C";
 };
 
 /// What the command line asked for: options to play with, or an exit code after help, a version or an error has

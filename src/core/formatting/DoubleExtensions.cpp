@@ -81,7 +81,30 @@ std::string DoubleExtensions::General(double value) const {
     if (std::isnan(value)) {
         return "NaN";
     }
-    std::string text = fmt::format("{}", value);
+    return Localised(fmt::format("{}", value));
+}
+
+std::string DoubleExtensions::FormatGeneral(float value) const {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    return Localised(fmt::format("{}", value));
+}
+
+std::string DoubleExtensions::FormatFixed(double value, int decimals) const {
+    if (decimals < 0 || decimals > 15) {
+        throw std::out_of_range(fmt::format("{} decimals are outside 0..15", decimals));
+    }
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? "Infinity" : "-Infinity";
+    }
+    return Localised(fmt::format("{:.{}f}", value, decimals));
+}
+
+std::string DoubleExtensions::Localised(std::string text) const {
     if (const auto point = text.find('.'); point != std::string::npos) {
         text.replace(point, 1, _decimalSeparator);
     }

@@ -7,7 +7,8 @@ namespace core::formatting {
 
 /// The texts of amounts and durations that every view shows. Big amounts are divided by 1000 per step and get a
 /// suffix: K, M, B, T, then aa, ab, ..., zz. Number texts follow the device's culture, of which only the decimal
-/// separator differs between the cultures the game meets; the clock sets it at the first launch.
+/// separator differs between the cultures the game meets: the game binds one instance at start, with the separator
+/// of the locale it runs under, and every view writes its numbers through it. Stored records never do.
 ///
 /// The rounding comes after the division and nothing is renormalised, so 999.96 reads 1000 and 999 950 reads
 /// 1000K; negative amounts are never divided and keep all their digits. An infinite amount reads "Infinity".
@@ -23,6 +24,12 @@ public:
     std::string FormatBigNum(double value, int roundPrecision) const;
     /// The amount rounded half to even to a whole number.
     std::string FormatToInt(double number) const;
+    /// The shortest text that reads back as the same number, with the culture's separator.
+    std::string FormatGeneral(double value) const { return General(value); }
+    /// The shortest text that reads back as the same single-precision number (a speed of 1.1 reads "1.1").
+    std::string FormatGeneral(float value) const;
+    /// The number with exactly `decimals` decimals (0 to 15), with the culture's separator.
+    std::string FormatFixed(double value, int decimals) const;
 
     /// "mm:ss"; hours and days are dropped (3725 s reads 02:05).
     static std::string FormatSeconds(double value);
@@ -37,6 +44,7 @@ public:
 private:
     /// The culture's general form: shortest text that reads back, no group separators, no trailing zeros.
     std::string General(double value) const;
+    std::string Localised(std::string text) const;
 
     std::string _decimalSeparator;
     std::vector<std::string> _symbols;

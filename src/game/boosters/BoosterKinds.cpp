@@ -18,8 +18,6 @@ void VipInvestorBoosterModel::Update() {
     Reward = std::max(perMinute * minutes, MinReward);
 }
 
-std::string VipInvestorBoosterModel::RewardString() const {
-    return core::formatting::DoubleExtensions().FormatBigNum(Reward, 1);
-}
+std::string VipInvestorBoosterModel::RewardString() const { return _format->FormatBigNum(Reward, 1); }
 
 }  // namespace game::boosters

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/formatting/BoundFormat.h"
 #include "engine/container/Inject.h"
 #include "engine/runtime/Random.h"
 #include "game/boosters/BoosterModel.h"
@@ -67,11 +68,13 @@ public:
 
     ENGINE_INJECT(VipInvestorBoosterModel(const BoosterConfig& boosterConfig, Conditions conditions,
                                           statistics::Statistics& statistics,
-                                          wallet::PlayerResourcesModel& playerResourcesModel, engine::Random& random))
+                                          wallet::PlayerResourcesModel& playerResourcesModel, engine::Random& random,
+                                          engine::Container& container))
         : BoosterModel(boosterConfig, std::move(conditions)),
           _playerResourcesModel(playerResourcesModel),
           _statistics(statistics),
-          _random(random) {}
+          _random(random),
+          _format(&core::formatting::BoundFormat(container)) {}
 
     std::string RewardString() const override;
     void Update() override;
@@ -86,6 +89,7 @@ private:
     wallet::PlayerResourcesModel& _playerResourcesModel;
     statistics::Statistics& _statistics;
     engine::Random& _random;
+    const core::formatting::DoubleExtensions* _format;
 };
 
 /// Manual orders follow each other without waiting while the sale runs. Without the order slots (a scene that has

@@ -84,7 +84,7 @@ std::shared_ptr<prestige::PrestigeTrigger> UnitLogicFactory::CreatePrestigeTrigg
 }
 
 std::shared_ptr<tutorial::PrestigeLevelOver> UnitLogicFactory::CreatePrestigeLevelOver(int level) {
-    return std::make_shared<tutorial::PrestigeLevelOver>(_prestigeModel, level);
+    return std::make_shared<tutorial::PrestigeLevelOver>(_prestigeModel, _prestigeService, level);
 }
 
 std::shared_ptr<CheckingNumFieldWorker> UnitLogicFactory::CreateCheckingLevelPlanter(int level) {

@@ -1,6 +1,5 @@
 #include "game/production/ProductionBarViews.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
 
@@ -20,11 +19,13 @@ void ProductionBarView::Describe(engine::Fields& f) {
     f("data", _data);
 }
 
-std::string ProductionBarView::RevenueText(double revenue) { return fmt::format("{:.2f}", revenue); }
+std::string ProductionBarView::RevenueText(double revenue, const core::formatting::DoubleExtensions& format) {
+    return format.FormatFixed(revenue, 2);
+}
 
 void ProductionBarView::ShowRevenue() {
     if (textCoinRevard) {
-        textCoinRevard->SetText(RevenueText(_data.revenue));
+        textCoinRevard->SetText(RevenueText(_data.revenue, *_format));
     }
 }
 

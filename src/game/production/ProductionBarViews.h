@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/formatting/BoundFormat.h"
 #include "core/storage/Data.h"
 #include "engine/runtime/Tweens.h"
 #include "engine/scene/Component.h"
@@ -37,8 +38,10 @@ public:
 
     void Start() override;
     void Describe(engine::Fields& f) override;
+    void Inject(engine::Container& container) override { _format = &core::formatting::BoundFormat(container); }
 
-    static std::string RevenueText(double revenue);
+    /// The revenue with two decimals, with the culture's separator.
+    static std::string RevenueText(double revenue, const core::formatting::DoubleExtensions& format);
 
 private:
     void ShowRevenue();
@@ -47,6 +50,7 @@ private:
     engine::Ref<engine::ui::Slider> _slider;
     ProductionBarData _data;
     engine::TweenHandle _sliderTweener;
+    const core::formatting::DoubleExtensions* _format = &core::formatting::PointFormat();
 };
 
 /// A countdown bar: the time as text, the part gone as the slider, and an icon. It grows into place when it appears.

@@ -4,6 +4,7 @@
 #include "game/quests/GameQuestTrackers.h"
 #include "game/quests/QuestLibrary.h"
 #include "game/quests/TrackerProvider.h"
+#include "game/quests/TrackersInitializer.h"
 #include "game/tutorial/FTUEContainer.h"
 
 namespace game::quests {
@@ -19,6 +20,8 @@ void QuestSystemInstaller::InstallBindings(engine::Container& container) {
             sub.Bind<IQuestLibrary, QuestLibrary>().NonLazy();
         })
         .NonLazy();
+    // The trackers of absolute quests follow their values from here on, before any quest is made.
+    container.Bind<TrackersInitializer>().NonLazy();
     container.Bind<ActiveQuestsPool>()
         .FromSubContainer([](engine::Container& sub) {
             sub.Bind<IQuestFactory, QuestFactory>();

@@ -7,8 +7,9 @@
 
 namespace game::quests {
 
-/// Wires the quests: the library set on the installer and the pool of active quests with its factory and selector;
-/// the pool is filled by `ActiveQuestsPoolInitializer` when its object starts. The tracker provider and the
+/// Wires the quests: the library set on the installer, the start of every absolute quest's tracker, and the pool of
+/// active quests with its factory and selector; the pool is filled by `ActiveQuestsPoolInitializer` when its object
+/// starts. The tracker provider and the
 /// counters' channel are bound with the game's services, before the features that write the counters.
 class QuestSystemInstaller : public engine::Component, public engine::IInstaller {
 public:

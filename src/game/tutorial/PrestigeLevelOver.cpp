@@ -2,10 +2,11 @@
 
 namespace game::tutorial {
 
-PrestigeLevelOver::PrestigeLevelOver(prestige::PrestigeModel& model, int targetLevel)
+PrestigeLevelOver::PrestigeLevelOver(prestige::PrestigeModel& model, prestige::PrestigeService& service,
+                                     int targetLevel)
     : _model(model), _targetLevel(targetLevel) {
-    _model.AddListener(*this,
-                       [this](const std::shared_ptr<prestige::PrestigeData>&) { OnChangeLevel(_model.GetLevel()); });
+    service.OnUpgradePrestige.Subscribe(*this, [this] { OnChangeLevel(_model.GetLevel()); });
+    OnChangeLevel(_model.GetLevel());
 }
 
 }  // namespace game::tutorial

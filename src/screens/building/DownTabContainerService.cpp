@@ -157,8 +157,8 @@ void DownTabContainerService::FillStaticContainers() {
     }
     if (config != nullptr && model != nullptr && manager->Level() > 0) {
         const game::managers::ManagerMetadata& metadata = config->Metadata();
-        std::string bonus = fmt::format("{} manager, income x{:g}", game::managers::ToString(metadata.Rarity),
-                                        manager->IncomeMultiplier());
+        std::string bonus = fmt::format("{} manager, income x{}", game::managers::ToString(metadata.Rarity),
+                                        _format->FormatGeneral(manager->IncomeMultiplier()));
         _layout.SetManedgerCard(metadata.Icon, manager->Level(), metadata.Name, std::move(bonus), *this,
                                 [this, config, model] {
                                     _commonUIService.OpenWindow<managers::ManagerUpgradeWindowFactory>(

@@ -134,7 +134,7 @@ void UpgradeWithProgressLayout::SetCurrentLvl(int currentLvl) {
 
 void UpgradeWithProgressLayout::SetMultiplicatorValue(double multValue) {
     if (auto* text = _multiplicatorText.Get()) {
-        text->SetText(fmt::format("x{:.1f}", multValue));
+        text->SetText("x" + _format->FormatFixed(multValue, 1));
     }
 }
 

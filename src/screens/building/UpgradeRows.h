@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/formatting/BoundFormat.h"
 #include "core/layouts/ILayoutBuilderService.h"
 #include "core/layouts/Layout.h"
 #include "core/widgets/ButtonVariants.h"
@@ -71,12 +72,14 @@ public:
     const engine::ui::Slider* ProgressLevel() const { return _progressLevel.Get(); }
 
     void Describe(engine::Fields& f) override;
+    void Inject(engine::Container& container) override { _format = &core::formatting::BoundFormat(container); }
 
 private:
     engine::Ref<engine::ui::Slider> _progressLevel;
     engine::Ref<engine::ui::Text> _minLvlText;
     engine::Ref<engine::ui::Text> _maxLvlText;
     engine::Ref<engine::ui::Text> _multiplicatorText;
+    const core::formatting::DoubleExtensions* _format = &core::formatting::PointFormat();
 };
 
 /// The panel's list of rows: it makes them from row templates under its items and destroys them all at once when the

@@ -1,7 +1,5 @@
 #include "screens/hud/ResourceLayoutOld.h"
 
-#include <fmt/format.h>
-
 namespace screens::hud {
 
 void ResourceLayoutOld::SetIcon(std::string sprite) {
@@ -12,10 +10,12 @@ void ResourceLayoutOld::SetIcon(std::string sprite) {
 
 void ResourceLayoutOld::SetResourceValue(double value) {
     if (_text) {
-        _text->SetText(ValueText(value));
+        _text->SetText(ValueText(value, *_format));
     }
 }
 
-std::string ResourceLayoutOld::ValueText(double value) { return fmt::format("{:.2f}", value); }
+std::string ResourceLayoutOld::ValueText(double value, const core::formatting::DoubleExtensions& format) {
+    return format.FormatFixed(value, 2);
+}
 
 }  // namespace screens::hud

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/formatting/BoundFormat.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/RefField.h"
@@ -15,18 +16,20 @@ namespace screens::hud {
 class ResourceLayoutOld : public engine::Component {
 public:
     void SetIcon(std::string sprite);
-    /// Shows the value as "1234.50".
+    /// Shows the value as "1234.50", with the culture's separator.
     void SetResourceValue(double value);
-    static std::string ValueText(double value);
+    static std::string ValueText(double value, const core::formatting::DoubleExtensions& format);
 
     void Describe(engine::Fields& f) override {
         f("_image", _image);
         f("_text", _text);
     }
+    void Inject(engine::Container& container) override { _format = &core::formatting::BoundFormat(container); }
 
 private:
     engine::Ref<engine::ui::Image> _image;
     engine::Ref<engine::ui::Text> _text;
+    const core::formatting::DoubleExtensions* _format = &core::formatting::PointFormat();
 };
 
 /// The same row where the content lets the text set the row's height.

@@ -7,8 +7,12 @@ namespace screens::lootbox {
 
 LootboxUiService::LootboxUiService(game::lootboxes::LootboxService& lootboxService, LootboxLayout& layout,
                                    const LootboxRoundTemplates& templates,
-                                   core::layouts::ILayoutBuilderService& builder)
-    : _lootboxService(lootboxService), _layout(layout), _templates(templates), _builder(builder) {
+                                   core::layouts::ILayoutBuilderService& builder, engine::Container& container)
+    : _lootboxService(lootboxService),
+      _layout(layout),
+      _templates(templates),
+      _builder(builder),
+      _format(&core::formatting::BoundFormat(container)) {
     _layout.SetService(this);
     SubscribeEvents();
     _lootboxService.OnShowChest.Subscribe(*this, &LootboxUiService::OnShowChest);
@@ -82,7 +86,7 @@ void LootboxUiService::CreateRound() {
     _roundLayout = &layout;
     const core::resources::ResourceConfig* resource = _lootboxReward.Round3.ResourceConfig();
     if (auto* simple = dynamic_cast<LootboxSimpleRewardLayout*>(&layout); simple && resource) {
-        simple->SetResource(resource->GetSprite(), _format.FormatBigNum(_lootboxReward.Round3.CountGenerate(), 1));
+        simple->SetResource(resource->GetSprite(), _format->FormatBigNum(_lootboxReward.Round3.CountGenerate(), 1));
         simple->SetBigIcon(resource->GetWarehouseSprite());
         simple->SetNameCoins(resource->GetName());
     }
@@ -105,7 +109,7 @@ void LootboxUiService::CreateSummaryRound() {
                                                 second.CountGenerate());
         }
         if (const core::resources::ResourceConfig* resource = _lootboxReward.Round3.ResourceConfig()) {
-            summary->InitializeManagerRound3(*resource, _lootboxReward.Round3.CountGenerate(), _format);
+            summary->InitializeManagerRound3(*resource, _lootboxReward.Round3.CountGenerate(), *_format);
         }
     }
     _layout.SetAcceptButton();

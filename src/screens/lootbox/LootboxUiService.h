@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/formatting/DoubleExtensions.h"
+#include "core/formatting/BoundFormat.h"
 #include "core/layouts/ILayoutBuilderService.h"
 #include "engine/container/Container.h"
 #include "engine/container/Inject.h"
@@ -35,7 +35,7 @@ public:
 
     ENGINE_INJECT(LootboxUiService(game::lootboxes::LootboxService& lootboxService, LootboxLayout& layout,
                                    const LootboxRoundTemplates& templates,
-                                   core::layouts::ILayoutBuilderService& builder));
+                                   core::layouts::ILayoutBuilderService& builder, engine::Container& container));
 
     void SetCloser(ILootboxCloser* closer) { _closer = closer; }
     /// Whether the chest was announced to this window, so that it holds rewards.
@@ -60,7 +60,7 @@ private:
     LootboxLayout& _layout;
     LootboxRoundTemplates _templates;
     core::layouts::ILayoutBuilderService& _builder;
-    core::formatting::DoubleExtensions _format;
+    const core::formatting::DoubleExtensions* _format;
     ILootboxCloser* _closer = nullptr;
     core::layouts::ILayout* _roundLayout = nullptr;
     int _currentRound = 0;

@@ -30,11 +30,11 @@ void BonusProgressionLayout::Refresh() {
     }
     const int level = _model->Level();
     if (_currentValueText) {
-        _currentValueText->SetText(PlainNumber(_value->Value.GetValue(level)));
+        _currentValueText->SetText(PlainNumber(_value->Value.GetValue(level), *_format));
     }
     if (_nextValueText) {
         // The default rounding mode rounds halves to the even neighbour.
-        _nextValueText->SetText(PlainNumber(std::nearbyint(_value->Value.GetValue(level + 1))));
+        _nextValueText->SetText(PlainNumber(std::nearbyint(_value->Value.GetValue(level + 1)), *_format));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/formatting/BoundFormat.h"
 #include "core/layouts/Layout.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@ public:
     void Initialize(game::managers::IUpgradableModel& model, const game::managers::DrawableProgressionValue& value);
 
     void Describe(engine::Fields& f) override;
+    void Inject(engine::Container& container) override { _format = &core::formatting::BoundFormat(container); }
 
 private:
     void Refresh();
@@ -24,6 +26,7 @@ private:
     engine::Ref<engine::ui::Text> _nextValueText;
     game::managers::IUpgradableModel* _model = nullptr;
     const game::managers::DrawableProgressionValue* _value = nullptr;
+    const core::formatting::DoubleExtensions* _format = &core::formatting::PointFormat();
 };
 
 }  // namespace screens::managers

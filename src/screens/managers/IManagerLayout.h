@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/formatting/DoubleExtensions.h"
 #include "game/managers/ManagerConfig.h"
 #include "game/managers/ManagerModel.h"
 
@@ -19,7 +20,8 @@ public:
                             DrawType drawType) = 0;
 };
 
-/// A number as the manager views print it: the shortest decimal text that reads back as the same number.
-std::string PlainNumber(double value);
+/// A number as the manager views print it: the shortest decimal text that reads back as the same number, with the
+/// culture's separator.
+std::string PlainNumber(double value, const core::formatting::DoubleExtensions& format);
 
 }  // namespace screens::managers

@@ -24,6 +24,7 @@ void ManagerProgressLayout::Describe(engine::Fields& f) {
 void ManagerProgressLayout::Inject(engine::Container& container) {
     _upgradeService = &container.Resolve<game::production::buildings::UpgradeService>();
     _wallet = &container.Resolve<game::wallet::PlayerResourcesModel>();
+    _format = &core::formatting::BoundFormat(container);
     _ftueContainer = container.TryResolve<game::tutorial::FTUEContainer>();
 }
 
@@ -89,12 +90,12 @@ void ManagerProgressLayout::UpdateView() {
     const game::managers::DrawableProgressionValue& bonus = _config->DrawableProgression();
     // A bonus that starts from nothing is added (capacity, waiting time); one that starts from one multiplies.
     const char* sign = bonus.Value.StartValue() == 0 ? "+" : "x";
-    OverrideBonus(bonus.Icon, sign + PlainNumber(bonus.Value.GetValue(level)));
+    OverrideBonus(bonus.Icon, sign + PlainNumber(bonus.Value.GetValue(level), *_format));
 }
 
 void ManagerProgressLayout::UpdateProgress(double held, double needed) {
     if (_progressText) {
-        _progressText->SetText(fmt::format("{}/{}", PlainNumber(held), PlainNumber(needed)));
+        _progressText->SetText(fmt::format("{}/{}", PlainNumber(held, *_format), PlainNumber(needed, *_format)));
     }
     if (core::widgets::ProgressView* view = _progressView.Get()) {
         view->SetValue(static_cast<float>(core::widgets::Fraction(held, needed)));

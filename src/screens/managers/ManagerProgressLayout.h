@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/formatting/BoundFormat.h"
 #include "core/layouts/Layout.h"
 #include "core/widgets/ButtonLayout.h"
 #include "core/widgets/ProgressBars.h"
@@ -58,6 +59,7 @@ private:
     game::production::buildings::UpgradeService* _upgradeService = nullptr;
     game::wallet::PlayerResourcesModel* _wallet = nullptr;
     game::tutorial::FTUEContainer* _ftueContainer = nullptr;
+    const core::formatting::DoubleExtensions* _format = &core::formatting::PointFormat();
     game::managers::IManagerModel* _model = nullptr;
     const game::managers::ManagerConfig* _config = nullptr;
     DrawType _drawType = DrawType::ShopItem;

@@ -1,9 +1,9 @@
-#include <fmt/format.h>
-
 #include "screens/managers/IManagerLayout.h"
 
 namespace screens::managers {
 
-std::string PlainNumber(double value) { return fmt::format("{}", value); }
+std::string PlainNumber(double value, const core::formatting::DoubleExtensions& format) {
+    return format.FormatGeneral(value);
+}
 
 }  // namespace screens::managers

@@ -49,7 +49,7 @@ void MainWindowQuestLayout::Target(game::quests::PooledQuest& quest) {
 
 void MainWindowQuestLayout::ShowProgress(const game::quests::ReadOnlyQuestProgress& progress) {
     if (progressText) {
-        progressText->SetText(ProgressText(progress));
+        progressText->SetText(ProgressText(progress, *_format));
     }
     if (progressView) {
         progressView->SetValue(ProgressValue(progress));

@@ -75,7 +75,7 @@ void QuestLayout::SetButtonActive(bool active) {
 
 void QuestLayout::ShowProgress(const game::quests::ReadOnlyQuestProgress& progress) {
     if (progressText) {
-        progressText->SetText(ProgressText(progress));
+        progressText->SetText(ProgressText(progress, *_format));
     }
     if (progressView) {
         progressView->SetValue(ProgressValue(progress));

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include <fmt/format.h>
-
 #include "game/quests/GameQuestTrackers.h"
 
 namespace screens::quests {
@@ -17,8 +15,6 @@ std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
-
-std::string General(double value) { return fmt::format("{}", value); }
 
 }  // namespace
 
@@ -38,7 +34,7 @@ std::string GetFormattedTitleText(const QuestConfig& config, const IResourceName
     } else if (const auto* managers = dynamic_cast<const ManagerLevelQuestConfig*>(&config)) {
         tags.emplace_back("{type}", Lower(SectionTypeText(managers->ManagerSectionMask())));
         tags.emplace_back("{level}", std::to_string(managers->Level()));
-        tags.emplace_back("{count}", General(config.TargetValue()));
+        tags.emplace_back("{count}", format.FormatGeneral(config.TargetValue()));
     } else if (const auto* transport = dynamic_cast<const TransportQuestConfig*>(&config)) {
         const std::string type = Lower(TransportTypeText(transport->TransportTypeMask()));
         tags.emplace_back("{type}", type);
@@ -48,8 +44,9 @@ std::string GetFormattedTitleText(const QuestConfig& config, const IResourceName
     return config.Metadata().Name.Format(tags);
 }
 
-std::string ProgressText(const ReadOnlyQuestProgress& progress) {
-    return General(std::min(progress.CurrentValue(), progress.TargetValue())) + "/" + General(progress.TargetValue());
+std::string ProgressText(const ReadOnlyQuestProgress& progress, const core::formatting::DoubleExtensions& format) {
+    return format.FormatGeneral(std::min(progress.CurrentValue(), progress.TargetValue())) + "/" +
+           format.FormatGeneral(progress.TargetValue());
 }
 
 float ProgressValue(const ReadOnlyQuestProgress& progress) {

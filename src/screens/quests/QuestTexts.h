@@ -29,7 +29,8 @@ std::string GetFormattedTitleText(const game::quests::QuestConfig& config, const
                                   const core::formatting::DoubleExtensions& format);
 
 /// "current/target", the current value no higher than the target, both in their shortest form.
-std::string ProgressText(const game::quests::ReadOnlyQuestProgress& progress);
+std::string ProgressText(const game::quests::ReadOnlyQuestProgress& progress,
+                         const core::formatting::DoubleExtensions& format);
 /// The bar's value: current over target; 0 for a target of 0. It may pass 1.
 float ProgressValue(const game::quests::ReadOnlyQuestProgress& progress);
 

@@ -11,7 +11,9 @@ namespace screens::shop {
 
 namespace {
 
-std::string SpeedText(float speed) { return fmt::format("{}", speed); }
+std::string SpeedText(float speed, const core::formatting::DoubleExtensions& format) {
+    return format.FormatGeneral(speed);
+}
 
 std::string OutOf(int value, int most) { return fmt::format("{}/{}", value, most); }
 
@@ -48,7 +50,7 @@ void TruckInfoLayout::Initialize(game::transport::TransportSystemModel& model) {
 }
 
 void TruckInfoLayout::Refresh() {
-    SetText(speedText, SpeedText(_model->Speed()));
+    SetText(speedText, SpeedText(_model->Speed(), *_format));
     SetText(capacityText, OutOf(_model->Capacity(), _model->MaxCapacity()));
 }
 
@@ -137,7 +139,7 @@ void LoaderUpgradeLayout::Describe(engine::Fields& f) {
 }
 
 void LoaderUpgradeLayout::RefreshLabels() {
-    SetText(speedText, SpeedText(_model->Speed()));
+    SetText(speedText, SpeedText(_model->Speed(), Format()));
     SetText(capacityText, OutOf(_model->Capacity(), _model->MaxCapacity()));
     SetText(_costText, Format().FormatBigNum(_model->Cost(), 1));
 }

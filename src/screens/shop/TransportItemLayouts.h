@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/conditions/SequenceLogic.h"
-#include "core/formatting/DoubleExtensions.h"
+#include "core/formatting/BoundFormat.h"
 #include "core/layouts/Layout.h"
 #include "core/widgets/ButtonLayout.h"
 #include "engine/scene/Ref.h"
@@ -37,12 +37,14 @@ class TruckInfoLayout : public TransportItemLayout {
 public:
     void Initialize(game::transport::TransportSystemModel& model) override;
     void Describe(engine::Fields& f) override;
+    void Inject(engine::Container& container) override { _format = &core::formatting::BoundFormat(container); }
 
 private:
     void Refresh();
 
     engine::Ref<engine::ui::Text> speedText;
     engine::Ref<engine::ui::Text> capacityText;
+    const core::formatting::DoubleExtensions* _format = &core::formatting::PointFormat();
 };
 
 /// A row that buys a transport system's next level for soft currency. The button is live while the wallet holds

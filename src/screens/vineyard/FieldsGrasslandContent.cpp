@@ -9,15 +9,7 @@
 
 namespace screens::vineyard {
 
-namespace {
-
-std::string PlainNumber(float value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void FieldsGrasslandContent::Describe(engine::Fields& f) { f("_elements", _elements); }
 
@@ -134,7 +126,7 @@ void FieldsGrasslandContent::UpdateGrasslandElement() {
         }
         element->SetBushesCount(std::to_string(grown) + "/" + std::to_string(total));
         element->SetSeedingCount(std::to_string(seedlings));
-        element->SetGrowTime(PlainNumber(_grasslandService->GrowTime()) + "s");
+        element->SetGrowTime(_format->FormatGeneral(_grasslandService->GrowTime()) + "s");
     }
 }
 

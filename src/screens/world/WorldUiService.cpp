@@ -15,13 +15,15 @@ WorldUiService::WorldUiService(WorldUiLayout& worldUiLayout, WorldUi& worldUi,
                                game::production::ProductionModel& productionModel,
                                core::storage::IDataStorageService& dataStorageService,
                                game::conditions::UnitLogicFactory& unitLogicFactory,
-                               windows::CommonUIServiceContainer& commonUIServiceContainer)
+                               windows::CommonUIServiceContainer& commonUIServiceContainer,
+                               engine::Container& container)
     : _worldUiLayout(worldUiLayout),
       _worldUi(worldUi),
       _productionModel(productionModel),
       _dataStorageService(dataStorageService),
       _unitLogicFactory(unitLogicFactory),
-      _commonUIServiceContainer(commonUIServiceContainer) {
+      _commonUIServiceContainer(commonUIServiceContainer),
+      _format(&core::formatting::BoundFormat(container)) {
     ShowWorldUi(false);
 }
 
@@ -39,7 +41,7 @@ void WorldUiService::Initialize() {
     _sequenceLogicUpgrade->Check(true);
 
     if (auto* priced = dynamic_cast<core::widgets::ButtonWithResource*>(_worldUiLayout.BuildButton())) {
-        priced->SetTextCost(price > 0 ? core::formatting::DoubleExtensions().FormatBigNum(price, 1) : "Free");
+        priced->SetTextCost(price > 0 ? _format->FormatBigNum(price, 1) : "Free");
     }
     _worldUiLayout.AddButtonListener([this] { OpenWindow(); });
     _dataStorageService.AddUpdateDataListenerWithUpdateData<game::production::ProductionData>(

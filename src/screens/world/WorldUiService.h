@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/conditions/SequenceLogic.h"
+#include "core/formatting/BoundFormat.h"
 #include "core/storage/IDataStorageService.h"
 #include "engine/container/Container.h"
 #include "game/conditions/UnitLogicFactory.h"
@@ -20,11 +21,10 @@ class WorldUiService : public engine::IInitializable, public engine::Owner {
 public:
     static constexpr const char* SoftId = "resources/soft";
 
-    ENGINE_INJECT(WorldUiService(WorldUiLayout& worldUiLayout, WorldUi& worldUi,
-                                 game::production::ProductionModel& productionModel,
-                                 core::storage::IDataStorageService& dataStorageService,
-                                 game::conditions::UnitLogicFactory& unitLogicFactory,
-                                 windows::CommonUIServiceContainer& commonUIServiceContainer));
+    ENGINE_INJECT(WorldUiService(
+        WorldUiLayout& worldUiLayout, WorldUi& worldUi, game::production::ProductionModel& productionModel,
+        core::storage::IDataStorageService& dataStorageService, game::conditions::UnitLogicFactory& unitLogicFactory,
+        windows::CommonUIServiceContainer& commonUIServiceContainer, engine::Container& container));
     ~WorldUiService() override;
 
     void Initialize() override;
@@ -43,6 +43,7 @@ private:
     core::storage::IDataStorageService& _dataStorageService;
     game::conditions::UnitLogicFactory& _unitLogicFactory;
     windows::CommonUIServiceContainer& _commonUIServiceContainer;
+    const core::formatting::DoubleExtensions* _format;
     std::shared_ptr<core::conditions::SequenceLogic> _sequenceLogicUpgrade;
     bool _shown = false;
 };

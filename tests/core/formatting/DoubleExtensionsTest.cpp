@@ -1,5 +1,7 @@
 #include "core/formatting/DoubleExtensions.h"
 
+#include "core/formatting/Culture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -65,8 +67,26 @@ TEST(DoubleExtensions, RejectsPrecisionsOutsideTheRoundingRange) {
 TEST(DoubleExtensions, WritesTheCulturesDecimalSeparator) {
     DoubleExtensions format(",");
     EXPECT_EQ(format.FormatBigNum(1500, 1), "1,5K");
+    EXPECT_EQ(format.FormatBigNum(12.35, 1), "12,4");
+    EXPECT_EQ(format.FormatGeneral(0.125), "0,125");
+    EXPECT_EQ(format.FormatGeneral(1.1F), "1,1");
+    EXPECT_EQ(format.FormatFixed(2.0 / 3, 2), "0,67");
+    EXPECT_EQ(format.FormatFixed(1.5, 1), "1,5");
+    EXPECT_EQ(format.FormatFixed(-3, 2), "-3,00");
+    EXPECT_EQ(format.FormatToInt(2.5), "2");
     format.SetDecimalSeparator(".");
     EXPECT_EQ(format.FormatBigNum(1500, 1), "1.5K");
+    EXPECT_EQ(format.FormatFixed(2.0 / 3, 2), "0.67");
+    EXPECT_THROW(format.FormatFixed(1, 16), std::out_of_range);
+}
+
+// The separator comes from a locale of the system: scripts/install-deps installs de_DE.UTF-8 for this test.
+TEST(Culture, TheDecimalSeparatorIsTheLocalesOwnAndAPointWhereTheSystemHasNone) {
+    ASSERT_EQ(core::formatting::DecimalSeparatorOf("de_DE.UTF-8"), ",") << "is the de_DE.UTF-8 locale installed?";
+    EXPECT_EQ(core::formatting::DecimalSeparatorOf("C"), ".");
+    EXPECT_EQ(core::formatting::DecimalSeparatorOf("xx_NOWHERE.UTF-8"), ".");
+    EXPECT_EQ(DoubleExtensions(core::formatting::DecimalSeparatorOf("de_DE.UTF-8")).FormatBigNum(123456789, 1),
+              "123,5M");
 }
 
 TEST(DoubleExtensions, FormatToIntRoundsHalvesToEven) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "core/support/InterfaceFixture.h"
@@ -94,43 +96,54 @@ TEST_F(ButtonTest, InteractableModesRecolourOrSwapPictures) {
 class SpamTest : public ButtonTest {
 protected:
     SpamTest() {
-        config.SpamLevels = {{0.5F, 1}, {2, 3}};
+        // The levels the game's configuration holds.
+        config.SpamLevels = {{0.5F, 1}, {2, 2}, {4, 4}};
         config.ClickInterval = 0.2F;
     }
     SpamBuyButton& Hold(ButtonLayout& button) {
         auto& spam = button.GetSceneObject().AddComponent<SpamBuyButton>();
         engine::AssetRef<SpamButtonConfig> ref(&config);
         spam.SetConfig(ref, button);
-        button.AddOnClickListener(button, [this] { ++clicks; });
+        button.AddOnClickListener(button, [this] { clickFrames.push_back(frame); });
         return spam;
     }
+    /// Frames of 1/16 s, which add up exactly.
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            ++frame;
+            Frame(1.0 / 16);
+        }
+    }
     SpamButtonConfig config;
-    int clicks = 0;
+    int frame = 0;
+    std::vector<int> clickFrames;  // the frame of each click, once per click
 };
 
 TEST_F(SpamTest, AHeldButtonRepeatsFasterTheLongerItIsHeld) {
     ButtonWithText& button = MakeButton();
     Hold(button);
     Down(button);
-    Frames(0.45, 0.05);
-    EXPECT_EQ(clicks, 0);
-    Frames(0.1, 0.05);  // past the first delay: at once, as the interval has long run
-    EXPECT_EQ(clicks, 1);
-    Frames(1.45, 0.05);  // up to 2 s: one a repeat
-    EXPECT_GE(clicks, 7);
-    EXPECT_LE(clicks, 8);
-    const int before = clicks;
-    Frames(1.0, 0.05);  // three a repeat
-    EXPECT_EQ((clicks - before) % 3, 0);
-    EXPECT_GE(clicks - before, 12);
+    Run(80);  // 5 s
+    // Past 0.5 s (frame 9) once every 0.25 s: the first frame on which more than 0.2 s have passed since the last
+    // repeat. Held past 2 s each repeat clicks twice, past 4 s four times.
+    std::vector<int> expected = {9, 13, 17, 21, 25, 29};
+    for (int at = 33; at <= 61; at += 4) {
+        expected.insert(expected.end(), 2, at);
+    }
+    for (int at = 65; at <= 77; at += 4) {
+        expected.insert(expected.end(), 4, at);
+    }
+    EXPECT_EQ(clickFrames, expected);
 
     Up(button);
-    const int released = clicks;
-    Frames(0.5, 0.05);
-    EXPECT_EQ(clicks, released);
-    Down(button);  // starts from the first level again
-    Frames(0.45, 0.05);
-    EXPECT_EQ(clicks, released);
+    const std::size_t released = clickFrames.size();
+    Run(8);
+    EXPECT_EQ(clickFrames.size(), released) << "no repeat once released";
+    Down(button);  // from the first level again, and at once past the delay since the last repeat is long over
+    const int downAt = frame;
+    Run(9);
+    EXPECT_EQ(clickFrames.size(), released + 1);
+    EXPECT_EQ(clickFrames.back(), downAt + 9);
 }
 
 TEST_F(SpamTest, RepeatsStopWhileAConditionFailsAndHidingCountsAsRelease) {
@@ -145,16 +158,16 @@ TEST_F(SpamTest, RepeatsStopWhileAConditionFailsAndHidingCountsAsRelease) {
     button.InvokableList.push_back(sequence);
     Down(button);
     Frames(0.6, 0.05);
-    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(clickFrames.size(), 0U);
     gate->Set(true);
     Frame(0.05);  // the first frame the conditions hold repeats at once
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clickFrames.size(), 1U);
 
     button.GetSceneObject().SetActive(false);
     EXPECT_FALSE(spam.IsDown());
     button.GetSceneObject().SetActive(true);
     Frames(1.0, 0.05);
-    EXPECT_EQ(clicks, 1);  // shown again, it does not click by itself
+    EXPECT_EQ(clickFrames.size(), 1U);  // shown again, it does not click by itself
 }
 
 TEST(SpamButtonConfigTest, LevelsCountFromTheStartAndRoundUp) {

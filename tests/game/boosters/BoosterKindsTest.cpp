@@ -27,7 +27,7 @@ struct BoosterKinds : game_testing::ProductionFixture {
         return *model;
     }
     game::boosters::VipInvestorBoosterModel Investor() {
-        return {config, {}, scope.Resolve<game::statistics::Statistics>(), state.wallet, random};
+        return {config, {}, scope.Resolve<game::statistics::Statistics>(), state.wallet, random, scope};
     }
 
     ProductionModelsContainer productions;

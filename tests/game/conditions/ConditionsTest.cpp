@@ -145,9 +145,11 @@ TEST_F(Conditions, PrestigeConditionsCompareReachedAndAbove) {
     EXPECT_TRUE(factory.CreatePrestigeTrigger(1)->IsAvailable());  // read at construction
     EXPECT_FALSE(factory.CreatePrestigeTrigger(2)->IsAvailable());
     StorePrestige(2);
-    EXPECT_TRUE(above->IsAvailable());
+    EXPECT_FALSE(above->IsAvailable()) << "a record stored otherwise is read by the next check only";
+    EXPECT_TRUE(factory.CreatePrestigeLevelOver(1)->IsAvailable());  // read at construction
     StorePrestige(1);
-    EXPECT_FALSE(factory.CreatePrestigeLevelOver(1)->IsAvailable());  // read at construction
+    BuyPrestige();
+    EXPECT_TRUE(above->IsAvailable());
 }
 
 // The level reached is told when a level is bought: after the new level is stored and its buildings unlocked, and

@@ -18,8 +18,10 @@ TEST(TimeBar, TheSliderShowsThePartGoneWithinTheBar) {
 }
 
 TEST(ProductionBar, TheRevenueReadsInFixedPointWithTwoDecimals) {
-    EXPECT_EQ(ProductionBarView::RevenueText(1234.5), "1234.50");
-    EXPECT_EQ(ProductionBarView::RevenueText(2.0 / 3), "0.67");
+    const core::formatting::DoubleExtensions point;
+    EXPECT_EQ(ProductionBarView::RevenueText(1234.5, point), "1234.50");
+    EXPECT_EQ(ProductionBarView::RevenueText(2.0 / 3, point), "0.67");
+    EXPECT_EQ(ProductionBarView::RevenueText(2.0 / 3, core::formatting::DoubleExtensions(",")), "0,67");
 }
 
 }  // namespace

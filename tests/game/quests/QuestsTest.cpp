@@ -11,6 +11,7 @@
 #include "game/quests/ActiveQuestsPool.h"
 #include "game/quests/GameQuestTrackers.h"
 #include "game/quests/TrackerProvider.h"
+#include "game/quests/TrackersInitializer.h"
 #include "support/StoreFixture.h"
 
 namespace {
@@ -23,22 +24,25 @@ struct Receiver : IRewardReceiver {
     void TakeReward(const std::vector<RewardItem>& reward) override { payments.push_back(reward); }
 };
 
-/// A counter quest as its asset says: key, category, counter, target.
-std::unique_ptr<AchievementTrackingQuestConfig> CounterQuest(const std::string& key, const std::string& category,
-                                                             const std::string& counter, double target,
-                                                             double reward = 100) {
+/// A counter quest as its asset says: key, category, counter, target, and how it tracks.
+std::unique_ptr<AchievementTrackingQuestConfig> CounterQuest(
+    const std::string& key, const std::string& category, const std::string& counter, double target, double reward = 100,
+    TrackRelativity relativity = TrackRelativity::Absolute,
+    ProgressUpdateMethod method = ProgressUpdateMethod::SetCurrentValue) {
     auto config = std::make_unique<AchievementTrackingQuestConfig>();
     engine::json::Read(R"({"Metadata":{"Key":")" + key +
                            R"(","Name":{"RawValue":"Reach {value}"},"Category":{"Name":")" + category +
                            R"("},"RewardData":{"items":[{"Value":)" + std::to_string(reward) +
-                           R"(}]}},"TargetValue":)" + std::to_string(target) +
-                           R"(,"TrackRelativity":0,"UpdateMethod":2,"achievementSlotKey":")" + counter + R"("})",
+                           R"(}]}},"TargetValue":)" + std::to_string(target) + R"(,"TrackRelativity":)" +
+                           std::to_string(static_cast<int>(relativity)) + R"(,"UpdateMethod":)" +
+                           std::to_string(static_cast<int>(method)) + R"(,"achievementSlotKey":")" + counter + R"("})",
                        *config);
     return config;
 }
 
 /// One launch of the quest side over counters: the counters and their caretaker, the tracker provider, the quest
-/// factory over a receiver, and a pool over a library of the quests added.
+/// library of the quests added with the start of its absolute trackers, and a pool with its factory over a
+/// receiver.
 struct QuestsFixture : testing_support::StoreFixture {
     std::vector<std::unique_ptr<QuestConfig>> configs;
     Receiver receiver;
@@ -47,6 +51,7 @@ struct QuestsFixture : testing_support::StoreFixture {
     std::unique_ptr<AchievementTrackerFactory> trackers;
     std::unique_ptr<TrackerProvider> provider;
     std::unique_ptr<QuestLibrary> library;
+    std::unique_ptr<TrackersInitializer> initializer;
     std::unique_ptr<QuestSelector> selector;
     std::unique_ptr<QuestFactory> factory;
     std::unique_ptr<ActiveQuestsPool> pool;
@@ -58,6 +63,7 @@ struct QuestsFixture : testing_support::StoreFixture {
         pool.reset();
         factory.reset();
         selector.reset();
+        initializer.reset();
         library.reset();
         provider.reset();
         trackers.reset();
@@ -75,6 +81,7 @@ struct QuestsFixture : testing_support::StoreFixture {
             entries.push_back(config.get());
         }
         library = std::make_unique<QuestLibrary>(entries);
+        initializer = std::make_unique<TrackersInitializer>(*library, *provider);
         selector = std::make_unique<QuestSelector>(*library, *store);
         factory = std::make_unique<QuestFactory>(creator, *provider);
         pool = std::make_unique<ActiveQuestsPool>(*selector, *factory);
@@ -126,19 +133,50 @@ TEST_F(QuestsFixture, AQuestRunsFromActiveToDonePaysOnceAndIsNeverOfferedAgain) 
 }
 
 TEST_F(QuestsFixture, AGoalAlreadyMetWhenTheQuestIsMadeIsStoredAsCompletedAndSurvivesARestart) {
-    // The tracker's stored progress is past the target, while the counter it follows now reads less: the first
-    // reading after the start lowers the progress again, so only the stored completion keeps the quest completed.
+    // A relative quest's tracker is made with its quest. Its stored progress is past the target, while the counter
+    // it follows now reads less: the first reading after the start lowers the progress again, so only the stored
+    // completion keeps the quest completed.
     Launch();
     auto progress = std::make_shared<AchievementTrackerModelMemento>();
     progress->CurrentValue = 7;
     store->SetData<AchievementTrackerModelMemento>("quest-tracker/quest/bushes", progress,
                                                    core::storage::SaveMode::Save);
-    Add(CounterQuest("quest/bushes", "Fields", "collected_bushes", 5));
+    Add(CounterQuest("quest/bushes", "Fields", "collected_bushes", 5, 100, TrackRelativity::Relative));
     Launch();
     EXPECT_EQ(Slot(0).State(), QuestState::Completed);
     EXPECT_EQ(StoredState("quest/bushes"), "Completed");
     Launch();
     EXPECT_EQ(Slot(0).State(), QuestState::Completed);
+}
+
+TEST_F(QuestsFixture, AbsoluteTrackersCountFromTheFirstStartWhetherOrNotTheirQuestIsPooled) {
+    const auto increment = ProgressUpdateMethod::IncrementValue;
+    Add(CounterQuest("quest/first", "Fields", "planted", 1));
+    Add(CounterQuest("quest/orders", "Orders", "completed_orders", 1));
+    Add(CounterQuest("quest/chests", "Chests", "opened_free_lootboxes", 1));
+    Add(CounterQuest("quest/abs", "Fields", "collected_bushes", 5, 100, TrackRelativity::Absolute, increment));
+    Add(CounterQuest("quest/rel", "Fields", "collected_bushes", 5, 100, TrackRelativity::Relative, increment));
+    Launch();
+    ASSERT_EQ(PooledKeys(), (std::vector<std::string>{"quest/first", "quest/orders", "quest/chests"}));
+    Count("collected_bushes", 3);
+    EXPECT_EQ(provider->Create(configs[3]->TrackingData())->Progress().CurrentValue(), 3)
+        << "started at once, before its quest is in the pool";
+
+    Launch();  // counted once across a restart
+    Count("collected_bushes", 7);
+    Count("planted", 1);
+    Slot(0).TakeReward();
+    ASSERT_EQ(PooledKeys()[0], "quest/abs");
+    EXPECT_EQ(Slot(0).Progress().CurrentValue(), 7);
+    EXPECT_EQ(Slot(0).State(), QuestState::Completed) << "its goal was met while it waited";
+    EXPECT_EQ(StoredState("quest/abs"), "Completed");
+
+    Count("collected_bushes", 9);
+    Slot(0).TakeReward();
+    ASSERT_EQ(PooledKeys()[0], "quest/rel");
+    EXPECT_EQ(Slot(0).Progress().CurrentValue(), 0) << "a relative quest counts from when it is made";
+    Count("collected_bushes", 11);
+    EXPECT_EQ(Slot(0).Progress().CurrentValue(), 2);
 }
 
 TEST_F(QuestsFixture, SlotsPreferCategoriesNotInUseAndATakenQuestIsReplacedInItsOwnSlot) {

@@ -17,7 +17,8 @@ TEST(QuestTexts, ProgressShowsNoMoreThanTheTargetWhileTheBarMayPassIt) {
     };
     for (const Case& c : {Case{12, 10, "10/10", 1.2F}, Case{2.5, 10, "2.5/10", 0.25F},
                           Case{0, 10000000, "0/10000000", 0}, Case{3, 0, "0/0", 0}}) {
-        EXPECT_EQ(ProgressText(ReadOnlyQuestProgress(c.current, c.target)), c.text);
+        EXPECT_EQ(ProgressText(ReadOnlyQuestProgress(c.current, c.target), core::formatting::DoubleExtensions()),
+                  c.text);
         EXPECT_FLOAT_EQ(ProgressValue(ReadOnlyQuestProgress(c.current, c.target)), c.bar);
     }
 }

@@ -1,13 +1,17 @@
 #include "game/tutorial/highlight/HighlightView.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/container/Container.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/RefField.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TransformTweens.h"
+#include "engine/ui/UiSystem.h"
 
 namespace game::tutorial::highlight {
 
@@ -16,6 +20,13 @@ namespace {
 glm::vec2 CentreUp(const engine::ui::RectTransform& rect) {
     const engine::ui::PixelRect& r = rect.ScreenRect();
     return {r.x + r.width / 2, rect.ScreenHeight() - (r.y + r.height / 2)};
+}
+
+/// The target's pivot on screen, in pixels from the bottom left (y up).
+glm::vec2 PivotUp(const engine::ui::RectTransform& rect) {
+    const engine::ui::PixelRect& r = rect.ScreenRect();
+    const glm::vec2 pivot = rect.Pivot();
+    return {r.x + r.width * pivot.x, rect.ScreenHeight() - (r.y + r.height * (1 - pivot.y))};
 }
 
 void Show(engine::SceneObject& object, bool shown) { object.SetActive(shown); }
@@ -47,6 +58,13 @@ engine::ui::RectTransform& HighlightView::Root() const { return *Object().GetCom
 
 void HighlightView::SetActive(bool active) { Object().SetActive(active); }
 
+void HighlightView::Activate() {
+    SetActive(true);
+    // Laid out at once, so that the cut-out stands on its target and the finger takes its first step this frame.
+    Object().GetScene().Services().ui.RebuildImmediate(Root());
+    FollowTarget();
+}
+
 void HighlightView::StartPulse(engine::TweenHandle& tweener, double duration) {
     engine::Transform& finger = _finger->GetTransform();
     finger.SetLocalScale(glm::vec3(1.0F));
@@ -68,13 +86,19 @@ void HighlightView::Bind(engine::ui::RectTransform& target) {
         background->SetTarget(&target);
         background->SetRaycastTarget(true);
     }
-    if (_holde) {
-        Show(_holde->Object(), true);
+    if (engine::ui::Image* hole = _holde.Get()) {
+        // The cut-out takes the target's picture and how it is drawn: fitted or stretched, filled how far, at what
+        // size in units. A target drawn as a panel has no picture to give.
+        const auto* picture = target.Object().GetComponent<engine::ui::Image>();
+        hole->SetSprite(picture ? picture->Sprite() : std::string());
+        hole->SetPreserveAspect(picture && picture->PreserveAspect());
+        hole->SetFillAmount(picture ? picture->FillAmount() : 1.0F);
+        hole->SetSpriteSize(picture ? picture->SpriteSize() : glm::vec2(0.0F));
+        Show(hole->Object(), true);
     }
     StartPulse(binding->tweener, 1);
     _bindImage = std::move(binding);
-    SetActive(true);
-    LateUpdate();
+    Activate();
 }
 
 void HighlightView::BindWorldObject(IFocusable& focusable) {
@@ -95,8 +119,7 @@ void HighlightView::BindWorldObject(IFocusable& focusable) {
     }
     StartPulse(binding->tweener, 0.5);
     _bindWorldTarget = std::move(binding);
-    SetActive(true);
-    LateUpdate();
+    Activate();
 }
 
 void HighlightView::Dispose() {
@@ -133,6 +156,23 @@ void HighlightView::Place(engine::ui::RectTransform& element, glm::vec2 screenUp
     }
 }
 
+void HighlightView::PlaceHole(engine::ui::RectTransform& hole, const engine::ui::RectTransform& target) const {
+    const engine::ui::RectTransform& root = Root();
+    const glm::vec2 rootScale = root.PixelScale();
+    const glm::vec3 localScale = target.GetTransform().LocalScale();
+    const glm::vec2 targetScale = target.PixelScale();
+    hole.SetAnchors(glm::vec2(0.0F), glm::vec2(0.0F));
+    hole.SetPivot(target.Pivot());
+    hole.SetAnchoredPosition(root.ScreenToLocal(PivotUp(target)));
+    hole.GetTransform().SetLocalScale(localScale);
+    if (rootScale.x > 0 && rootScale.y > 0 && localScale.x != 0 && localScale.y != 0) {
+        // Two of the target's units smaller than it, in the overlay's units before the target's own scale, which
+        // the cut-out then takes: so the two scale alike about the same pivot.
+        const glm::vec2 unscaled = targetScale / glm::vec2(localScale.x, localScale.y);
+        hole.SetSizeDelta((target.Size() - 2.0F) * unscaled / rootScale);
+    }
+}
+
 void HighlightView::MoveFinger(glm::vec2 screenUp) {
     engine::ui::RectTransform* finger = _finger.Get();
     if (!finger || !Root().LaidOut()) {
@@ -162,23 +202,27 @@ glm::vec2 HighlightView::FingerPoint() const {
 }
 
 void HighlightView::LateUpdate() {
+    if (const std::optional<glm::vec2> point = FollowTarget()) {
+        MoveFinger(*point);
+    }
+}
+
+std::optional<glm::vec2> HighlightView::FollowTarget() {
     if (_bindImage) {
         engine::ui::RectTransform* target = _bindImage->target.Get();
         if (!target || !target->LaidOut()) {
-            return;
+            return std::nullopt;
         }
-        const engine::ui::PixelRect& r = target->ScreenRect();
-        const glm::vec2 scale = Root().PixelScale();
         if (engine::ui::Image* hole = _holde.Get()) {
             if (auto* rect = hole->Object().GetComponent<engine::ui::RectTransform>()) {
-                // Two units inside the target, so that its own edge stays visible around the frame.
-                Place(*rect, CentreUp(*target), glm::vec2(r.width, r.height) - 2.0F * scale);
+                PlaceHole(*rect, *target);
             }
         }
-        MoveFinger(CentreUp(*target));
-    } else if (_bindWorldTarget) {
+        return CentreUp(*target);
+    }
+    if (_bindWorldTarget) {
         if (!_bindWorldTarget->focusable || !_camera) {
-            return;
+            return std::nullopt;
         }
         const glm::vec3 screen =
             _camera->WorldToScreenPoint(_bindWorldTarget->target->Object().GetTransform().Position());
@@ -188,8 +232,9 @@ void HighlightView::LateUpdate() {
                 Place(*rect, point, {});
             }
         }
-        MoveFinger(point);
+        return point;
     }
+    return std::nullopt;
 }
 
 }  // namespace game::tutorial::highlight

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/runtime/Tweens.h"
 #include "engine/scene/Component.h"
@@ -17,8 +18,9 @@ class Camera;
 namespace game::tutorial::highlight {
 
 /// The tutorial's overlay: a dark layer with a hole over an interface target, or no darkening at all over a world
-/// target, a frame or a marker on the target and a pulsing finger that glides to it. It follows its target every
-/// frame, after all other per-frame work. Touches in the hole reach the target; over a world target the overlay
+/// target, a cut-out (with the target's picture) or a marker on the target and a pulsing finger that glides to it.
+/// It follows its target every frame, after all other per-frame work; the finger moves only then, never when it is
+/// bound. Touches in the hole reach the target; over a world target the overlay
 /// takes no touch at all, so that the tap reaches the world.
 class HighlightView : public engine::Component {
 public:
@@ -71,8 +73,16 @@ private:
     };
 
     void StartPulse(engine::TweenHandle& tweener, double duration);
+    /// Shows the overlay on its new binding.
+    void Activate();
     /// Places an element of the overlay centred on a screen point (pixels, y up), in the overlay's units.
     void Place(engine::ui::RectTransform& element, glm::vec2 screenUp, glm::vec2 pixelSize) const;
+    /// The cut-out over an interface target: its pivot, its place, its size less two units and its scale.
+    void PlaceHole(engine::ui::RectTransform& hole, const engine::ui::RectTransform& target) const;
+    /// Puts the cut-out or the marker on the target; returns the point the finger heads for, if the target is
+    /// there to follow.
+    std::optional<glm::vec2> FollowTarget();
+    /// The finger's one step a frame, clamp(frame time x 5, 0, 1) of the way to the point.
     void MoveFinger(glm::vec2 screenUp);
     engine::ui::RectTransform& Root() const;
 

@@ -59,24 +59,61 @@ protected:
 
 TEST_F(Overlay, AnInterfaceTargetIsDarkenedAroundAndTheFingerGlidesToIt) {
     HighlightPresenter presenter(*view);
-    target->AddComponent<engine::ui::Image>();  // an interface target has a picture
+    engine::ui::Image& picture = target->AddComponent<engine::ui::Image>();  // an interface target has a picture
+    picture.SetSprite("Icons/Coin");
+    picture.SetPreserveAspect(true);
+    picture.SetFillAmount(0.5F);
+    picture.SetSpriteSize({40, 30});
     FocusUiObjectDisabled& focus = target->AddComponent<FocusUiObjectDisabled>();
+    auto* finger = scene.Find("Highlight/Finger")->GetComponent<engine::ui::RectTransform>();
+    const glm::vec2 placed = finger->AnchoredPosition();
     presenter.FocusTo(focus);
+    const glm::vec2 start = view->FingerPoint();
     EXPECT_TRUE(view->Object().ActiveSelf());
     EXPECT_NEAR(background->Colour().w, 163.0F / 255.0F, 1e-6);
     EXPECT_TRUE(background->RaycastTarget());
     EXPECT_EQ(background->Target(), target->GetComponent<engine::ui::RectTransform>());
+    EXPECT_EQ(finger->AnchoredPosition(), placed) << "binding moves the finger not at all; only the frames do";
 
-    const engine::ui::PixelRect& r = target->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    // The cut-out copies the target's picture and sits on it, two units smaller.
+    auto* hole = scene.Find("Highlight/Frame")->GetComponent<engine::ui::Image>();
+    EXPECT_EQ(hole->Sprite(), "Icons/Coin");
+    EXPECT_TRUE(hole->PreserveAspect());
+    EXPECT_EQ(hole->FillAmount(), 0.5F);
+    EXPECT_EQ(hole->SpriteSize(), glm::vec2(40, 30));
+    auto& targetRect = *target->GetComponent<engine::ui::RectTransform>();
+    auto& holeRect = *hole->Object().GetComponent<engine::ui::RectTransform>();
+    auto sizeOf = [](const engine::ui::RectTransform& rect) {
+        return glm::vec2(rect.ScreenRect().width, rect.ScreenRect().height);
+    };
+    EXPECT_EQ(holeRect.Pivot(), targetRect.Pivot());
+    // The target is 200 x 80 units, 150 x 60 pixels at 0.75 a unit; the cut-out is two units smaller.
+    ASSERT_EQ(sizeOf(targetRect), glm::vec2(150, 60));
+    EXPECT_EQ(holeRect.SizeDelta(), glm::vec2(198, 78));
+
+    // Each frame the finger goes clamp(frame time x 5, 0, 1) of the way that is left: a quarter at 0.05 s, then a
+    // quarter of the rest; a frame of 0.2 s or more arrives.
+    const engine::ui::PixelRect& r = targetRect.ScreenRect();
     const glm::vec2 centre{r.x + r.width / 2, 960 - (r.y + r.height / 2)};
-    Frame(0.05);
-    const float before = glm::distance(view->FingerPoint(), centre);
-    Frame(0.05);
-    EXPECT_LT(glm::distance(view->FingerPoint(), centre), before);
-    EXPECT_GT(glm::distance(view->FingerPoint(), centre), 1.0F);  // glides rather than jumps
-    Frame(0.25);
-    Frame(0.25);
-    EXPECT_LT(glm::distance(view->FingerPoint(), centre), 1.0F);  // a long frame arrives at once
+    const struct {
+        double frame;
+        float left;  // the share of the first distance still to go
+    } steps[] = {{0.05, 0.75F}, {0.05, 0.5625F}, {0.1, 0.28125F}, {0.2, 0.0F}};
+    for (const auto& step : steps) {
+        Frame(step.frame);
+        const glm::vec2 expected = centre + (start - centre) * step.left;
+        EXPECT_NEAR(view->FingerPoint().x, expected.x, 0.01F) << step.left;
+        EXPECT_NEAR(view->FingerPoint().y, expected.y, 0.01F) << step.left;
+    }
+
+    // A target that grows by its own scale (a button's click) takes the cut-out with it.
+    target->GetTransform().SetLocalScale(glm::vec3(1.5F, 0.5F, 1.0F));
+    Frame();
+    Frame();
+    EXPECT_EQ(holeRect.GetTransform().LocalScale(), glm::vec3(1.5F, 0.5F, 1.0F));
+    EXPECT_EQ(holeRect.SizeDelta(), glm::vec2(198, 78));
+    EXPECT_EQ(sizeOf(targetRect), glm::vec2(225, 30));
+    EXPECT_EQ(sizeOf(holeRect), glm::vec2(222.75F, 29.25F)) << "two of the target's scaled units smaller";
 
     presenter.Unfocus();
     EXPECT_FALSE(view->Object().ActiveSelf());

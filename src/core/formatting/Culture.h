@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace core::formatting {
+
+/// The decimal separator of a locale's number texts, such as "," for de_DE.UTF-8. An empty name means the locale
+/// the program runs under, as its environment chooses it (LC_ALL, then LC_NUMERIC, then LANG). A locale the system
+/// does not have gives ".", as the portable "C" locale does.
+std::string DecimalSeparatorOf(const std::string& localeName);
+
+}  // namespace core::formatting
