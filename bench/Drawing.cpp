@@ -2,13 +2,17 @@
 // estate: one step and one draw through the game's own view, waited for to the end. Also the draw calls it makes.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <exception>
 
 #include "app/Game.h"
 #include "engine/render/GameView.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
+#include "support/FrameReport.h"
 #include "support/LateGame.h"
+#include "support/TenMinutes.h"
+#include "support/TimedSession.h"
 
 namespace {
 
@@ -47,5 +51,50 @@ void DrawLateGame(benchmark::State& state) {
     }
 }
 BENCHMARK(DrawLateGame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5.0);
+
+// The software renderer takes some twenty milliseconds a frame, so of the ten minutes' frames every fourth is drawn
+// (fifteen a second): a change to the world is drawn within a fifteenth of a second all the same.
+constexpr int DrawEvery = 4;
+
+// The figures a player feels as stutter: each drawn frame of ten minutes of the late game timed on its own, through
+// an order, a chest, a prestige and a building bought, waited for to the end. The steps between are not counted.
+void DrawTenMinutes(benchmark::State& state) {
+    try {
+        for (auto _ : state) {
+            state.PauseTiming();
+            bench::LateGame late(VENDANGE_ASSETS);
+            engine::EngineServices& services = late.Game().GetEngine().Services();
+            auto renderer = engine::render::Renderer::CreateOffscreen(
+                engine::render::SettingsFor(services, late.Session().ScreenSize()));
+            engine::render::GameView view(*renderer, services);
+            view.Draw();
+            renderer->Finish();
+            const int rebuildsBefore = renderer->LastStats().staticRebuilds;
+            bench::FrameTimes steps(static_cast<std::size_t>(bench::TenMinutesFrames(late)));
+            bench::FrameTimes draws(static_cast<std::size_t>(bench::TenMinutesFrames(late) / DrawEvery + 1));
+            bench::TimedSession timed(late.Session(), steps);
+            timed.SetAfterStep([&, frame = 0]() mutable {
+                if (frame++ % DrawEvery != 0) {
+                    return;
+                }
+                const auto start = std::chrono::steady_clock::now();
+                view.Draw();
+                renderer->Finish();
+                draws.Add(std::chrono::steady_clock::now() - start);
+            });
+            state.ResumeTiming();
+            bench::PlayTenMinutes(late, timed);
+            state.PauseTiming();
+            bench::Report(state, draws.Summarise(), DrawEvery / static_cast<double>(late.Options().fps));
+            draws.Keep("DrawTenMinutes");
+            state.counters["static_rebuilds"] = renderer->LastStats().staticRebuilds - rebuildsBefore;
+            state.SetLabel(renderer->Device());
+            state.ResumeTiming();
+        }
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+}
+BENCHMARK(DrawTenMinutes)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include <exception>
 
+#include "support/FrameReport.h"
 #include "support/LateGame.h"
+#include "support/TenMinutes.h"
+#include "support/TimedSession.h"
 
 namespace {
 
@@ -32,5 +35,31 @@ void StepLateGame(benchmark::State& state) {
     }
 }
 BENCHMARK(StepLateGame)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(5.0);
+
+// The figures a player feels as stutter: each frame of ten minutes of the late game timed on its own, through an
+// order, a chest, a prestige and a building bought, on the wall clock and in the thread's own time. Two clock reads
+// on each side of the step are all it adds.
+void StepTenMinutes(benchmark::State& state) {
+    try {
+        for (auto _ : state) {
+            state.PauseTiming();
+            bench::LateGame late(VENDANGE_ASSETS);
+            bench::FrameTimes steps(static_cast<std::size_t>(bench::TenMinutesFrames(late)));
+            bench::FrameTimes working(static_cast<std::size_t>(bench::TenMinutesFrames(late)));
+            bench::TimedSession timed(late.Session(), steps, &working);
+            state.ResumeTiming();
+            bench::PlayTenMinutes(late, timed);
+            state.PauseTiming();
+            bench::Report(state, steps.Summarise(), 1.0 / late.Options().fps);
+            bench::Report(state, working.Summarise(), 1.0 / late.Options().fps, "thread_");
+            steps.Keep("StepTenMinutes");
+            working.Keep("StepTenMinutesThread");
+            state.ResumeTiming();
+        }
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+}
+BENCHMARK(StepTenMinutes)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

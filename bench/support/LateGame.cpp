@@ -122,10 +122,12 @@ app::Game& LateGame::Game() {
     return *game;
 }
 
-void LateGame::Play(std::string_view lines) {
+std::int64_t LateGame::Play(std::string_view lines) { return Play(lines, *_session); }
+
+std::int64_t LateGame::Play(std::string_view lines, playtest::ISession& through) {
     const playtest::Script script = playtest::ReadScript(lines, "late game");
     const playtest::Commands commands = playtest::Commands::All();
-    playtest::Play play(*_session, _options, std::cerr);
+    playtest::Play play(through, _options, std::cerr);
     for (const playtest::ScriptLine& line : script.lines) {
         try {
             commands.Read(line)(play);
@@ -133,6 +135,7 @@ void LateGame::Play(std::string_view lines) {
             throw playtest::Failure(fmt::format("late game, line {}: {}", line.number, failure.what()));
         }
     }
+    return play.Frames();
 }
 
 void LateGame::Relaunch() {
@@ -166,6 +169,12 @@ void LateGame::Build() {
     for (const std::string& stem : Stems(configs / "Managers")) {
         session.StoreForNextLaunch(ManagerKey(stem), R"({"Level":1})");
     }
+    // The lessons behind the player: the orders are open, and a sleeping driver has been woken once.
+    session.StoreForNextLaunch(
+        "GlobalParameters",
+        R"({"serializableParams":{"m_keys":["Boolean"],"m_values":[{"m_keys":["FtueOrdersStageStarted/Boolean"],"m_values":["True"]}]}})");
+    session.StoreForNextLaunch("ftue_sleep_truck", R"({"CountShowedScenario":1})");
+    session.StoreForNextLaunch("scenario/ftue_sleep_truck/0", R"({"CanBeSkipped":true})");
     Relaunch();
 
     // What a player buys, bought through the game's services until each track is at its top.

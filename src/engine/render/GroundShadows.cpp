@@ -1,6 +1,7 @@
 #include "engine/render/GroundShadows.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include <glm/gtc/type_precision.hpp>
@@ -11,21 +12,32 @@ namespace {
 
 constexpr glm::vec3 Sun{-0.52F, 0.80F, 0.70F};
 
-/// A box blur of one channel along rows, written transposed, so that passes alternate between the two axes.
+/// A box blur of one channel along rows, written transposed, so that passes alternate between the two axes. Rows go
+/// a band at a time, side by side, so that each column of the band is written as one run of pixels rather than a
+/// pixel a row apart: the same sums, without a cache miss on every write.
 void BlurTransposed(const std::vector<glm::u8vec4>& from, std::vector<glm::u8vec4>& to, int n, int channel,
                     int radius) {
+    constexpr int Band = 16;
     const int width = 2 * radius + 1;
-    for (int y = 0; y < n; ++y) {
-        const glm::u8vec4* row = &from[static_cast<std::size_t>(y) * static_cast<std::size_t>(n)];
-        auto at = [&](int x) { return static_cast<int>(row[std::clamp(x, 0, n - 1)][channel]); };
-        int sum = 0;
-        for (int i = -radius; i <= radius; ++i) {
-            sum += at(i);
+    for (int y0 = 0; y0 < n; y0 += Band) {
+        const int rows = std::min(Band, n - y0);
+        std::array<const glm::u8vec4*, Band> band{};
+        std::array<int, Band> sums{};
+        for (int b = 0; b < rows; ++b) {
+            band[b] = &from[static_cast<std::size_t>(y0 + b) * static_cast<std::size_t>(n)];
+            for (int i = -radius; i <= radius; ++i) {
+                sums[b] += band[b][std::clamp(i, 0, n - 1)][channel];
+            }
         }
         for (int x = 0; x < n; ++x) {
-            to[static_cast<std::size_t>(x) * static_cast<std::size_t>(n) + static_cast<std::size_t>(y)][channel] =
-                static_cast<std::uint8_t>(sum / width);
-            sum += at(x + radius + 1) - at(x - radius);
+            glm::u8vec4* column =
+                &to[static_cast<std::size_t>(x) * static_cast<std::size_t>(n) + static_cast<std::size_t>(y0)];
+            const int entering = std::min(x + radius + 1, n - 1);
+            const int leaving = std::max(x - radius, 0);
+            for (int b = 0; b < rows; ++b) {
+                column[b][channel] = static_cast<std::uint8_t>(sums[b] / width);
+                sums[b] += band[b][entering][channel] - band[b][leaving][channel];
+            }
         }
     }
 }

@@ -24,10 +24,14 @@ std::shared_ptr<ITrackerController> TrackerFactoryBase::CreateTracker(const ITra
         _creator.Instantiate<TrackerModelCaretaker>(static_cast<ITrackerModel&>(*model));
 
     if (auto* incremental = dynamic_cast<IncrementalProgressSetter*>(setter.get())) {
-        incremental->SetBaseline(trackable->Value());
-        if (auto* composite = dynamic_cast<CompositeTrackable*>(trackable.get())) {
-            composite->OnTrackableJoined.Subscribe(*incremental,
-                                                   [incremental](double delta) { incremental->MoveBaseline(delta); });
+        const bool countsPresent =
+            data.GetTrackRelativity() == TrackRelativity::Absolute && model->Progress().CurrentValue() == 0;
+        if (!countsPresent) {
+            incremental->SetBaseline(trackable->Value());
+            if (auto* composite = dynamic_cast<CompositeTrackable*>(trackable.get())) {
+                composite->OnTrackableJoined.Subscribe(
+                    *incremental, [incremental](double delta) { incremental->MoveBaseline(delta); });
+            }
         }
     }
     return _creator.Instantiate<TrackerController>(model, setter, caretaker);

@@ -34,10 +34,9 @@ public:
 
 protected:
     /// The model, its caretaker (which restores the stored progress) and a controller that has not started. An
-    /// incremental tracker counts from the value its trackable has when the tracker is made, and a member joining a
-    /// composite later moves that starting point with it: what was there before was counted into the stored progress
-    /// already, by the tracker that has followed it since the game's first start (absolute quests) or since its
-    /// quest was made (relative ones).
+    /// incremental tracker counts the present value only when it follows from the first start of the game and has
+    /// no progress yet; otherwise it counts from the present value, and a member joining a composite later moves
+    /// that starting point with it, so that goods or levels that were already there are not counted again.
     std::shared_ptr<ITrackerController> CreateTracker(const ITrackingData& data,
                                                       std::shared_ptr<core::ITrackable> trackable);
 

@@ -150,13 +150,12 @@ TEST_F(TrackersFixture, AnIncrementalTrackerCountsStepsTowardsTheTargetsSignOnly
     EXPECT_EQ(goals, 1) << "a set tracker with target 0 is done as soon as it starts";
 }
 
-TEST_F(TrackersFixture, AnIncrementalTrackerCountsFromWhenItIsMadeAndNothingTwiceAcrossLaunches) {
-    Slot("collected_bushes").SetNewValue(4);  // before any tracker followed it
+TEST_F(TrackersFixture, AnAbsoluteIncrementalTrackerCountsThePastOnceAcrossLaunches) {
+    Slot("collected_bushes").SetNewValue(4);
     auto tracker = Track("collected_bushes");
     tracker->StartTracking();
-    EXPECT_EQ(tracker->Progress().CurrentValue(), 0);
-    Slot("collected_bushes").AddValue(5);
-    EXPECT_EQ(tracker->Progress().CurrentValue(), 5);
+    EXPECT_EQ(tracker->Progress().CurrentValue(), 4) << "followed from the first start, the counter so far counts";
+    Slot("collected_bushes").AddValue(1);
 
     for (int launch = 0; launch < 2; ++launch) {
         Launch();
@@ -200,9 +199,10 @@ TEST_F(TrackersFixture, MembersJoiningAComposite) {
         tracker->StartTracking();
         sums.composite->AddTrackable(first);
         sums.composite->AddTrackable(second);
-        EXPECT_EQ(tracker->Progress().CurrentValue(), stored ? 2 : 0) << "what a joining member brings is no progress";
+        EXPECT_EQ(tracker->Progress().CurrentValue(), stored ? 2 : 7)
+            << "goods already there count only for a tracker that has counted nothing yet";
         first.AddValue(2);
-        EXPECT_EQ(tracker->Progress().CurrentValue(), stored ? 4 : 2);
+        EXPECT_EQ(tracker->Progress().CurrentValue(), stored ? 4 : 9);
         first.AddValue(-2);
     }
 }
