@@ -1,9 +1,5 @@
 #include "game/warehouses/final/FinalWarehouseModel.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include "engine/runtime/Cast.h"
 
 namespace game::warehouses::final {
@@ -23,17 +19,8 @@ FinalWarehouseModel::~FinalWarehouseModel() {
 }
 
 void FinalWarehouseModel::Init(const FinalWarehouseMatrixConfig& matrixConfig) {
-    // The slots may hold more weight than the grid has places (the grid shows what fits and counts the rest); the
-    // capacity is then what full slots weigh, so that the fullness reads 100 % at full slots and never beyond.
-    double room = 0;
-    for (const core::resources::IResourceConfig* resource : _warehouse.GetAllResourceConfigsInSlots()) {
-        const double capacity = _warehouse[*resource].SlotData().Capacity();
-        if (std::isfinite(capacity) && capacity < std::numeric_limits<double>::max() && capacity > 0) {
-            room += capacity * _resourcesWeightConfig.GetWeightFor(*resource);
-        }
-    }
-    const double grid = static_cast<double>(matrixConfig.X) * matrixConfig.Y * matrixConfig.Z;
-    Capacity.SetValue(engine::SaturatingCast<int>(std::max(grid, room)));
+    const double cells = static_cast<double>(matrixConfig.X) * matrixConfig.Y * matrixConfig.Z;
+    Capacity.SetValue(engine::SaturatingCast<int>(cells));
 }
 
 float FinalWarehouseModel::CurrentFreeSpace() const {

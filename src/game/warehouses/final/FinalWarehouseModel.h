@@ -13,9 +13,9 @@ class FinalWarehouseModel;
 /// Where the final warehouse's model is found by those built before it (orders read its free space).
 class ContainerFinalWarehouseModel : public core::registries::ContainerForSingleObject<FinalWarehouseModel*> {};
 
-/// The weighted capacity of the final warehouse: X x Y x Z weight units of the configured grid, or what its full
-/// slots weigh where that is more, less the weight of what its slots hold. It neither limits intake nor grows with
-/// the grid; orders and the fullness figure read it.
+/// The weighted capacity of the final warehouse: X x Y x Z weight units of the configured grid, set once, less the
+/// weight of what its slots hold. It neither limits intake (the slots do) nor grows with the grid when the warehouse
+/// manager widens it; orders and the fullness figure read it.
 class FinalWarehouseModel {
 public:
     ENGINE_INJECT(FinalWarehouseModel(const ResourcesWeightConfig& resourcesWeightConfig, Warehouse& warehouse,
