@@ -56,14 +56,22 @@ transport::DestinationTrigger* WarehouseServiceBase::TriggerOutput() const {
     return _triggers ? _triggers->TriggerOutput() : nullptr;
 }
 
+// A slot that holds nothing is left alone: moving nothing would save its record again unchanged, and a prestige wipes
+// every warehouse of the estate in one frame.
 void WarehouseServiceBase::SettlePromises() {
     for (const Resource* resource : _model.GetAllResourceConfigsInSlots()) {
         const double reserved = _reserveWarehouseModel[*resource].SlotData().Value();
+        if (reserved == 0) {
+            continue;
+        }
         _reserveWarehouseModel.Do().Substract(*resource, reserved);
         _model.Do().Add(*resource, reserved);
     }
     for (const Resource* resource : _bookingWarehouse.GetAllResourceConfigsInSlots()) {
-        _bookingWarehouse.Do().Substract(*resource, _bookingWarehouse[*resource].SlotData().Value());
+        const double booked = _bookingWarehouse[*resource].SlotData().Value();
+        if (booked != 0) {
+            _bookingWarehouse.Do().Substract(*resource, booked);
+        }
     }
 }
 
@@ -139,7 +147,10 @@ int WarehouseServiceBase::GetFullnessPercentage() {
 void WarehouseServiceBase::WipeWarehouse() {
     SettlePromises();
     for (const Resource* resource : _model.GetAllResourceConfigsInSlots()) {
-        _model.Do().Substract(*resource, GetResourceInMainWarehouse(*resource));
+        const double held = GetResourceInMainWarehouse(*resource);
+        if (held != 0) {
+            _model.Do().Substract(*resource, held);
+        }
     }
     RebuildEmptySpace();
     OnWipeWarehouse();
