@@ -47,7 +47,8 @@ OrderTransitionService::OrderTransitionService(OrderQueue& queue, OrderContainer
 void OrderTransitionService::OnAddOrder(const OrderPtr& order) {
     order->OnRemove().Subscribe(*this, &OrderTransitionService::OnRemove);
     order->OnAccept().Subscribe(*this, &OrderTransitionService::OnAccept);
-    if (typeid(*order) == typeid(AutoOrder)) {
+    // An order put back after a launch keeps its own status, and goes back into the queue where it stood.
+    if (typeid(*order) == typeid(AutoOrder) && order->GetStatus() == OrderStatus::None) {
         order->Accept();
     }
 }

@@ -57,10 +57,17 @@ transport::DestinationTrigger* WarehouseServiceBase::TriggerOutput() const {
 }
 
 void WarehouseServiceBase::SettlePromises() {
+    Warehouse& loaded = _reserveWarehouseModel.Loaded();
     for (const Resource* resource : _model.GetAllResourceConfigsInSlots()) {
         const double reserved = _reserveWarehouseModel[*resource].SlotData().Value();
         _reserveWarehouseModel.Do().Substract(*resource, reserved);
         _model.Do().Add(*resource, reserved);
+        // What a vehicle had on board when the game stopped comes home: the trip that carried it is gone.
+        const double onBoard = loaded[*resource].SlotData().Value();
+        if (onBoard != 0) {
+            loaded.Do().Substract(*resource, onBoard);
+            _model.Do().Add(*resource, onBoard);
+        }
     }
     for (const Resource* resource : _bookingWarehouse.GetAllResourceConfigsInSlots()) {
         _bookingWarehouse.Do().Substract(*resource, _bookingWarehouse[*resource].SlotData().Value());
@@ -81,7 +88,12 @@ void WarehouseServiceBase::MoveToReserve(const Resource& resource, double value)
 
 void WarehouseServiceBase::SubstractFromReserve(const Resource& resource, double value) {
     _reserveWarehouseModel.Do().Substract(resource, value);
+    _reserveWarehouseModel.Loaded().Do().Add(resource, value);
     _emptySpace.At(&resource) += value;
+}
+
+void WarehouseServiceBase::Unloaded(const Resource& resource, double value) {
+    _reserveWarehouseModel.Loaded().Do().Substract(resource, value);
 }
 
 void WarehouseServiceBase::AddToWarehouse(const Resource& resource, double value) {
