@@ -176,6 +176,28 @@ std::string HoldingsJson(const std::vector<std::pair<std::string, std::string>>&
     return out.dump();
 }
 
+std::vector<std::string> OrdersInProgress(const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::vector<std::string> orders;
+    for (const auto& [key, text] : entries) {
+        if (!key.starts_with("orders/")) {
+            continue;
+        }
+        const nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
+        const auto offers = record.is_object() ? record.find("Offers") : record.end();
+        if (!record.is_object() || offers == record.end() || !offers->is_array()) {
+            continue;
+        }
+        for (const nlohmann::json& offer : *offers) {
+            if (offer.is_object() && offer.value("Status", 0) != 0) {
+                orders.push_back(key + " " + offer.value("Key", std::string()) + " " +
+                                 offer.value("TargetValue", nlohmann::json()).dump() + " " +
+                                 offer.value("Reward", nlohmann::json()).dump());
+            }
+        }
+    }
+    return orders;
+}
+
 std::optional<std::string> JsonNumbersReplaced(std::string_view record, std::string_view replacement) {
     nlohmann::json json = nlohmann::json::parse(record, nullptr, false);
     const nlohmann::json with = nlohmann::json::parse(replacement, nullptr, false);

@@ -41,6 +41,10 @@ std::optional<std::string> JsonNumbersReplaced(std::string_view record, std::str
 /// that wait for Take. What the wine bar's carriers unload is in the bar's stock already.
 std::string HoldingsJson(const std::vector<std::pair<std::string, std::string>>& entries);
 
+/// The orders in progress (accepted, loading, on the road or waiting for Take) as the store's records tell them:
+/// one text for each, its slot's key with what it ships and pays, which stays the same while it goes on.
+std::vector<std::string> OrdersInProgress(const std::vector<std::pair<std::string, std::string>>& entries);
+
 /// A condition's VALUE: a quoted word is a string; a bare one is a number, true, false, null, or else a string.
 JsonValue ScriptValue(const std::string& text, bool quoted);
 

@@ -187,11 +187,11 @@ void OrderSaves::GiveBack(const OrderSlot& slot, const StoredSlotOrder& stored) 
     }
     for (const StoredOffer& offer : stored.Offers) {
         core::resources::ResourceConfig* const* resource = _resources.Resources().Find(offer.Key);
-        if (!resource || offer.Status == OrderStatus::Completed || !std::isfinite(offer.CompletedValue) ||
-            !std::isfinite(offer.TargetValue)) {
+        if (!resource || offer.Status == OrderStatus::Completed || !WholeIn(offer.CompletedValue, 0, MostUnits) ||
+            !WholeIn(offer.TargetValue, 1, MostUnits)) {
             continue;  // nothing loaded that can be told, or it was delivered already
         }
-        const double units = std::floor(std::clamp(std::min(offer.CompletedValue, offer.TargetValue), 0.0, MostUnits));
+        const double units = std::min(offer.CompletedValue, offer.TargetValue);
         if (units < 1) {
             continue;
         }
