@@ -24,6 +24,11 @@ void OrderQueue::Enqueue(const OrderPtr& order) {
     OrderEnqueued.Raise(order);
 }
 
+void OrderQueue::EnqueueFirst(const OrderPtr& order) {
+    _queue.InsertAtHead(order);
+    OrderEnqueued.Raise(order);
+}
+
 OrderPtr OrderQueue::Dequeue() {
     OrderPtr head = _queue.Dequeue();
     OrderDequeued.Raise(head);

@@ -53,7 +53,8 @@ StoredOffer StoredOffer::Of(OrderData& offer) {
 OrderSaves::OrderSaves(core::storage::IDataStorageService& storage, OrderContainer& container, OrderQueue& queue,
                        OrderRunner& runner, core::startup::ICreator& creator,
                        wallet::ResourceConfigsContainer& resources, const CharacterConfigSO& customers,
-                       warehouses::ContainerWarehouseServices& warehouses, engine::Diagnostics& diagnostics)
+                       warehouses::ContainerWarehouseServices& warehouses, engine::Diagnostics& diagnostics,
+                       core::startup::ICoroutineRunner& routines)
     : _storage(storage),
       _container(container),
       _queue(queue),
@@ -70,6 +71,14 @@ OrderSaves::OrderSaves(core::storage::IDataStorageService& storage, OrderContain
     queue.OnQueueChange.Subscribe(*this, &OrderSaves::WriteQueue);
     runner.OnAddOrder.Subscribe(*this, [this](const OrderPtr&) { WriteQueue(); });
     runner.OnRemoveOrder.Subscribe(*this, [this](const OrderPtr&) { WriteQueue(); });
+    routines.StartCoroutine(*this, RequeueSoon());
+}
+
+engine::Routine OrderSaves::RequeueSoon() {
+    co_await engine::NextFrame();
+    if (!_requeued) {
+        Requeue();  // a game with fewer slots filled than the container holds
+    }
 }
 
 std::string OrderSaves::KeyOf(const OrderSlot& slot) {
@@ -234,8 +243,11 @@ void OrderSaves::Requeue() {
                 continue;
             }
             placed.push_back(order);
-            _queue.Enqueue(order);
         }
+    }
+    // Ahead of anything a bootstrap queued while the slots were handed over.
+    for (auto order = placed.rbegin(); order != placed.rend(); ++order) {
+        _queue.EnqueueFirst(*order);
     }
     const bool running = _storedQueue && !placed.empty() && SlotKeyOf(placed.front()) == _storedQueue->Running;
     if (!running) {

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/startup/ICoroutineRunner.h"
 #include "core/startup/ICreator.h"
 #include "core/storage/IDataStorageService.h"
 #include "engine/container/Inject.h"
 #include "engine/runtime/Diagnostics.h"
+#include "engine/runtime/Routine.h"
 #include "game/orders/OrderQueue.h"
 #include "game/orders/StoredOrders.h"
 
@@ -30,8 +32,9 @@ class CharacterConfigSO;
 /// unit loaded, the queue moving), never by the frame.
 ///
 /// At a launch each bootstrap hands its slot over before it makes anything (`Attach`): a stored order is made
-/// again and put in the slot, and once every slot has been handed over the accepted ones go back into the queue in
-/// their order, the runner's first, so that the runner picks them up where they stood. A record that cannot be
+/// again and put in the slot, and once every slot has been handed over (or a frame later) the accepted ones go back
+/// into the queue in their order, the runner's first and ahead of anything new, so that the runner picks them up
+/// where they stood. A record that cannot be
 /// resumed (unreadable, a resource or customer the configuration no longer has, a status that cannot be) costs only
 /// itself: a warning names it, the goods its order had loaded go back to the final warehouse, and play goes on.
 class OrderSaves : public engine::Owner {
@@ -41,7 +44,8 @@ public:
     ENGINE_INJECT(OrderSaves(core::storage::IDataStorageService& storage, OrderContainer& container, OrderQueue& queue,
                              OrderRunner& runner, core::startup::ICreator& creator,
                              wallet::ResourceConfigsContainer& resources, const CharacterConfigSO& customers,
-                             warehouses::ContainerWarehouseServices& warehouses, engine::Diagnostics& diagnostics));
+                             warehouses::ContainerWarehouseServices& warehouses, engine::Diagnostics& diagnostics,
+                             core::startup::ICoroutineRunner& routines));
 
     /// The key of the record of a slot's order.
     static std::string KeyOf(const OrderSlot& slot);
@@ -62,6 +66,7 @@ private:
     std::string Fault(const OrderSlot& slot, const StoredSlotOrder& stored) const;
     void GiveBack(const OrderSlot& slot, const StoredSlotOrder& stored);
     void Requeue();
+    engine::Routine RequeueSoon();
     void Follow(OrderSlot& slot, const OrderPtr& order);
     void WriteSlot(const Tracked& tracked);
     void WriteSlotOf(const OrderSlot& slot);

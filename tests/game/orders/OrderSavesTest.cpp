@@ -27,7 +27,8 @@ struct OrderSavesTest : ::testing::Test {
         for (const auto& [key, text] : records.empty() ? Stored(*first) : records) {
             next->preferences.SetString(key, text);
         }
-        next->state.services.FinalWarehouse.SetValue(&finalService);
+        finalService = std::make_unique<game_test::PlainWarehouseService>(*next->warehouse);
+        next->state.services.FinalWarehouse.SetValue(finalService.get());
         next->Start();
         return *next;
     }
@@ -45,7 +46,7 @@ struct OrderSavesTest : ::testing::Test {
 
     std::unique_ptr<OrderFlow> first = std::make_unique<OrderFlow>();
     std::unique_ptr<OrderFlow> next;
-    game_test::PlainWarehouseService finalService{*first->warehouse};
+    std::unique_ptr<game_test::PlainWarehouseService> finalService;
 };
 
 TEST_F(OrderSavesTest, AnOrderLoadingComesBackWithItsOffersAndCountsAndLoadsOnlyWhatIsMissing) {
@@ -131,7 +132,6 @@ TEST_F(OrderSavesTest, ARecordThatCannotBeResumedCostsOnlyItselfAndGivesItsLoade
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const double before = finalService.GetResourceInMainWarehouse(first->Resource("resources/barrel_aged"));
         testing::internal::CaptureStderr();
         OrderFlow& second = Relaunch({{ManualKey, c.record}, {"orders/queue", Text(*first, "orders/queue")}});
         const std::string warnings = testing::internal::GetCapturedStderr();
@@ -140,8 +140,7 @@ TEST_F(OrderSavesTest, ARecordThatCannotBeResumedCostsOnlyItselfAndGivesItsLoade
         EXPECT_EQ(second.Get<OrderQueue>().Count(), 0);
         ASSERT_FALSE(second.ManualSlot().IsEmpty()) << "play goes on: a fresh offer";
         EXPECT_EQ(second.ManualSlot().CurrentOrder()->GetStatus(), OrderStatus::None);
-        EXPECT_EQ(finalService.GetResourceInMainWarehouse(first->Resource("resources/barrel_aged")) - before,
-                  c.givenBack);
+        EXPECT_EQ(finalService->GetResourceInMainWarehouse(second.Resource("resources/barrel_aged")), 10 + c.givenBack);
     }
 }
 
