@@ -317,6 +317,13 @@ bool GameProbe::Order(std::string_view action) {
         const auto& shipped = running->OrderData().TransportationsData();
         return status == game::orders::OrderStatus::Accepted && shipped.CompletedValue < shipped.TargetValue;
     }
+    if (action == "away") {
+        if (!running) {
+            return false;
+        }
+        const auto& shipped = running->OrderData().TransportationsData();
+        return status == game::orders::OrderStatus::Accepted && shipped.CompletedValue >= shipped.TargetValue;
+    }
     if (action == "delivered") {
         return running && status == game::orders::OrderStatus::Completed;
     }

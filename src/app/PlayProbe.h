@@ -88,8 +88,9 @@ public:
     /// empty when no system of the running scenes has the key.
     virtual std::optional<int> TransportLevelUp(std::string_view /*key*/) { return std::nullopt; }
     /// Orders, as the orders window would press or show them: "accept" takes the manual order's shown offer,
-    /// "take" takes the reward of the delivered order; "loading", "delivered" and "idle" hold when the running
-    /// order loads, waits for Take, or no order runs. False when the action did nothing or the state does not hold.
+    /// "take" takes the reward of the delivered order; "loading", "away", "delivered" and "idle" hold when the
+    /// running order loads, has all its goods on the truck's trip, waits for Take, or no order runs. False when the
+    /// action did nothing or the state does not hold.
     virtual bool Order(std::string_view /*action*/) { return false; }
 
     /// Puts a lesson at the head of the tutorial's queue that points the finger at the focus key until it is

@@ -43,6 +43,8 @@ double ReadNumber(const ScriptLine& line, std::size_t index);
 
 /// Plays as a sensible player for `seconds`, or until the condition holds (a `Failure` if it does not by then).
 void Autoplay(Play& play, double seconds, const std::optional<Condition>& until);
+/// Autoplay for at most `seconds`, ending as soon as `stop` says so.
+void AutoplayUntil(Play& play, double seconds, const std::function<bool()>& stop);
 
 void AddTimeCommands(Commands& commands);
 void AddTouchCommands(Commands& commands);

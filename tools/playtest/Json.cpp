@@ -1,6 +1,9 @@
 // The tool's one reader of JSON: stored records are JSON texts, and conditions look inside them.
 #include "playtest/Json.h"
 
+#include <limits>
+#include <map>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -117,6 +120,83 @@ bool ReplaceNumbers(nlohmann::json& json, const nlohmann::json& replacement) {
 }
 
 }  // namespace
+
+std::string HoldingsJson(const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::map<std::string, double> held;
+    auto add = [&held](const nlohmann::json& id, const nlohmann::json& value, double most) {
+        if (id.is_string() && value.is_number()) {
+            held[id.get<std::string>()] += std::min(value.get<double>(), most);
+        }
+    };
+    constexpr double Any = std::numeric_limits<double>::infinity();
+    for (const auto& [key, text] : entries) {
+        if (key.ends_with("_Booked")) {
+            continue;
+        }
+        const nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
+        if (!record.is_object()) {
+            continue;
+        }
+        if (const auto slots = record.find("Slots"); slots != record.end() && slots->is_array()) {
+            for (const nlohmann::json& slot : *slots) {
+                if (slot.is_object() && slot.contains("warehouseItemDataData")) {
+                    const nlohmann::json& item = slot["warehouseItemDataData"];
+                    add(item.value("Id", nlohmann::json()), item.value("Value", nlohmann::json()), Any);
+                }
+            }
+            continue;
+        }
+        const auto offers = record.find("Offers");
+        if (!key.starts_with("orders/") || offers == record.end() || !offers->is_array()) {
+            continue;
+        }
+        for (const nlohmann::json& offer : *offers) {
+            if (!offer.is_object()) {
+                continue;
+            }
+            const int status = offer.value("Status", 0);
+            if (status == 1 && key != "orders/winery-order") {
+                add(offer.value("Key", nlohmann::json()), offer.value("CompletedValue", nlohmann::json()),
+                    offer.value("TargetValue", Any));
+            } else if (status == 2 && !offer.value("IsRewardTaken", false) && offer.contains("Reward")) {
+                for (const nlohmann::json& reward : offer["Reward"]) {
+                    if (reward.is_object()) {
+                        add(reward.value("Id", nlohmann::json()), reward.value("Value", nlohmann::json()), Any);
+                    }
+                }
+            }
+        }
+    }
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [id, amount] : held) {
+        if (amount != 0) {
+            out[id] = amount;
+        }
+    }
+    return out.dump();
+}
+
+std::vector<std::string> OrdersInProgress(const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::vector<std::string> orders;
+    for (const auto& [key, text] : entries) {
+        if (!key.starts_with("orders/")) {
+            continue;
+        }
+        const nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
+        const auto offers = record.is_object() ? record.find("Offers") : record.end();
+        if (!record.is_object() || offers == record.end() || !offers->is_array()) {
+            continue;
+        }
+        for (const nlohmann::json& offer : *offers) {
+            if (offer.is_object() && offer.value("Status", 0) != 0) {
+                orders.push_back(key + " " + offer.value("Key", std::string()) + " " +
+                                 offer.value("TargetValue", nlohmann::json()).dump() + " " +
+                                 offer.value("Reward", nlohmann::json()).dump());
+            }
+        }
+    }
+    return orders;
+}
 
 std::optional<std::string> JsonNumbersReplaced(std::string_view record, std::string_view replacement) {
     nlohmann::json json = nlohmann::json::parse(record, nullptr, false);

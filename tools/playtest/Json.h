@@ -35,6 +35,16 @@ std::vector<std::string> JsonStrings(std::string_view record, const std::string&
 /// it; empty when the record is not JSON or holds no number.
 std::optional<std::string> JsonNumbersReplaced(std::string_view record, std::string_view replacement);
 
+/// What the player holds, by resource id, as the store's records tell it, as one compact JSON object with its ids
+/// sorted: every warehouse record (the wallet, stocks, reserves, and the units vehicles have on board from each
+/// reserve; booked space holds no goods), the units loaded into the truck's orders in progress, and the rewards
+/// that wait for Take. What the wine bar's carriers unload is in the bar's stock already.
+std::string HoldingsJson(const std::vector<std::pair<std::string, std::string>>& entries);
+
+/// The orders in progress (accepted, loading, on the road or waiting for Take) as the store's records tell them:
+/// one text for each, its slot's key with what it ships and pays, which stays the same while it goes on.
+std::vector<std::string> OrdersInProgress(const std::vector<std::pair<std::string, std::string>>& entries);
+
 /// A condition's VALUE: a quoted word is a string; a bare one is a number, true, false, null, or else a string.
 JsonValue ScriptValue(const std::string& text, bool quoted);
 

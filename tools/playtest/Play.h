@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <ostream>
+#include <string>
 #include <utility>
 
 #include "playtest/Chance.h"
@@ -28,6 +30,8 @@ public:
     /// Runs after every frame from now on (an empty one: none).
     void SetFrameCheck(std::function<void()> check) { _frameCheck = std::move(check); }
     const std::function<void()>& FrameCheck() const { return _frameCheck; }
+    /// What a command keeps for a later line of the same script (`holdings keep`, then `holdings kept`).
+    std::map<std::string, std::string>& Kept() { return _kept; }
     /// Steps the whole frames that make `seconds` (rounded to the nearest frame).
     void Run(double seconds);
     std::int64_t FramesFor(double seconds) const;
@@ -45,6 +49,7 @@ private:
     std::int64_t _frames = 0;
     int _errorsSeen = 0;
     std::function<void()> _frameCheck;
+    std::map<std::string, std::string> _kept;
 };
 
 }  // namespace playtest

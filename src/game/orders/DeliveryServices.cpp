@@ -1,8 +1,10 @@
 #include "game/orders/DeliveryServices.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/runtime/Cast.h"
+#include "game/orders/StoredOrders.h"
 #include "game/orders/TruckView.h"
 #include "game/wallet/ResourceConfigsContainer.h"
 
@@ -44,7 +46,20 @@ void OrderDeliveryService::StartDelivery() {
     if (!view) {
         throw std::runtime_error("No order truck to drive the order");
     }
+    const std::shared_ptr<StoredTruckTrip> trip = _storage.GetData<StoredTruckTrip>(TripKey);
+    if (const std::optional<core::clock::DateTime> start = trip ? trip->Start.Read() : std::nullopt) {
+        view->ResumeTransportation(std::max(0.0, _clock.Now().SecondsSince(*start)));
+        return;
+    }
+    auto started = std::make_shared<StoredTruckTrip>();
+    started->Start = core::clock::Time(_clock.Now());
+    _storage.SetData(TripKey, std::move(started));
     view->StartTransportation();
+}
+
+void OrderDeliveryService::Back() {
+    _storage.SetData(TripKey, std::make_shared<StoredTruckTrip>());
+    _onComplete.Raise();
 }
 
 void OrderDeliveryService::AddView(TruckView& view) {
@@ -52,7 +67,7 @@ void OrderDeliveryService::AddView(TruckView& view) {
         old->OnCompleteTransportation.Unsubscribe(_viewBack);
     }
     _view = view;
-    _viewBack = view.OnCompleteTransportation.Subscribe(*this, [this] { _onComplete.Raise(); });
+    _viewBack = view.OnCompleteTransportation.Subscribe(*this, &OrderDeliveryService::Back);
 }
 
 }  // namespace game::orders

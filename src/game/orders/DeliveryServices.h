@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/clock/ITimeService.h"
+#include "core/storage/IDataStorageService.h"
 #include "engine/container/Inject.h"
 #include "engine/scene/Ref.h"
 #include "game/orders/IDeliveryServices.h"
@@ -49,10 +51,15 @@ public:
         : ExecutionDeliveryService(resources) {}
 };
 
-/// The truck's trip, told by its view: it leaves, and announces when it is back.
+/// The truck's trip, told by its view: it leaves, and announces when it is back. When it drove off is stored (under
+/// `TripKey`) until it is back, so that a trip under way when the game stopped goes on from where the time since
+/// has brought it, or ends at once when that time has passed.
 class OrderDeliveryService : public IOrderDeliveryService, public engine::Owner {
 public:
-    ENGINE_INJECT(OrderDeliveryService()) = default;
+    static constexpr const char* TripKey = "orders/truck-trip";
+
+    ENGINE_INJECT(OrderDeliveryService(core::storage::IDataStorageService& storage, core::clock::ITimeService& clock))
+        : _storage(storage), _clock(clock) {}
 
     engine::Event<>& OnComplete() override { return _onComplete; }
     /// Throws `std::runtime_error` while no truck has joined.
@@ -60,6 +67,10 @@ public:
     void AddView(TruckView& view) override;
 
 private:
+    void Back();
+
+    core::storage::IDataStorageService& _storage;
+    core::clock::ITimeService& _clock;
     engine::Event<> _onComplete;
     engine::Ref<TruckView> _view;
     engine::Connection _viewBack;

@@ -8,6 +8,7 @@ void ManualOrder::Reject(int index) {
     OrderPtr keep = Self();
     ManualOrderData& data = ManualData();
     data.Orders.at(static_cast<std::size_t>(index))->Reject();
+    OnOffersChange.Raise();
     const bool all = std::all_of(data.Orders.begin(), data.Orders.end(),
                                  [](const std::shared_ptr<orders::OrderData>& offer) { return offer->IsRejected; });
     if (all) {
@@ -17,6 +18,7 @@ void ManualOrder::Reject(int index) {
 
 void ManualOrder::MultiplyReward(float multiplier) {
     ManualData().Orders.at(static_cast<std::size_t>(SelectedOrder))->RewardData().MultiplyReward(multiplier);
+    OnOffersChange.Raise();
 }
 
 std::unique_ptr<IStrategyOrderFSM> ManualOrder::OnCreateFSM() {

@@ -141,12 +141,17 @@ std::shared_ptr<O> CreateOrder(core::startup::ICreator& creator, std::shared_ptr
     return order;
 }
 
-/// The base of orders that choose among several offers.
+/// The base of orders that choose among several offers. `OnOffersChange` tells of a choice, a refusal or a
+/// multiplied reward, which change the offers without a status of their own.
 template <class T>
 class MultiOrder : public Order<T> {
 public:
     int SelectedOrder = 0;
-    void Select(int index) { SelectedOrder = index; }
+    engine::Event<> OnOffersChange;
+    void Select(int index) {
+        SelectedOrder = index;
+        OnOffersChange.Raise();
+    }
 
 protected:
     using Order<T>::Order;

@@ -31,11 +31,13 @@ void OrderBootstrapBase::Wipe() {
 ManualOrderBootstrap::ManualOrderBootstrap(OrderContainer& container, OrderGenerator& generator,
                                            core::startup::ICreator& creator,
                                            availability::OrderAvailableService& available, OrderQueue& queue,
-                                           prestige::PrestigeWipeService& wipe, WarehouseParamsCalculator& warehouse)
+                                           prestige::PrestigeWipeService& wipe, WarehouseParamsCalculator& warehouse,
+                                           OrderSaves& saves)
     : OrderBootstrapBase(container.ManualOrderSlot(), queue, wipe),
       _orderGenerator(generator),
       _creator(creator),
       _orderAvailableService(available) {
+    saves.Attach(_slot, *this);
     available.OnChangeAvailable.Subscribe(*this, [this](bool isAvailable) {
         if (isAvailable) {
             Retry();
@@ -65,6 +67,9 @@ void ManualOrderBootstrap::Run() {
 }
 
 void ManualOrderBootstrap::CreateOrder() {
+    if (!_slot.IsEmpty()) {
+        return;  // the order stored at the last stop is back in its slot
+    }
     std::shared_ptr<ManualOrderData> record;
     try {
         record = _orderGenerator.GenerateManualOrder();
@@ -85,11 +90,12 @@ void ManualOrderBootstrap::Retry() {
 AutoOrderBootstrap::AutoOrderBootstrap(OrderContainer& container, OrderGenerator& generator,
                                        core::startup::ICreator& creator, conditions::UnitLogicFactory& unitLogicFactory,
                                        parameters::GlobalParameters& parameters, OrderQueue& queue,
-                                       prestige::PrestigeWipeService& wipe)
+                                       prestige::PrestigeWipeService& wipe, OrderSaves& saves)
     : OrderBootstrapBase(container.AutoOrderSlot(), queue, wipe),
       _orderGenerator(generator),
       _creator(creator),
       _autoOrdersEnabled(parameters.GetParameter<parameters::AutoOrdersEnabled>()) {
+    saves.Attach(_slot, *this);
     _logic.OnChangeAvailable.Subscribe(*this, &AutoOrderBootstrap::TryRun);
     auto starter = std::make_shared<core::conditions::DirectLogic>(false);
     _logic.Add(starter);
@@ -121,11 +127,13 @@ void AutoOrderBootstrap::CreateOrder() {
 
 WineryOrderBootstrap::WineryOrderBootstrap(core::startup::ICreator& creator, OrderContainer& container,
                                            OrderGenerator& generator, IWineryParty& model, OrderQueue& queue,
-                                           prestige::PrestigeWipeService& wipe)
+                                           prestige::PrestigeWipeService& wipe, OrderSaves& saves)
     : OrderBootstrapBase(container.WineryOrderSlot(), queue, wipe),
       _creator(creator),
       _orderGenerator(generator),
-      _model(model) {}
+      _model(model) {
+    saves.Attach(_slot, *this, &_leftToDeliver);
+}
 
 void WineryOrderBootstrap::Run() {
     if (!_running) {
@@ -133,7 +141,8 @@ void WineryOrderBootstrap::Run() {
         _slot.OnRemove.Subscribe(*this, &WineryOrderBootstrap::OnOrderRemove);
         _slot.OnRemoved.Subscribe(*this, &WineryOrderBootstrap::WineryOrderSlotOnOnRemove);
         _model.OnRunParty().Subscribe(*this, &WineryOrderBootstrap::CreateParty);
-        if (_model.IsRunCreatNewOrder()) {
+        // A delivery put back from the store goes on; the party's next one follows it as usual.
+        if (_model.IsRunCreatNewOrder() && _slot.IsEmpty()) {
             CreateParty();
         }
     }

@@ -7,6 +7,7 @@
 #include "engine/container/Inject.h"
 #include "game/orders/OrderGenerator.h"
 #include "game/orders/OrderQueue.h"
+#include "game/orders/OrderSaves.h"
 #include "game/orders/availability/OrderAvailableService.h"
 #include "game/prestige/PrestigeWipeService.h"
 #include "game/winery/WineryModel.h"
@@ -54,7 +55,7 @@ public:
     ENGINE_INJECT(ManualOrderBootstrap(OrderContainer& container, OrderGenerator& generator,
                                        core::startup::ICreator& creator, availability::OrderAvailableService& available,
                                        OrderQueue& queue, prestige::PrestigeWipeService& wipe,
-                                       WarehouseParamsCalculator& warehouse));
+                                       WarehouseParamsCalculator& warehouse, OrderSaves& saves));
 
     int Cooldown() const override { return BaseCooldown; }
     void Run() override;
@@ -80,7 +81,7 @@ public:
     ENGINE_INJECT(AutoOrderBootstrap(OrderContainer& container, OrderGenerator& generator,
                                      core::startup::ICreator& creator, conditions::UnitLogicFactory& unitLogicFactory,
                                      parameters::GlobalParameters& parameters, OrderQueue& queue,
-                                     prestige::PrestigeWipeService& wipe));
+                                     prestige::PrestigeWipeService& wipe, OrderSaves& saves));
     ~AutoOrderBootstrap() override;
 
     int Cooldown() const override { return BaseCooldown; }
@@ -128,7 +129,7 @@ public:
 
     ENGINE_INJECT(WineryOrderBootstrap(core::startup::ICreator& creator, OrderContainer& container,
                                        OrderGenerator& generator, IWineryParty& model, OrderQueue& queue,
-                                       prestige::PrestigeWipeService& wipe));
+                                       prestige::PrestigeWipeService& wipe, OrderSaves& saves));
 
     int Cooldown() const override { return BaseCooldown; }
     void Run() override;

@@ -69,6 +69,7 @@ void OrdersBootstrapInstaller::InstallBindings(engine::Container& c) {
         throw engine::InjectionError("OrdersBootstrapInstaller on " + Object().Path() + " needs its skip prices");
     }
     c.Bind<OrderSkipConfig>().FromInstance(*_orderSkipConfig);
+    c.Bind<OrderSaves>().NonLazy();
     c.Bind<ManualOrderBootstrap>().NonLazy();
     c.Bind<AutoOrderBootstrap>().NonLazy();
     c.Bind<IWineryParty, WineryModelParty>();

@@ -24,6 +24,11 @@ void OrderQueue::Enqueue(const OrderPtr& order) {
     OrderEnqueued.Raise(order);
 }
 
+void OrderQueue::EnqueueFirst(const OrderPtr& order) {
+    _queue.InsertAtHead(order);
+    OrderEnqueued.Raise(order);
+}
+
 OrderPtr OrderQueue::Dequeue() {
     OrderPtr head = _queue.Dequeue();
     OrderDequeued.Raise(head);
@@ -47,7 +52,8 @@ OrderTransitionService::OrderTransitionService(OrderQueue& queue, OrderContainer
 void OrderTransitionService::OnAddOrder(const OrderPtr& order) {
     order->OnRemove().Subscribe(*this, &OrderTransitionService::OnRemove);
     order->OnAccept().Subscribe(*this, &OrderTransitionService::OnAccept);
-    if (typeid(*order) == typeid(AutoOrder)) {
+    // An order put back after a launch keeps its own status, and goes back into the queue where it stood.
+    if (typeid(*order) == typeid(AutoOrder) && order->GetStatus() == OrderStatus::None) {
         order->Accept();
     }
 }

@@ -44,6 +44,8 @@ public:
     bool Contains(const OrderPtr& order) const;
 
     void Enqueue(const OrderPtr& order);
+    /// Puts an order ahead of every other: one that stood there before the game last stopped.
+    void EnqueueFirst(const OrderPtr& order);
     OrderPtr Dequeue();
     void Remove(OrderPtr order);
     void Initialize(int maxSize) { _maxSize = maxSize; }

@@ -87,8 +87,8 @@ public:
     virtual void SetStatus(OrderStatus status) = 0;
 };
 
-/// One offer: what it ships, what it pays, its customer and whether the player turned it down. Orders live in
-/// memory only and are made afresh at every start.
+/// One offer: what it ships, what it pays, its customer and whether the player turned it down. The live record;
+/// what the store keeps of it is a `StoredOffer`, written by the order saves.
 class OrderData : public core::storage::Data, public IOrderData {
 public:
     OrderData(std::shared_ptr<orders::RewardData> reward, std::shared_ptr<orders::TransportationData> transportation)

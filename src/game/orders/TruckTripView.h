@@ -38,6 +38,9 @@ public:
 protected:
     /// Drives the truck off: plays the going state from its start.
     void PlayGoing();
+    /// Puts the truck where a trip that started this many seconds ago has it: on its way out, on its way back (the
+    /// cargo dropped), or back at its bay, which it tells at once.
+    void PlayTripFrom(double seconds);
     /// The cargo's loading animation has ended.
     virtual void OnCargoLoaded() {}
     /// The going state has ended: the truck is at the far end of its trip.
@@ -51,6 +54,8 @@ protected:
 private:
     void ExitState(const engine::AnimatorStateInfo& info);
     void CollectStates();
+    /// The length of a state's clip in seconds, at the state's speed.
+    double LegLength(const std::string& state) const;
 
     engine::Ref<engine::Animator> _animator;
     engine::Ref<transport::TransportAnimationComponent> _transportAnimation;

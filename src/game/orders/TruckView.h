@@ -15,6 +15,8 @@ public:
 
     void Construct(IOrderDeliveryService& delivery);
     void StartTransportation() { PlayGoing(); }
+    /// Takes up a trip that started `seconds` ago, before the game last stopped.
+    void ResumeTransportation(double seconds) { PlayTripFrom(seconds); }
     void CompleteTransportation() { OnCompleteTransportation.Raise(); }
     void CompleteGoing() { UnloadResources(); }
 

@@ -22,6 +22,8 @@ const T& SameKind(const ICommandTransferOrder& other) {
 
 void CommandLoadingFromWarehouse::Execute() { _warehouse->SubstractFromReserve(*_resourceConfig, _value); }
 
+void CommandLoadingFromWarehouse::Arrived() { _warehouse->Unloaded(*_resourceConfig, _value); }
+
 std::shared_ptr<ICommandTransferOrder> CommandLoadingFromWarehouse::Reduce(const ICommandTransferOrder& other) const {
     return std::make_shared<CommandLoadingFromWarehouse>(Join(SameKind<CommandLoadingFromWarehouse>(other)));
 }

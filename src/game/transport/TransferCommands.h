@@ -22,9 +22,12 @@ public:
     /// A new command worth both; throws `std::invalid_argument` for a command of another kind.
     virtual std::shared_ptr<ICommandTransferOrder> Reduce(const ICommandTransferOrder& other) const = 0;
     virtual int Count() const = 0;
+    /// The cargo this command loaded has been unloaded at the far end.
+    virtual void Arrived() {}
 };
 
-/// Takes units out of a stock point's reserve: the goods leave the source when the carrier loads them.
+/// Takes units out of a stock point's reserve: the goods leave the source when the carrier loads them, and stop
+/// being the source's when they arrive.
 class CommandLoadingFromWarehouse : public ICommandTransferOrder {
 public:
     CommandLoadingFromWarehouse(warehouses::IWarehouseService& warehouse,
@@ -35,6 +38,7 @@ public:
     std::shared_ptr<ICommandTransferOrder> Reduce(const ICommandTransferOrder& other) const override;
     CommandLoadingFromWarehouse Join(const CommandLoadingFromWarehouse& other) const;
     int Count() const override;
+    void Arrived() override;
     double Value() const { return _value; }
 
 private:

@@ -37,6 +37,9 @@ void TransferOrder::CompleteUnloadingResourceOrder() {
     if (const auto command = _unloading) {
         command->Execute();
     }
+    if (const auto command = _loading) {
+        command->Arrived();
+    }
 }
 
 ITransferOrder& TransferOrder::JoinOrder(const ITransferOrder& other) {

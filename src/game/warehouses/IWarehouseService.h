@@ -21,7 +21,10 @@ public:
     virtual transport::DestinationTrigger* TriggerOutput() const = 0;
     virtual Warehouse& GetWarehouse() = 0;
     virtual void MoveToReserve(const Resource& resource, double value) = 0;
+    /// A vehicle has loaded units from the reserve: they stay the source's, on the road, until `Unloaded`.
     virtual void SubstractFromReserve(const Resource& resource, double value) = 0;
+    /// Units loaded from this stock point's reserve have been unloaded where they went.
+    virtual void Unloaded(const Resource& /*resource*/, double /*value*/) {}
     virtual void AddToWarehouse(const Resource& resource, double value) = 0;
     virtual void SubstractFromWarehouse(const Resource& resource, double value) = 0;
     /// Calls `onUpdate` with stock plus reserve whenever either changes; never at subscription.

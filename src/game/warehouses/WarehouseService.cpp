@@ -59,6 +59,7 @@ transport::DestinationTrigger* WarehouseServiceBase::TriggerOutput() const {
 // A slot that holds nothing is left alone: moving nothing would save its record again unchanged, and a prestige wipes
 // every warehouse of the estate in one frame.
 void WarehouseServiceBase::SettlePromises() {
+    Warehouse& loaded = _reserveWarehouseModel.Loaded();
     for (const Resource* resource : _model.GetAllResourceConfigsInSlots()) {
         const double reserved = _reserveWarehouseModel[*resource].SlotData().Value();
         if (reserved == 0) {
@@ -66,6 +67,12 @@ void WarehouseServiceBase::SettlePromises() {
         }
         _reserveWarehouseModel.Do().Substract(*resource, reserved);
         _model.Do().Add(*resource, reserved);
+        // What a vehicle had on board when the game stopped comes home: the trip that carried it is gone.
+        const double onBoard = loaded[*resource].SlotData().Value();
+        if (onBoard != 0) {
+            loaded.Do().Substract(*resource, onBoard);
+            _model.Do().Add(*resource, onBoard);
+        }
     }
     for (const Resource* resource : _bookingWarehouse.GetAllResourceConfigsInSlots()) {
         const double booked = _bookingWarehouse[*resource].SlotData().Value();
@@ -89,7 +96,12 @@ void WarehouseServiceBase::MoveToReserve(const Resource& resource, double value)
 
 void WarehouseServiceBase::SubstractFromReserve(const Resource& resource, double value) {
     _reserveWarehouseModel.Do().Substract(resource, value);
+    _reserveWarehouseModel.Loaded().Do().Add(resource, value);
     _emptySpace.At(&resource) += value;
+}
+
+void WarehouseServiceBase::Unloaded(const Resource& resource, double value) {
+    _reserveWarehouseModel.Loaded().Do().Substract(resource, value);
 }
 
 void WarehouseServiceBase::AddToWarehouse(const Resource& resource, double value) {

@@ -32,6 +32,7 @@ public:
 
     void MoveToReserve(const Resource& resource, double value) override;
     void SubstractFromReserve(const Resource& resource, double value) override;
+    void Unloaded(const Resource& resource, double value) override;
     void AddToWarehouse(const Resource& resource, double value) override;
     void SubstractFromWarehouse(const Resource& resource, double value) override;
     void AddViewListener(const Resource& resource, std::function<void(double)> onUpdate) override;
@@ -45,7 +46,7 @@ public:
     void ReplaceInContainer() override;
     void RemoveFromContainer() override;
 
-    /// Reserved units back to stock, bookings to 0.
+    /// Reserved units and units still on board a vehicle back to stock, bookings to 0.
     void SettlePromises();
 
 protected:

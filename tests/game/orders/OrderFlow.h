@@ -65,6 +65,8 @@ struct OrderFlow : OrderWorld {
         c.Bind<CostResourceCalculator>().NonLazy();
         c.Bind<WarehouseParamsCalculator>().NonLazy();
         c.Bind<OrderGenerator>().NonLazy();
+        c.Bind<engine::Diagnostics>().FromInstance(launch.diagnostics);
+        c.Bind<OrderSaves>().NonLazy();
         c.Bind<ManualOrderBootstrap>().NonLazy();
         c.Bind<AutoOrderBootstrap>().NonLazy();
         winery.SetItem(&barClosed);

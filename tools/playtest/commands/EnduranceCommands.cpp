@@ -191,7 +191,31 @@ void CarryOn(Play& play, double seconds, const std::string& wallet) {
 
 }  // namespace
 
+// `orders-done S`: autoplay until every order in progress now has completed; fails after S seconds.
+void OrdersDone(Play& play, double seconds) {
+    const std::vector<std::string> waited = OrdersInProgress(play.Session().StoreEntries());
+    std::vector<std::string> left = waited;
+    auto done = [&play, &left] {
+        const std::vector<std::string> now = OrdersInProgress(play.Session().StoreEntries());
+        std::erase_if(
+            left, [&now](const std::string& order) { return std::find(now.begin(), now.end(), order) == now.end(); });
+        return left.empty();
+    };
+    AutoplayUntil(play, seconds, done);
+    if (!done()) {
+        throw Failure(fmt::format("wanted the {} orders in progress done within {} s of autoplay; {} still stood: {}",
+                                  waited.size(), FormatNumber(seconds), left.size(), left.front()));
+    }
+    fmt::print(play.Out(), "orders-done {} {}\n", waited.size(), FormatNumber(play.GameSeconds()));
+}
+
 void AddEnduranceCommands(Commands& commands) {
+    commands.Add("orders-done", "orders-done S", [](const ScriptLine& line) -> Action {
+        ExpectWords(line, 2, "orders-done S");
+        const double seconds = ReadSeconds(line, 1);
+        return [seconds](Play& play) { OrdersDone(play, seconds); };
+    });
+
     const std::string usage = "damage garbage|empty|negative|huge|nan|all S [except KEY...]";
     commands.Add("damage", usage, [usage](const ScriptLine& line) -> Action {
         if (line.tokens.size() != 3 && (line.tokens.size() < 5 || line.tokens[3].text != "except")) {

@@ -1,5 +1,6 @@
 // autoplay and monkey: a player who is not there, sensible or not.
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include <fmt/format.h>
@@ -37,7 +38,8 @@ double Soft(ISession& session) {
 
 // `journal` is `autoplay` telling its progress: the journal looks at the store every game second and hears of
 // every press that cost coins.
-void Autoplay(Play& play, double seconds, const std::optional<Condition>& until, Journal* journal) {
+void Autoplay(Play& play, double seconds, const std::optional<Condition>& until, Journal* journal,
+              const std::function<bool()>& stop = {}) {
     const std::int64_t end = play.Frames() + play.FramesFor(seconds);
     Player player(play.Session());
     double lookAt = play.GameSeconds();
@@ -46,7 +48,7 @@ void Autoplay(Play& play, double seconds, const std::optional<Condition>& until,
             journal->Look(play.GameSeconds());
             lookAt = play.GameSeconds() + JournalEvery;
         }
-        if (until && Evaluate(play.Session(), *until).holds) {
+        if ((until && Evaluate(play.Session(), *until).holds) || (stop && stop())) {
             return;
         }
         const std::optional<Move> move = player.Next(play.GameSeconds());
@@ -122,6 +124,10 @@ void Monkey(Play& play, double seconds) {
 }
 
 }  // namespace
+
+void AutoplayUntil(Play& play, double seconds, const std::function<bool()>& stop) {
+    Autoplay(play, seconds, std::nullopt, nullptr, stop);
+}
 
 void Autoplay(Play& play, double seconds, const std::optional<Condition>& until) {
     Autoplay(play, seconds, until, nullptr);

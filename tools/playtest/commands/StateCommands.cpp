@@ -120,14 +120,16 @@ void AddStateCommands(Commands& commands) {
                           fmt::format("wanted reward, close, fail or unready; there was {}", line.tokens[1].text));
     });
 
-    // `order accept|take|loading|delivered|idle`: the orders window's Accept and Take, and the running order's state.
-    commands.Add("order", "order accept|take|loading|delivered|idle", [](const ScriptLine& line) -> Action {
-        ExpectWords(line, 2, "order accept|take|loading|delivered|idle");
+    // `order accept|take|loading|away|delivered|idle`: the orders window's Accept and Take, and the running order's
+    // state.
+    commands.Add("order", "order accept|take|loading|away|delivered|idle", [](const ScriptLine& line) -> Action {
+        ExpectWords(line, 2, "order accept|take|loading|away|delivered|idle");
         const std::string action = line.tokens[1].text;
-        constexpr std::array<std::string_view, 5> Actions{"accept", "take", "loading", "delivered", "idle"};
+        constexpr std::array<std::string_view, 6> Actions{"accept", "take", "loading", "away", "delivered", "idle"};
         if (std::find(Actions.begin(), Actions.end(), action) == Actions.end()) {
-            throw ScriptError(line.number,
-                              fmt::format("wanted accept, take, loading, delivered or idle; there was {}", action));
+            throw ScriptError(
+                line.number,
+                fmt::format("wanted accept, take, loading, away, delivered or idle; there was {}", action));
         }
         return [action](Play& play) {
             if (!play.Session().Order(action)) {
