@@ -16,8 +16,11 @@ void BootstrapCommand::Execute(const std::function<void(OrderStatus)>& onStart) 
 }
 
 void UploadResourceCommand::Execute() {
+    // A count never passes its target: an order resumed with everything loaded is completed with no unit more.
     TransportationData& transportation = _data.TransportationsData();
-    transportation.IncrementCompletedValue();
+    if (transportation.CompletedValue < transportation.TargetValue) {
+        transportation.IncrementCompletedValue();
+    }
     if (transportation.CompletedValue >= transportation.TargetValue) {
         OnComplete.Raise();
     }

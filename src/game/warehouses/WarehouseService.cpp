@@ -62,11 +62,10 @@ void WarehouseServiceBase::SettlePromises() {
     Warehouse& loaded = _reserveWarehouseModel.Loaded();
     for (const Resource* resource : _model.GetAllResourceConfigsInSlots()) {
         const double reserved = _reserveWarehouseModel[*resource].SlotData().Value();
-        if (reserved == 0) {
-            continue;
+        if (reserved != 0) {
+            _reserveWarehouseModel.Do().Substract(*resource, reserved);
+            _model.Do().Add(*resource, reserved);
         }
-        _reserveWarehouseModel.Do().Substract(*resource, reserved);
-        _model.Do().Add(*resource, reserved);
         // What a vehicle had on board when the game stopped comes home: the trip that carried it is gone.
         const double onBoard = loaded[*resource].SlotData().Value();
         if (onBoard != 0) {

@@ -80,6 +80,7 @@ TEST_F(OrderModel, AnOrderWithNothingLeftToLoadCompletesItsLoadingAtOnce) {
     order->Execute();
     EXPECT_TRUE(barLoaders.started.empty());
     EXPECT_EQ(trail, (std::vector<std::string>{"loaded", "complete", "remove"}));
+    EXPECT_EQ(order->OrderData().TransportationsData().CompletedValue, 1) << "no unit past the target";
 }
 
 TEST_F(OrderModel, RejectingEveryOfferRemovesTheOrderOnce) {

@@ -90,6 +90,25 @@ TEST_F(ServiceFixture, FreeSpaceFollowsTheServicesOwnPromises) {
     EXPECT_EQ(services->GetItem(config), service.get());
 }
 
+// Goods a vehicle took on board come home at the next launch, also when nothing is left in the reserve: the usual
+// state, since a loader picks up each reserved unit at once.
+TEST_F(ServiceFixture, GoodsOnBoardComeHomeAtTheNextLaunchWithNoReserveLeft) {
+    {
+        auto point = Point();
+        auto service = point->NewService();
+        service->AddToWarehouse(grapes, 6);
+        service->MoveToReserve(grapes, 2);
+        service->SubstractFromReserve(grapes, 2);
+        EXPECT_EQ((*point->reserve)[grapes].SlotData().Value(), 0);
+        EXPECT_EQ(service->GetResourceInMainWarehouse(grapes), 4);
+    }
+    Relaunch();
+    auto point = Point();
+    auto service = point->NewService();
+    EXPECT_EQ(service->GetResourceInMainWarehouse(grapes), 6);
+    EXPECT_EQ(point->reserve->Loaded()[grapes].SlotData().Value(), 0);
+}
+
 TEST_F(ServiceFixture, PromisesLeftByTheLastRunAreSettledAtTheFirstServiceOnly) {
     {
         auto point = Point();

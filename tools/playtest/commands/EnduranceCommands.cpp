@@ -79,13 +79,17 @@ std::set<std::string> Steady(const Entries& before, const Entries& after) {
     return steady;
 }
 
-// Fails when a steady record other than the damaged one is gone or changed.
+// A quest tracker's progress follows the value of other records from the game's first start (a level, a count), so
+// a damaged value it follows moves it as the game reads that value; it is no record the damage broke.
+bool FollowsOthers(const std::string& key) { return key.starts_with("quest-tracker/"); }
+
+// Fails when a steady record other than the damaged one, and other than what follows records, is gone or changed.
 void CheckOthers(const std::string& damaged, const Entries& save, const std::set<std::string>& steady,
                  const Entries& now) {
     std::vector<std::string> touched;
     for (const std::string& key : steady) {
         const auto found = now.find(key);
-        if (key != damaged && (found == now.end() || found->second != save.at(key))) {
+        if (key != damaged && !FollowsOthers(key) && (found == now.end() || found->second != save.at(key))) {
             touched.push_back(key);
         }
     }
