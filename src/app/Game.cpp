@@ -47,7 +47,8 @@ struct Game::Impl {
         EngineInstaller engineInstaller(services);
         core::startup::SignalDeclarationsInstaller signals;
         ServiceInstaller serviceInstaller(core::clock::TimeSettings{options.timeUrl}, options.saveDir,
-                                          core::formatting::DecimalSeparatorOf(options.locale));
+                                          core::formatting::DecimalSeparatorOf(options.locale),
+                                          core::formatting::MinusSignOf(options.locale));
         core::startup::BootstrapInstaller bootstrap;
         project->Install(engineInstaller);
         project->Install(signals);

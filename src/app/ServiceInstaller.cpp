@@ -113,7 +113,7 @@ void ServiceInstaller::InstallBindings(engine::Container& c) {
     c.Bind<game::world::URL>().NonLazy();
 
     // Number texts in the device's culture, bound once for every view.
-    c.Bind<formatting::DoubleExtensions>().FromValue(formatting::DoubleExtensions(_decimalSeparator));
+    c.Bind<formatting::DoubleExtensions>().FromValue(formatting::DoubleExtensions(_decimalSeparator, _minusSign));
     c.Bind<clock::TimeSettings>().FromValue(_timeSettings);
     c.Bind<game::analytics::sdk::SinkSettings>().FromValue(
         game::analytics::sdk::SinkSettings{.folder = _saveDir.empty() ? _saveDir : _saveDir / "analytics"});

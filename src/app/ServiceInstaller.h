@@ -25,18 +25,20 @@ public:
     static constexpr const char* ScenesConfigPath = "Configs/ScenesConfig";
 
     /// Services that keep files of their own put them in `saveDir`, beside the preferences store; views write
-    /// their numbers with `decimalSeparator`, the device culture's.
+    /// their numbers with `decimalSeparator` and `minusSign`, the device culture's.
     ServiceInstaller(core::clock::TimeSettings timeSettings, std::filesystem::path saveDir,
-                     std::string decimalSeparator = ".")
+                     std::string decimalSeparator = ".", std::string minusSign = "-")
         : _timeSettings(std::move(timeSettings)),
           _saveDir(std::move(saveDir)),
-          _decimalSeparator(std::move(decimalSeparator)) {}
+          _decimalSeparator(std::move(decimalSeparator)),
+          _minusSign(std::move(minusSign)) {}
     void InstallBindings(engine::Container& container) override;
 
 private:
     core::clock::TimeSettings _timeSettings;
     std::filesystem::path _saveDir;
     std::string _decimalSeparator;
+    std::string _minusSign;
 };
 
 }  // namespace app

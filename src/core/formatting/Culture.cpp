@@ -18,4 +18,15 @@ std::string DecimalSeparatorOf(const std::string& localeName) {
     return text;
 }
 
+std::string MinusSignOf(const std::string& localeName) {
+    locale_t locale = newlocale(LC_MONETARY_MASK, localeName.c_str(), static_cast<locale_t>(nullptr));
+    if (locale == static_cast<locale_t>(nullptr)) {
+        return "-";
+    }
+    const char* sign = nl_langinfo_l(NEGATIVE_SIGN, locale);
+    std::string text = sign != nullptr && *sign != '\0' ? sign : "-";
+    freelocale(locale);
+    return text;
+}
+
 }  // namespace core::formatting

@@ -9,4 +9,8 @@ namespace core::formatting {
 /// does not have gives ".", as the portable "C" locale does.
 std::string DecimalSeparatorOf(const std::string& localeName);
 
+/// The minus sign of a locale's number texts, named the same way. A locale that names none, as "C" does, or that
+/// the system does not have gives "-".
+std::string MinusSignOf(const std::string& localeName);
+
 }  // namespace core::formatting

@@ -33,7 +33,8 @@ std::string Two(std::int64_t part) { return part < 0 ? fmt::format("-{:02}", -pa
 
 }  // namespace
 
-DoubleExtensions::DoubleExtensions(std::string decimalSeparator) : _decimalSeparator(std::move(decimalSeparator)) {
+DoubleExtensions::DoubleExtensions(std::string decimalSeparator, std::string minusSign)
+    : _decimalSeparator(std::move(decimalSeparator)), _minusSign(std::move(minusSign)) {
     _symbols = {"", "K", "M", "B", "T"};
     for (char outer = 'a'; outer <= 'z'; ++outer) {
         for (char inner = 'a'; inner <= 'z'; ++inner) {
@@ -54,7 +55,7 @@ std::string DoubleExtensions::FormatBigNum(double value, int roundPrecision) con
         throw std::out_of_range(fmt::format("rounding precision {} is outside 0..15", roundPrecision));
     }
     if (std::isinf(value)) {
-        return value > 0 ? "Infinity" : "-Infinity";
+        return value > 0 ? "Infinity" : _minusSign + "Infinity";
     }
     int exponent = 0;
     while (value >= 1000) {
@@ -72,7 +73,7 @@ std::string DoubleExtensions::FormatBigNum(double value, int roundPrecision) con
 
 std::string DoubleExtensions::FormatToInt(double number) const {
     if (std::isinf(number)) {
-        return number > 0 ? "Infinity" : "-Infinity";
+        return number > 0 ? "Infinity" : _minusSign + "Infinity";
     }
     return General(engine::RoundHalfEven(number));
 }
@@ -99,7 +100,7 @@ std::string DoubleExtensions::FormatFixed(double value, int decimals) const {
         return "NaN";
     }
     if (std::isinf(value)) {
-        return value > 0 ? "Infinity" : "-Infinity";
+        return value > 0 ? "Infinity" : _minusSign + "Infinity";
     }
     return Localised(fmt::format("{:.{}f}", value, decimals));
 }
@@ -107,6 +108,9 @@ std::string DoubleExtensions::FormatFixed(double value, int decimals) const {
 std::string DoubleExtensions::Localised(std::string text) const {
     if (const auto point = text.find('.'); point != std::string::npos) {
         text.replace(point, 1, _decimalSeparator);
+    }
+    if (!text.empty() && text.front() == '-') {
+        text.replace(0, 1, _minusSign);
     }
     return text;
 }

@@ -6,18 +6,19 @@
 namespace core::formatting {
 
 /// The texts of amounts and durations that every view shows. Big amounts are divided by 1000 per step and get a
-/// suffix: K, M, B, T, then aa, ab, ..., zz. Number texts follow the device's culture, of which only the decimal
-/// separator differs between the cultures the game meets: the game binds one instance at start, with the separator
-/// of the locale it runs under, and every view writes its numbers through it. Stored records never do.
+/// suffix: K, M, B, T, then aa, ab, ..., zz. Number texts follow the device's culture, its decimal separator and
+/// its minus sign: the game binds one instance at start, with those of the locale it runs under, and every view
+/// writes its numbers through it. Stored records never do.
 ///
 /// The rounding comes after the division and nothing is renormalised, so 999.96 reads 1000 and 999 950 reads
 /// 1000K; negative amounts are never divided and keep all their digits. An infinite amount reads "Infinity".
 class DoubleExtensions {
 public:
-    explicit DoubleExtensions(std::string decimalSeparator = ".");
+    explicit DoubleExtensions(std::string decimalSeparator = ".", std::string minusSign = "-");
 
     void SetDecimalSeparator(std::string separator) { _decimalSeparator = std::move(separator); }
     const std::string& DecimalSeparator() const { return _decimalSeparator; }
+    const std::string& MinusSign() const { return _minusSign; }
 
     /// A shortened amount, rounded half to even to `roundPrecision` decimals (0 to 15; others throw
     /// `std::out_of_range`). Magnitudes of 1e16 and more are not rounded.
@@ -47,6 +48,7 @@ private:
     std::string Localised(std::string text) const;
 
     std::string _decimalSeparator;
+    std::string _minusSign;
     std::vector<std::string> _symbols;
 };
 

@@ -88,9 +88,7 @@ void ManagerProgressLayout::UpdateView() {
         }
     }
     const game::managers::DrawableProgressionValue& bonus = _config->DrawableProgression();
-    // A bonus that starts from nothing is added (capacity, waiting time); one that starts from one multiplies.
-    const char* sign = bonus.Value.StartValue() == 0 ? "+" : "x";
-    OverrideBonus(bonus.Icon, sign + PlainNumber(bonus.Value.GetValue(level), *_format));
+    OverrideBonus(bonus.Icon, "x" + PlainNumber(bonus.Value.GetValue(level), *_format));
 }
 
 void ManagerProgressLayout::UpdateProgress(double held, double needed) {

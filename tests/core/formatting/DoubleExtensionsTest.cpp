@@ -89,6 +89,24 @@ TEST(Culture, TheDecimalSeparatorIsTheLocalesOwnAndAPointWhereTheSystemHasNone) 
               "123,5M");
 }
 
+// Both cultures write the plain hyphen; "C" names no sign of its own and takes it too. A culture with another sign
+// has it in every negative text.
+TEST(Culture, TheMinusSignIsTheLocalesOwnAndAHyphenWhereItNamesNone) {
+    EXPECT_EQ(core::formatting::MinusSignOf("de_DE.UTF-8"), "-");
+    EXPECT_EQ(core::formatting::MinusSignOf("C"), "-");
+    EXPECT_EQ(core::formatting::MinusSignOf("xx_NOWHERE.UTF-8"), "-");
+    const DoubleExtensions german(core::formatting::DecimalSeparatorOf("de_DE.UTF-8"),
+                                  core::formatting::MinusSignOf("de_DE.UTF-8"));
+    EXPECT_EQ(german.FormatFixed(-3, 2), "-3,00");
+    const DoubleExtensions other(",", "\u2212");
+    EXPECT_EQ(other.FormatFixed(-3, 2), "\u22123,00");
+    EXPECT_EQ(other.FormatBigNum(-1500.5, 1), "\u22121500,5") << "negative amounts keep all their digits";
+    EXPECT_EQ(other.FormatToInt(-2.5), "\u22122");
+    EXPECT_EQ(other.FormatGeneral(-1.1F), "\u22121,1");
+    EXPECT_EQ(other.FormatBigNum(-HUGE_VAL, 1), "\u2212Infinity");
+    EXPECT_EQ(other.FormatFixed(3, 2), "3,00");
+}
+
 TEST(DoubleExtensions, FormatToIntRoundsHalvesToEven) {
     const DoubleExtensions format;
     EXPECT_EQ(format.FormatToInt(2.5), "2");

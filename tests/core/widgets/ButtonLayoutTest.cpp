@@ -120,30 +120,46 @@ protected:
 };
 
 TEST_F(SpamTest, AHeldButtonRepeatsFasterTheLongerItIsHeld) {
-    ButtonWithText& button = MakeButton();
-    Hold(button);
-    Down(button);
-    Run(80);  // 5 s
-    // Past 0.5 s (frame 9) once every 0.25 s: the first frame on which more than 0.2 s have passed since the last
-    // repeat. Held past 2 s each repeat clicks twice, past 4 s four times.
-    std::vector<int> expected = {9, 13, 17, 21, 25, 29};
-    for (int at = 33; at <= 61; at += 4) {
-        expected.insert(expected.end(), 2, at);
-    }
-    for (int at = 65; at <= 77; at += 4) {
-        expected.insert(expected.end(), 4, at);
-    }
-    EXPECT_EQ(clickFrames, expected);
+    // The two configurations the game ships: the build button's and the upgrade button's. Past the first level's
+    // delay the first click comes, then one every 0.25 s: the first frame on which more than 0.2 s have passed since
+    // the last repeat. Held past the second level each repeat clicks twice, past the third four times.
+    struct Case {
+        std::vector<SpamButtonConfig::SpamLevel> levels;
+        int first;
+        int twice;
+        int fourTimes;
+        int last;
+    };
+    const Case cases[] = {
+        {{{0.5F, 1}, {2, 2}, {4, 4}}, 9, 33, 65, 77},
+        {{{0.4F, 1}, {1.5F, 2}, {3, 4}}, 7, 27, 51, 79},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        config.SpamLevels = c.levels;
+        frame = 0;
+        clickFrames.clear();
+        ButtonWithText& button = MakeButton();
+        Hold(button);
+        Down(button);
+        Run(80);  // 5 s
+        std::vector<int> expected;
+        for (int at = c.first; at <= c.last; at += 4) {
+            expected.insert(expected.end(), at < c.twice ? 1 : at < c.fourTimes ? 2 : 4, at);
+        }
+        EXPECT_EQ(clickFrames, expected);
 
-    Up(button);
-    const std::size_t released = clickFrames.size();
-    Run(8);
-    EXPECT_EQ(clickFrames.size(), released) << "no repeat once released";
-    Down(button);  // from the first level again, and at once past the delay since the last repeat is long over
-    const int downAt = frame;
-    Run(9);
-    EXPECT_EQ(clickFrames.size(), released + 1);
-    EXPECT_EQ(clickFrames.back(), downAt + 9);
+        Up(button);
+        const std::size_t released = clickFrames.size();
+        Run(8);
+        EXPECT_EQ(clickFrames.size(), released) << "no repeat once released";
+        Down(button);  // from the first level again, and at once past the delay since the last repeat is long over
+        const int downAt = frame;
+        Run(9);
+        EXPECT_EQ(clickFrames.size(), released + 1);
+        EXPECT_EQ(clickFrames.back(), downAt + c.first);
+        Up(button);
+    }
 }
 
 TEST_F(SpamTest, RepeatsStopWhileAConditionFailsAndHidingCountsAsRelease) {

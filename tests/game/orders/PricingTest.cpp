@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "engine/runtime/Cast.h"
 #include "game/orders/OrderFlow.h"
@@ -73,12 +74,13 @@ TEST_F(Pricing, GoodsTheLinesNoLongerSendAreAskedForOnlyOutOfTheirStock) {
     Start();
     BuildCellar(1);
     std::map<std::string, int> asked;
+    std::vector<double> bottles;
     const auto check = [&](const TransportationData& shipment) {
         ++asked[shipment.Key];
         if (shipment.Key == "resources/barrel_aged") {
             EXPECT_EQ(shipment.TargetValue, 10) << "10 x r x 3 is 12 or more: cut to the stock";
         } else {
-            EXPECT_GE(shipment.TargetValue, 12) << "a good that still comes is not cut";
+            bottles.push_back(shipment.TargetValue);
         }
     };
     for (int i = 0; i < 30; ++i) {
@@ -88,8 +90,14 @@ TEST_F(Pricing, GoodsTheLinesNoLongerSendAreAskedForOnlyOutOfTheirStock) {
             check(offer->TransportationsData());
         }
     }
-    EXPECT_GT(asked["resources/barrel_aged"], 0);
-    EXPECT_GT(asked["resources/bottles"], 0);
+    EXPECT_EQ(asked["resources/barrel_aged"], 58);
+    EXPECT_EQ(asked["resources/bottles"], 62);
+    // A good that still comes is not cut: 10 x r x 3 with r drawn from the seeded generator, from 12 up to 29.
+    const std::vector<double> uncut = {29, 29, 14, 22, 26, 23, 28, 17, 21, 27, 13, 13, 15, 28, 14, 15,
+                                       21, 24, 23, 12, 29, 17, 12, 18, 20, 26, 21, 18, 28, 17, 19, 15,
+                                       13, 19, 23, 18, 24, 24, 28, 15, 13, 22, 23, 22, 17, 14, 25, 27,
+                                       15, 19, 27, 28, 18, 20, 17, 16, 17, 21, 23, 25, 16, 17};
+    EXPECT_EQ(bottles, uncut);
 
     warehouse->Do().Substract(Resource("resources/barrel_aged"), 8);
     warehouse->Do().Substract(Resource("resources/bottles"), 10);

@@ -17,11 +17,6 @@ namespace game::tutorial::highlight {
 
 namespace {
 
-glm::vec2 CentreUp(const engine::ui::RectTransform& rect) {
-    const engine::ui::PixelRect& r = rect.ScreenRect();
-    return {r.x + r.width / 2, rect.ScreenHeight() - (r.y + r.height / 2)};
-}
-
 /// The target's pivot on screen, in pixels from the bottom left (y up).
 glm::vec2 PivotUp(const engine::ui::RectTransform& rect) {
     const engine::ui::PixelRect& r = rect.ScreenRect();
@@ -218,7 +213,7 @@ std::optional<glm::vec2> HighlightView::FollowTarget() {
                 PlaceHole(*rect, *target);
             }
         }
-        return CentreUp(*target);
+        return PivotUp(*target);
     }
     if (_bindWorldTarget) {
         if (!_bindWorldTarget->focusable || !_camera) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/support/InterfaceFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneTemplate.h"
 #include "engine/ui/Canvas.h"
 #include "game/tutorial/highlight/FocusUiObject.h"
@@ -64,6 +65,9 @@ TEST_F(Overlay, AnInterfaceTargetIsDarkenedAroundAndTheFingerGlidesToIt) {
     picture.SetPreserveAspect(true);
     picture.SetFillAmount(0.5F);
     picture.SetSpriteSize({40, 30});
+    // A pivot off the centre: the finger aims at the target's position, its pivot.
+    target->GetComponent<engine::ui::RectTransform>()->SetPivot({0.25F, 0.75F});
+    Frame();
     FocusUiObjectDisabled& focus = target->AddComponent<FocusUiObjectDisabled>();
     auto* finger = scene.Find("Highlight/Finger")->GetComponent<engine::ui::RectTransform>();
     const glm::vec2 placed = finger->AnchoredPosition();
@@ -94,14 +98,14 @@ TEST_F(Overlay, AnInterfaceTargetIsDarkenedAroundAndTheFingerGlidesToIt) {
     // Each frame the finger goes clamp(frame time x 5, 0, 1) of the way that is left: a quarter at 0.05 s, then a
     // quarter of the rest; a frame of 0.2 s or more arrives.
     const engine::ui::PixelRect& r = targetRect.ScreenRect();
-    const glm::vec2 centre{r.x + r.width / 2, 960 - (r.y + r.height / 2)};
+    const glm::vec2 pivot{r.x + r.width / 4, 960 - (r.y + r.height / 4)};
     const struct {
         double frame;
         float left;  // the share of the first distance still to go
     } steps[] = {{0.05, 0.75F}, {0.05, 0.5625F}, {0.1, 0.28125F}, {0.2, 0.0F}};
     for (const auto& step : steps) {
         Frame(step.frame);
-        const glm::vec2 expected = centre + (start - centre) * step.left;
+        const glm::vec2 expected = pivot + (start - pivot) * step.left;
         EXPECT_NEAR(view->FingerPoint().x, expected.x, 0.01F) << step.left;
         EXPECT_NEAR(view->FingerPoint().y, expected.y, 0.01F) << step.left;
     }
@@ -154,6 +158,34 @@ TEST_F(Overlay, AWorldTargetIsNotDarkenedAndTakesNoTouch) {
     EXPECT_EQ(background->Target(), nullptr);
     Frame();
     EXPECT_FALSE(engine.Services().ui.HitTest({270, 480}) == background);
+}
+
+TEST_F(Overlay, TheFingerGlidesToAWorldTargetsScreenPoint) {
+    HighlightPresenter presenter(*view);
+    engine::SceneObject& cameraObject = scene.CreateObject("Camera");
+    auto& camera = cameraObject.AddComponent<engine::render::Camera>();
+    camera.SetViewport({540, 960});
+    cameraObject.GetTransform().SetPosition({0, 0, -10});
+    view->SetCamera(&camera);
+    engine::SceneObject& press = scene.CreateObject("BuildingTrigger");
+    press.GetTransform().SetPosition({1, 2, 0});
+    FocusUiObjectDisabled& focus = press.AddComponent<FocusUiObjectDisabled>();
+    const glm::vec3 projected = camera.WorldToScreenPoint(press.GetTransform().Position());
+    const glm::vec2 point{projected.x, projected.y};
+    presenter.FocusTo(focus);
+    const glm::vec2 start = view->FingerPoint();
+    ASSERT_GT(glm::distance(start, point), 50.0F) << "the finger starts away from the target";
+    // The same step as for an interface target: clamp(frame time x 5, 0, 1) of the way that is left.
+    const struct {
+        double frame;
+        float left;
+    } steps[] = {{0.05, 0.75F}, {0.05, 0.5625F}, {0.1, 0.28125F}, {0.2, 0.0F}};
+    for (const auto& step : steps) {
+        Frame(step.frame);
+        const glm::vec2 expected = point + (start - point) * step.left;
+        EXPECT_NEAR(view->FingerPoint().x, expected.x, 0.01F) << step.left;
+        EXPECT_NEAR(view->FingerPoint().y, expected.y, 0.01F) << step.left;
+    }
 }
 
 }  // namespace
