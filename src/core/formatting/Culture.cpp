@@ -5,28 +5,30 @@
 
 namespace core::formatting {
 
-std::string DecimalSeparatorOf(const std::string& localeName) {
-    // A locale object of its own: the process's global locale stays "C", so that stored records and every text
-    // the program reads back keep the point.
-    locale_t locale = newlocale(LC_NUMERIC_MASK, localeName.c_str(), static_cast<locale_t>(nullptr));
+namespace {
+
+// One item of a locale's own, read through a locale object of its own: the process's global locale stays "C", so
+// that stored records and every text the program reads back keep the point. A locale the system lacks, or one that
+// names no such item, gives the fallback.
+std::string LocaleItem(int mask, nl_item item, const std::string& localeName, const char* fallback) {
+    locale_t locale = newlocale(mask, localeName.c_str(), static_cast<locale_t>(nullptr));
     if (locale == static_cast<locale_t>(nullptr)) {
-        return ".";
+        return fallback;
     }
-    const char* separator = nl_langinfo_l(RADIXCHAR, locale);
-    std::string text = separator != nullptr && *separator != '\0' ? separator : ".";
+    const char* text = nl_langinfo_l(item, locale);
+    std::string result = text != nullptr && *text != '\0' ? text : fallback;
     freelocale(locale);
-    return text;
+    return result;
+}
+
+}  // namespace
+
+std::string DecimalSeparatorOf(const std::string& localeName) {
+    return LocaleItem(LC_NUMERIC_MASK, RADIXCHAR, localeName, ".");
 }
 
 std::string MinusSignOf(const std::string& localeName) {
-    locale_t locale = newlocale(LC_MONETARY_MASK, localeName.c_str(), static_cast<locale_t>(nullptr));
-    if (locale == static_cast<locale_t>(nullptr)) {
-        return "-";
-    }
-    const char* sign = nl_langinfo_l(NEGATIVE_SIGN, locale);
-    std::string text = sign != nullptr && *sign != '\0' ? sign : "-";
-    freelocale(locale);
-    return text;
+    return LocaleItem(LC_MONETARY_MASK, NEGATIVE_SIGN, localeName, "-");
 }
 
 }  // namespace core::formatting
