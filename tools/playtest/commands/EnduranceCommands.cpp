@@ -231,9 +231,13 @@ void OrdersDone(Play& play, double seconds) {
         }
         takenBefore = std::stoul(play.Kept().at("orders-taken"));
     }
-    // The wine bar's delivery has no reward of its own to take (the party pays): it is done when its record leaves.
-    const auto rewarded = static_cast<std::size_t>(std::count_if(
-        waited.begin(), waited.end(), [](const std::string& order) { return !order.starts_with("orders/winery"); }));
+    // Only a manual order's reward is taken with a Take, which tells it: an automatic order pays unaided on the
+    // truck's return and the wine bar's delivery has no reward of its own (the party pays), so those are done when
+    // their records leave.
+    const auto rewarded =
+        static_cast<std::size_t>(std::count_if(waited.begin(), waited.end(), [](const std::string& order) {
+            return order.starts_with("orders/manual-order ");
+        }));
     std::vector<std::string> left = waited;
     auto taken = [&play, takenBefore] { return OrdersTaken(play.Session()) - takenBefore; };
     auto done = [&play, &left, &rewarded, &taken] {
