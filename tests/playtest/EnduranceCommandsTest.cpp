@@ -113,6 +113,39 @@ TEST_F(EnduranceCommandsTest, CarryOnWantsTheWalletToRiseAndToFall) {
         << output.str();
 }
 
+TEST_F(EnduranceCommandsTest, OrdersDoneWantsEachManualOrderTakenNotOnlyGone) {
+    const std::string loading = R"({"Offers":[{"Status":1,"Key":"resources/barrel_aged"}]})";
+    const std::string idle = R"({"Offers":[{"Status":0,"Key":"resources/barrel_aged"}]})";
+    const struct {
+        const char* script;
+        const char* key;
+        bool taken;  // the record leaves with its reward taken, or only leaves (dropped as damaged)
+        const char* printed;
+    } cases[] = {
+        {"orders-done 2", "orders/manual-order", true, "orders-done 1 "},
+        {"orders-done 2", "orders/manual-order", false, "completed, their rewards taken; 0 were taken within 2.0 s"},
+        {"orders-done 2", "orders/auto-order", false, "orders-done 1 "},
+        // Kept at the launch and gone before the command: still waited for, and a drop still fails.
+        {"holdings keep\nwait 1\norders-done 2", "orders/manual-order", false, "0 were taken within 2.0 s"},
+        {"holdings keep\nwait 1\norders-done 2", "orders/manual-order", true, "orders-done 1 "},
+    };
+    for (const auto& c : cases) {
+        world = FakeWorld{};
+        world.store = {{c.key, loading}};
+        world.onFrame = [&](FakeWorld& w) {
+            if (w.frames == 30) {
+                w.store[c.key] = idle;
+                if (c.taken) {
+                    w.events.push_back("order_complete");
+                }
+            }
+        };
+        const int status = Run(c.script);
+        EXPECT_EQ(status, std::string(c.printed).starts_with("orders-done") ? 0 : 1) << c.script << output.str();
+        EXPECT_TRUE(Printed(c.printed)) << c.script << " " << c.key << ": " << output.str();
+    }
+}
+
 TEST_F(EnduranceCommandsTest, MarkPrintsTheGameTime) {
     ASSERT_EQ(Run("wait 1.5\nmark half"), 0) << output.str();
     EXPECT_TRUE(Printed("mark half 1.5\n")) << output.str();

@@ -46,6 +46,12 @@ void Autoplay(Play& play, double seconds, const std::optional<Condition>& until)
 /// Autoplay for at most `seconds`, ending as soon as `stop` says so.
 void AutoplayUntil(Play& play, double seconds, const std::function<bool()>& stop);
 
+/// The orders whose rewards were taken since the first launch ("order_complete" design events); none while the game
+/// has no analytics yet.
+std::size_t OrdersTaken(ISession& session);
+/// Keeps the orders in progress now, and how many were taken so far, for a later `orders-done`.
+void KeepOrders(Play& play);
+
 void AddTimeCommands(Commands& commands);
 void AddTouchCommands(Commands& commands);
 void AddStateCommands(Commands& commands);

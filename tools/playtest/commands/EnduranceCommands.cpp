@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -195,20 +196,66 @@ void CarryOn(Play& play, double seconds, const std::string& wallet) {
 
 }  // namespace
 
-// `orders-done S`: autoplay until every order in progress now has completed; fails after S seconds.
+std::size_t OrdersTaken(ISession& session) {
+    std::vector<std::string> events;
+    try {
+        events = session.DesignEvents();
+    } catch (const Failure&) {
+        return 0;  // a game that has not launched its analytics has sent none
+    }
+    return static_cast<std::size_t>(std::count(events.begin(), events.end(), "order_complete"));
+}
+
+void KeepOrders(Play& play) {
+    std::string orders;
+    for (const std::string& order : OrdersInProgress(play.Session().StoreEntries())) {
+        orders += order + "\n";
+    }
+    play.Kept()["orders"] = orders;
+    play.Kept()["orders-taken"] = std::to_string(OrdersTaken(play.Session()));
+}
+
+// `orders-done S`: autoplay until every order in progress now, or when `holdings keep` counted, has completed;
+// fails after S seconds. An order counts as completed only when its reward was taken: a record that merely leaves
+// the store (dropped as damaged at a launch, say) does not, so the orders taken since then must be as many as the
+// orders waited for.
 void OrdersDone(Play& play, double seconds) {
-    const std::vector<std::string> waited = OrdersInProgress(play.Session().StoreEntries());
+    std::vector<std::string> waited = OrdersInProgress(play.Session().StoreEntries());
+    std::size_t takenBefore = OrdersTaken(play.Session());
+    if (const auto kept = play.Kept().find("orders"); kept != play.Kept().end()) {
+        std::istringstream lines(kept->second);
+        for (std::string order; std::getline(lines, order);) {
+            if (std::find(waited.begin(), waited.end(), order) == waited.end()) {
+                waited.push_back(order);
+            }
+        }
+        takenBefore = std::stoul(play.Kept().at("orders-taken"));
+    }
+    // Only a manual order's reward is taken with a Take, which tells it: an automatic order pays unaided on the
+    // truck's return and the wine bar's delivery has no reward of its own (the party pays), so those are done when
+    // their records leave.
+    const auto rewarded =
+        static_cast<std::size_t>(std::count_if(waited.begin(), waited.end(), [](const std::string& order) {
+            return order.starts_with("orders/manual-order ");
+        }));
     std::vector<std::string> left = waited;
-    auto done = [&play, &left] {
+    auto taken = [&play, takenBefore] { return OrdersTaken(play.Session()) - takenBefore; };
+    auto done = [&play, &left, &rewarded, &taken] {
         const std::vector<std::string> now = OrdersInProgress(play.Session().StoreEntries());
         std::erase_if(
             left, [&now](const std::string& order) { return std::find(now.begin(), now.end(), order) == now.end(); });
-        return left.empty();
+        return left.empty() && taken() >= rewarded;
     };
     AutoplayUntil(play, seconds, done);
-    if (!done()) {
+    if (!left.empty()) {
         throw Failure(fmt::format("wanted the {} orders in progress done within {} s of autoplay; {} still stood: {}",
                                   waited.size(), FormatNumber(seconds), left.size(), left.front()));
+    }
+    if (taken() < rewarded) {
+        throw Failure(
+            fmt::format("wanted the {} orders in progress completed, their rewards taken; {} were taken "
+                        "within {} s of autoplay",
+                        rewarded, taken(), FormatNumber(seconds)));
     }
     fmt::print(play.Out(), "orders-done {} {}\n", waited.size(), FormatNumber(play.GameSeconds()));
 }

@@ -41,6 +41,7 @@ void AddViewCommands(Commands& commands) {
             fmt::print(play.Out(), "holdings {}\n", held);
             if (mode == "keep") {
                 play.Kept()["holdings"] = held;
+                KeepOrders(play);
             } else if (mode == "kept") {
                 const auto kept = play.Kept().find("holdings");
                 if (kept == play.Kept().end()) {
