@@ -54,11 +54,13 @@ wait 1
 tap "Close"
 until 2 not text "Renowned domain"
 wait 5
-drag 0.4,0.45 0.95,0.75 1
+drag 0.1,0.6 0.9,0.2 1
 wait 1
-drag 0.4,0.45 0.9,0.6 1
+drag 0.1,0.6 0.9,0.2 1
+wait 1
+drag 0.5,0.3 0.6,0.45 1
 wait 2
-tap "BUILD"
+tap "Press 1/World UI/Canvas/Build/Header"
 until 2 text "---"
 tap "BUILD"
 until 2 record press_production_1 /CurrentLevel == 1
