@@ -80,7 +80,7 @@ void DrawTenMinutes(benchmark::State& state) {
                 const auto start = std::chrono::steady_clock::now();
                 view.Draw();
                 renderer->Finish();
-                draws.Add(std::chrono::steady_clock::now() - start);
+                draws.Add(start, std::chrono::steady_clock::now() - start);
             });
             state.ResumeTiming();
             bench::PlayTenMinutes(late, timed);

@@ -38,8 +38,8 @@ void FrameTimes::Keep(const std::string& name) const {
     }
     std::filesystem::create_directories(folder);
     std::ofstream out(std::filesystem::path(folder) / (name + ".txt"));
-    for (const float micros : _micros) {
-        out << micros << '\n';
+    for (std::size_t i = 0; i < _micros.size(); ++i) {
+        out << _micros[i] << ' ' << _starts[i] << '\n';
     }
 }
 

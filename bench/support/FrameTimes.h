@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,21 +30,28 @@ public:
         std::size_t frames = 0;
     };
 
-    explicit FrameTimes(std::size_t expected) { _micros.reserve(expected); }
+    explicit FrameTimes(std::size_t expected) {
+        _micros.reserve(expected);
+        _starts.reserve(expected);
+    }
 
+    /// A frame that began at `start` on the steady clock and took `time`.
     template <class Duration>
-    void Add(Duration time) {
+    void Add(std::chrono::steady_clock::time_point start, Duration time) {
         _micros.push_back(std::chrono::duration<float, std::micro>(time).count());
+        _starts.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count());
     }
     std::size_t Count() const { return _micros.size(); }
     const std::vector<float>& Micros() const { return _micros; }
     Summary Summarise() const;
-    /// Writes each frame's microseconds, one a line, to `name`.txt in the folder that VENDANGE_BENCH_FRAMES names, if
-    /// it names one: what a profiler looks at to find the slow frames.
+    /// Writes each frame's microseconds and the nanosecond on the steady clock it began at, a line each, to `name`.txt
+    /// in the folder that VENDANGE_BENCH_FRAMES names, if it names one: what a profiler's samples, stamped on the same
+    /// clock (`perf record -k CLOCK_MONOTONIC`), are matched with to find what the slow frames spend.
     void Keep(const std::string& name) const;
 
 private:
     std::vector<float> _micros;
+    std::vector<std::int64_t> _starts;
 };
 
 }  // namespace bench

@@ -26,9 +26,9 @@ public:
         const auto startWorking = _working ? ThreadTime() : std::chrono::nanoseconds(0);
         const auto start = std::chrono::steady_clock::now();
         _inner.StepFrame();
-        _steps.Add(std::chrono::steady_clock::now() - start);
+        _steps.Add(start, std::chrono::steady_clock::now() - start);
         if (_working) {
-            _working->Add(ThreadTime() - startWorking);
+            _working->Add(start, ThreadTime() - startWorking);
         }
         if (_afterStep) {
             _afterStep();
