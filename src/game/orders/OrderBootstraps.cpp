@@ -131,8 +131,9 @@ WineryOrderBootstrap::WineryOrderBootstrap(core::startup::ICreator& creator, Ord
     : OrderBootstrapBase(container.WineryOrderSlot(), queue, wipe),
       _creator(creator),
       _orderGenerator(generator),
-      _model(model) {
-    saves.Attach(_slot, *this, &_leftToDeliver);
+      _model(model),
+      _saves(saves) {
+    saves.Attach(_slot, *this, &_leftToDeliver, &_partyWaiting);
 }
 
 void WineryOrderBootstrap::Run() {
@@ -163,6 +164,7 @@ void WineryOrderBootstrap::CreateParty() {
         return;
     }
     _partyWaiting = true;  // an accepted delivery finishes; the new party's order follows it
+    _saves.Save(_slot);    // also after a relaunch before it is done
 }
 
 void WineryOrderBootstrap::CreateOrder() {

@@ -144,6 +144,7 @@ private:
     core::startup::ICreator& _creator;
     OrderGenerator& _orderGenerator;
     IWineryParty& _model;
+    OrderSaves& _saves;
     int _leftToDeliver = 0;
     bool _removedShort = false;
     bool _partyWaiting = false;

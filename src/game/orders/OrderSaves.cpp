@@ -86,15 +86,15 @@ std::string OrderSaves::KeyOf(const OrderSlot& slot) {
     return "orders/" + key.substr(key.find('/') + 1);
 }
 
-bool OrderSaves::Attach(OrderSlot& slot, IOrderBootstrap& bootstrap, int* leftToDeliver) {
-    _tracked.push_back(Tracked{&slot, leftToDeliver});
+bool OrderSaves::Attach(OrderSlot& slot, IOrderBootstrap& bootstrap, int* leftToDeliver, bool* partyWaiting) {
+    _tracked.push_back(Tracked{&slot, leftToDeliver, partyWaiting});
     const std::string key = KeyOf(slot);
     OrderPtr order;
     if (const std::shared_ptr<StoredSlotOrder> stored = _storage.GetData<StoredSlotOrder>(key);
         stored && !stored->Offers.empty()) {
         const std::string fault = Fault(slot, *stored);
         if (fault.empty()) {
-            order = Restore(slot, *stored, leftToDeliver);
+            order = Restore(slot, *stored, _tracked.back());
             slot.SetOrder(order, bootstrap);
         } else {
             _diagnostics.Warning("order record \"" + key + "\" cannot be resumed (" + fault +
@@ -169,7 +169,9 @@ std::string OrderSaves::Fault(const OrderSlot& slot, const StoredSlotOrder& stor
     return {};
 }
 
-OrderPtr OrderSaves::Restore(OrderSlot& slot, const StoredSlotOrder& stored, int* leftToDeliver) {
+void OrderSaves::Save(const OrderSlot& slot) { WriteSlotOf(slot); }
+
+OrderPtr OrderSaves::Restore(OrderSlot& slot, const StoredSlotOrder& stored, const Tracked& tracked) {
     if (&slot == &_container.ManualOrderSlot()) {
         std::vector<std::shared_ptr<OrderData>> offers;
         for (const StoredOffer& offer : stored.Offers) {
@@ -184,8 +186,11 @@ OrderPtr OrderSaves::Restore(OrderSlot& slot, const StoredSlotOrder& stored, int
     if (&slot == &_container.AutoOrderSlot()) {
         return orders::CreateOrder<AutoOrder>(_creator, stored.Offers.front().Make<AutoOrderData>());
     }
-    if (leftToDeliver) {
-        *leftToDeliver = stored.LeftToDeliver;
+    if (tracked.leftToDeliver) {
+        *tracked.leftToDeliver = stored.LeftToDeliver;
+    }
+    if (tracked.partyWaiting) {
+        *tracked.partyWaiting = stored.PartyWaiting;
     }
     return orders::CreateOrder<WineryOrder>(_creator, stored.Offers.front().Make<WineryOrderData>());
 }
@@ -297,6 +302,9 @@ void OrderSaves::WriteSlot(const Tracked& tracked) {
         record->Offers.push_back(StoredOffer::Of(*single));
         if (tracked.leftToDeliver) {
             record->LeftToDeliver = *tracked.leftToDeliver;
+        }
+        if (tracked.partyWaiting) {
+            record->PartyWaiting = *tracked.partyWaiting;
         }
     }
     _storage.SetData(KeyOf(*tracked.slot), std::move(record));

@@ -49,17 +49,22 @@ public:
     static std::string KeyOf(const OrderSlot& slot);
 
     /// Puts the slot's stored order back, made for this bootstrap, and keeps the slot in the store from now on.
-    /// `leftToDeliver`, for the wine bar's slot, is the bootstrap's count of barrels still wanted: it is restored
+    /// `leftToDeliver` and `partyWaiting`, for the wine bar's slot, are the bootstrap's count of barrels still
+    /// wanted and whether a party started while the delivery was under way waits for its own: they are restored
     /// with the order and stored with it. True when an order was put back.
-    bool Attach(OrderSlot& slot, IOrderBootstrap& bootstrap, int* leftToDeliver = nullptr);
+    bool Attach(OrderSlot& slot, IOrderBootstrap& bootstrap, int* leftToDeliver = nullptr,
+                bool* partyWaiting = nullptr);
+    /// Stores the slot's record again, for a change of what the bootstrap keeps with its order.
+    void Save(const OrderSlot& slot);
 
 private:
     struct Tracked {
         OrderSlot* slot = nullptr;
         int* leftToDeliver = nullptr;
+        bool* partyWaiting = nullptr;
     };
 
-    OrderPtr Restore(OrderSlot& slot, const StoredSlotOrder& stored, int* leftToDeliver);
+    OrderPtr Restore(OrderSlot& slot, const StoredSlotOrder& stored, const Tracked& tracked);
     /// Why the stored order cannot be resumed; empty when it can.
     std::string Fault(const OrderSlot& slot, const StoredSlotOrder& stored) const;
     void GiveBack(const OrderSlot& slot, const StoredSlotOrder& stored);

@@ -46,19 +46,22 @@ public:
 
 /// A slot's order as stored: no offers when the slot holds none. The manual order has its three offers, the one
 /// whose status counts (`SelectedOrder`) and the one the offer card shows (`ShownOrder`); the wine bar's delivery
-/// keeps how many barrels its party still wants beyond it.
+/// keeps how many barrels its party still wants beyond it, and whether a party started while it was under way waits
+/// for its own delivery once it is done (a record from before that was kept reads as none waiting).
 class StoredSlotOrder : public core::storage::Data {
 public:
     std::vector<StoredOffer> Offers;
     int SelectedOrder = 0;
     int ShownOrder = 0;
     int LeftToDeliver = 0;
+    bool PartyWaiting = false;
 
     void Describe(engine::Fields& f) override {
         f("Offers", Offers);
         f("SelectedOrder", SelectedOrder);
         f("ShownOrder", ShownOrder);
         f("LeftToDeliver", LeftToDeliver);
+        f("PartyWaiting", PartyWaiting);
     }
 };
 

@@ -90,6 +90,61 @@ TEST_F(WineryBootstrapTest, ANewPartyReplacesAnUntakenOfferAndFollowsAnAcceptedD
     EXPECT_FALSE(Slot().IsEmpty());
 }
 
+/// The next launch of the wine bar's orders, on the order records another one stored.
+struct NextLaunch : OrderFlow {
+    NextLaunch(HandParty& party, const OrderFlow& before, const std::string& replace = {}) {
+        flow.Bind<IWineryParty>().FromInstance(party);
+        flow.Bind<WineryOrderBootstrap>().NonLazy();
+        for (const auto& [key, text] : before.preferences.Entries()) {
+            if (key.starts_with("orders/")) {
+                std::string stored = text;
+                if (const std::size_t at = replace.empty() ? std::string::npos : stored.find(replace);
+                    at != std::string::npos) {
+                    stored.erase(at, replace.size());
+                }
+                preferences.SetString(key, stored);
+            }
+        }
+        Start();
+        Get<WineryOrderBootstrap>().Run();
+        Play(0.2);
+    }
+    OrderSlot& Slot() { return Get<OrderContainer>().WineryOrderSlot(); }
+};
+
+TEST_F(WineryBootstrapTest, ANewPartyWaitingForAnAcceptedDeliveryGetsItsOwnAfterARelaunch) {
+    party.delivery.Remaining = 0;
+    RunStartStep();
+    AcceptAndStart();
+    party.runParty.Raise();  // a new party while the last one's delivery is on its way
+    barLoaders.Unload(1);
+    const std::string stored = preferences.GetString("orders/winery-order");
+    ASSERT_NE(stored.find(R"("PartyWaiting":true)"), std::string::npos) << stored;
+
+    struct Case {
+        const char* what;
+        std::string removed;
+        bool placed;
+    };
+    const std::vector<Case> cases{
+        {"the party waits on", "", true},
+        {"a record from before the party waiting was kept", R"(,"PartyWaiting":true)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NextLaunch next(party, *this, c.removed);
+        ASSERT_FALSE(next.Slot().IsEmpty());
+        OrderPtr resumed = next.Slot().CurrentOrder();
+        EXPECT_EQ(resumed->GetStatus(), OrderStatus::Accepted);
+        next.barLoaders.Unload(1);
+        EXPECT_NE(next.Slot().CurrentOrder(), resumed) << "the delivery is done";
+        ASSERT_EQ(!next.Slot().IsEmpty(), c.placed);
+        if (c.placed) {
+            EXPECT_EQ(next.Slot().CurrentOrder()->GetStatus(), OrderStatus::None) << "the new party's delivery";
+        }
+    }
+}
+
 TEST_F(WineryBootstrapTest, AWipeRejectsTheRunningDelivery) {
     party.delivery.Remaining = 0;
     RunStartStep();
