@@ -7,20 +7,9 @@ namespace game::vineyard {
 
 void GatherSystem::Run() {
     const core::resources::IResourceConfig& pack = _resourceConfigs.Resource(GrapesPack);
-    // The bushes of a plot share its warehouse: its room is asked once for all of them, and again once it changed.
-    std::vector<std::pair<warehouses::IWarehouseService*, bool>> rooms;
-    auto hasRoom = [&](warehouses::IWarehouseService* warehouse) {
-        for (const auto& [known, room] : rooms) {
-            if (known == warehouse) {
-                return room;
-            }
-        }
-        const bool room = warehouse->GetEmptySpace(pack) >= Capacity;
-        rooms.emplace_back(warehouse, room);
-        return room;
-    };
     auto open = [&](const BushComponent& bush) {
-        return bush.State == BushState::MaxLevel && bush.Warehouse && bush.View && hasRoom(bush.Warehouse);
+        return bush.State == BushState::MaxLevel && bush.Warehouse && bush.View &&
+               bush.Warehouse->GetEmptySpace(pack) >= Capacity;
     };
     bool gathered = false;
     _filterGatherer.Each([&](engine::ecs::Entity, FieldGathererComponent& gatherer) {
@@ -28,7 +17,6 @@ void GatherSystem::Run() {
             return;
         }
         if (!gathered) {
-            rooms.clear();
             _open.Gather(_filterBush, open);
             gathered = true;
         }
@@ -41,8 +29,7 @@ void GatherSystem::Run() {
         gatherer.Bush = *nearest;
         nearest->State = BushState::Taken;
         nearest->Warehouse->ReserveSpaceForDelivery(pack, Capacity);
-        rooms.clear();  // the bush is taken and its warehouse has less room
-        _open.Keep(open);
+        _open.Keep(open);  // the bush is taken and its warehouse has less room
     });
 }
 
