@@ -57,6 +57,12 @@ public:
         return found;
     }
     std::size_t Count() const { return Entities().size(); }
+    /// Changes whenever an entity gains or loses one of the filter's components: while it stays the same, the matches
+    /// are the same entities, and an index built over them holds.
+    std::uint64_t Version() const {
+        return std::apply([&](const auto&... pools) { return (_first.Version() + ... + pools.get().Version()); },
+                          _rest);
+    }
     bool Empty() const { return Count() == 0; }
 
 private:

@@ -59,6 +59,7 @@ public:
         }
         _slots.emplace(id, slot);
         _order.insert(std::upper_bound(_order.begin(), _order.end(), id), id);
+        ++_version;
         return *_values[slot];
     }
 
@@ -70,6 +71,7 @@ public:
         _released.push_back(found->second);
         _slots.erase(found);
         _order.erase(std::lower_bound(_order.begin(), _order.end(), id));
+        ++_version;
     }
 
     void Recycle() override {
@@ -81,6 +83,8 @@ public:
     }
 
     const std::vector<std::uint64_t>& Order() const { return _order; }
+    /// Changes whenever an entity gains or loses this component, so that an index over the pool knows it is stale.
+    std::uint64_t Version() const { return _version; }
 
 private:
     std::deque<std::optional<T>> _values;  // a deque: adding never moves the values already there
@@ -88,6 +92,7 @@ private:
     std::vector<std::uint64_t> _order;
     std::vector<std::size_t> _free;
     std::vector<std::size_t> _released;  // removed while a filter walked the world
+    std::uint64_t _version = 0;
 };
 
 }  // namespace detail

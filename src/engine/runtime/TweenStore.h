@@ -67,6 +67,7 @@ struct TweenStore {
     Diagnostics& diagnostics;
     std::vector<std::unique_ptr<Tween>> tweens;  // creation order; a slot empties when a sequence takes its tween
     std::unordered_map<std::uint64_t, Tween*> index;
+    std::vector<std::unique_ptr<Tween>> spare;  // the collection's list of ended tweens, kept for its room
     std::uint64_t nextId = 1;
     int depth = 0;  // callbacks running
 };

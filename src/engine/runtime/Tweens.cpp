@@ -83,21 +83,25 @@ void TweenStore::Collect() {
         return;
     }
     auto over = [](const std::unique_ptr<Tween>& tween) { return !tween || !tween->Alive(); };
-    if (std::none_of(tweens.begin(), tweens.end(), over)) {
+    auto first = std::find_if(tweens.begin(), tweens.end(), over);
+    if (first == tweens.end()) {
         return;
     }
-    std::vector<std::unique_ptr<Tween>> kept;
-    std::vector<std::unique_ptr<Tween>> ended;
-    for (auto& tween : tweens) {
-        if (!over(tween)) {
-            kept.push_back(std::move(tween));
-        } else if (tween) {
-            Unindex(index, *tween);
-            ended.push_back(std::move(tween));
+    // Compacted in place, in creation order: the tweens before the first that ended stay where they are.
+    std::vector<std::unique_ptr<Tween>> ended = std::move(spare);
+    ended.clear();
+    auto kept = first;
+    for (auto it = first; it != tweens.end(); ++it) {
+        if (!over(*it)) {
+            *kept++ = std::move(*it);
+        } else if (*it) {
+            Unindex(index, **it);
+            ended.push_back(std::move(*it));
         }
     }
-    tweens = std::move(kept);
+    tweens.erase(kept, tweens.end());
     ended.clear();  // after the list is whole again: a callback's captures may call back in as they go
+    spare = std::move(ended);
 }
 
 }  // namespace detail
@@ -139,7 +143,8 @@ TweenHandle Tweens::Sequence(const Owner& owner, std::vector<TweenHandle> parts,
     detail::Tween& sequence = _store->Add(owner, detail::Tween::Kind::Sequence);
     sequence.interval = std::max(0.0, interval);
     for (detail::Tween* part : found) {
-        auto slot = std::find_if(_store->tweens.begin(), _store->tweens.end(),
+        // Parts are made just before their sequence, so they are found from the end of the list.
+        auto slot = std::find_if(_store->tweens.rbegin(), _store->tweens.rend(),
                                  [&](const auto& tween) { return tween.get() == part; });
         part->inSequence = true;
         sequence.parts.push_back(std::move(*slot));  // the empty slot goes at the next collection

@@ -21,6 +21,34 @@ void SaveBush(core::storage::IDataStorageService& storage, const BushView& view,
     storage.SetData(key, data, core::storage::SaveMode::Save);
 }
 
+const std::vector<std::uint64_t>* BushesByView::Of(const engine::Ref<BushView>& view) {
+    const BushView* target = view.Get();
+    if (!target) {
+        return nullptr;
+    }
+    if (_builtAt != _filter.Version()) {
+        _byView.clear();
+        _filter.Each([&](engine::ecs::Entity entity, BushComponent& bush) {
+            if (const BushView* of = bush.View.Get()) {
+                _byView[of].push_back(entity.id);
+            }
+        });
+        _builtAt = _filter.Version();
+    }
+    auto found = _byView.find(target);
+    return found == _byView.end() ? nullptr : &found->second;
+}
+
+BushComponent* BushesByView::First(const engine::Ref<BushView>& view) {
+    BushComponent* first = nullptr;
+    Each(view, [&](BushComponent& bush) {
+        if (!first) {
+            first = &bush;
+        }
+    });
+    return first;
+}
+
 InitBushesSystem::InitBushesSystem(engine::ecs::World& world, std::vector<BushView*> views,
                                    warehouses::ContainerWarehouseServices& warehouses, FieldGrasslandService& grassland,
                                    core::storage::IDataStorageService& storage)

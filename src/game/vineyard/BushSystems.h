@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/storage/IDataStorageService.h"
@@ -16,6 +19,45 @@ namespace game::vineyard {
 /// Saves a bush's state, shown level and timer under its record key.
 void SaveBush(core::storage::IDataStorageService& storage, const BushView& view, BushState state, int level,
               float timer);
+
+/// The bush entities by their view, for the workers that find the live bush of the copy they carry: the index is
+/// built over the bushes in creation order and built again whenever a bush entity is made or removed.
+class BushesByView {
+public:
+    explicit BushesByView(engine::ecs::World& world) : _world(world), _filter(world) {}
+
+    /// Calls `visit(bush)` for every bush entity whose view is `view`, in creation order; none for a view that is
+    /// gone. A bush removed by an earlier visit is skipped.
+    template <class Visit>
+    void Each(const engine::Ref<BushView>& view, Visit&& visit) {
+        const std::vector<std::uint64_t>* ids = Of(view);
+        if (!ids) {
+            return;
+        }
+        const std::vector<std::uint64_t> matches = *ids;  // a visit may make or remove bushes
+        _world.BeginWalk();
+        struct End {
+            engine::ecs::World& world;
+            ~End() { world.EndWalk(); }
+        } end{_world};
+        for (std::uint64_t id : matches) {
+            BushComponent* bush = _world.TryGet<BushComponent>(engine::ecs::Entity{id});
+            if (bush && bush->View && bush->View == view) {
+                visit(*bush);
+            }
+        }
+    }
+    /// The first bush entity whose view is `view`, or null.
+    BushComponent* First(const engine::Ref<BushView>& view);
+
+private:
+    const std::vector<std::uint64_t>* Of(const engine::Ref<BushView>& view);
+
+    engine::ecs::World& _world;
+    engine::ecs::Filter<BushComponent> _filter;
+    std::unordered_map<const BushView*, std::vector<std::uint64_t>> _byView;
+    std::optional<std::uint64_t> _builtAt;
+};
 
 /// Makes the bush entities: one per bush of the open plots at start, those of every plot opened later, and the grown
 /// ones of a fresh vineyard. A bush finds its plot's warehouse by key among the field warehouses.

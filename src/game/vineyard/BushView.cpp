@@ -42,8 +42,9 @@ void BushView::Inject(engine::Container& container) {
 
 void BushView::SetLevel(int level) {
     engine::SceneObject* shown = Levels.at(static_cast<std::size_t>(level)).Get();
+    // The shown look is left on rather than switched off and on again: growth sets the level every frame.
     for (const auto& look : Levels) {
-        if (look) {
+        if (look && look.Get() != shown) {
             look->SetActive(false);
         }
     }

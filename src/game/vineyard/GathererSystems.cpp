@@ -7,16 +7,17 @@ namespace game::vineyard {
 
 void GatherSystem::Run() {
     const core::resources::IResourceConfig& pack = _resourceConfigs.Resource(GrapesPack);
+    auto open = [&](const BushComponent& bush) {
+        return bush.State == BushState::MaxLevel && bush.Warehouse && bush.View &&
+               bush.Warehouse->GetEmptySpace(pack) >= Capacity;
+    };
     bool gathered = false;
     _filterGatherer.Each([&](engine::ecs::Entity, FieldGathererComponent& gatherer) {
         if (gatherer.State != FieldGathererState::Idle || !gatherer.Agent) {
             return;
         }
         if (!gathered) {
-            _open.Gather(_filterBush, [&](BushComponent& bush) {
-                return bush.State == BushState::MaxLevel && bush.Warehouse && bush.View &&
-                       bush.Warehouse->GetEmptySpace(pack) >= Capacity;
-            });
+            _open.Gather(_filterBush, open);
             gathered = true;
         }
         BushComponent* nearest = _open.Nearest(gatherer.Agent->GetTransform().Position());
@@ -28,7 +29,7 @@ void GatherSystem::Run() {
         gatherer.Bush = *nearest;
         nearest->State = BushState::Taken;
         nearest->Warehouse->ReserveSpaceForDelivery(pack, Capacity);
-        gathered = false;  // the bush is taken and its warehouse has less room
+        _open.Keep(open);  // the bush is taken and its warehouse has less room
     });
 }
 
@@ -59,10 +60,7 @@ void GatheringWorkersSystem::Run() {
             }
             const Toll income = _gatherer.GetIncome();
             _playerResourcesModel.Add(*income.Resource, income.Value, "fields", "gathering");
-            _filterBush.Each([&](engine::ecs::Entity, BushComponent& bush) {
-                if (!bush.View || bush.View != gatherer.Bush.View) {
-                    return;
-                }
+            _filterBush.Each(gatherer.Bush.View, [&](BushComponent& bush) {
                 _achievementsChannel.AddOne("collected_bushes");
                 bush.Reset();
                 SaveBush(_dataStorageService, *bush.View, BushState::Free, 0, 0);

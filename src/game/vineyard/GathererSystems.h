@@ -5,6 +5,7 @@
 #include "engine/ecs/Systems.h"
 #include "engine/runtime/Random.h"
 #include "game/quests/IAchievementsChannel.h"
+#include "game/vineyard/BushSystems.h"
 #include "game/vineyard/LookCommands.h"
 #include "game/vineyard/VineyardComponents.h"
 #include "game/vineyard/WorkerModels.h"
@@ -70,7 +71,7 @@ public:
 private:
     engine::ecs::World& _world;
     engine::ecs::Filter<FieldGathererComponent, GatheringComponent> _filterGatherers;
-    engine::ecs::Filter<BushComponent> _filterBush;
+    BushesByView _filterBush;  // the bushes, found by view
     wallet::PlayerResourcesModel& _playerResourcesModel;
     const DeltaTimeProvider& _timeProvider;
     GathererModel& _gatherer;

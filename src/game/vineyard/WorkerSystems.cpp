@@ -107,13 +107,14 @@ void InitWorkersSystem::WipeWorkers() {
 }
 
 void PlanterSystem::Run() {
+    auto open = [](const BushComponent& bush) { return bush.State == BushState::Free && bush.View; };
     bool gathered = false;
     _filterPlanter.Each([&](engine::ecs::Entity, FieldPlanterComponent& planter) {
         if (planter.State != FieldPlanterState::Idle || !planter.Agent) {
             return;
         }
         if (!gathered) {
-            _open.Gather(_filterBush, [](BushComponent& bush) { return bush.State == BushState::Free && bush.View; });
+            _open.Gather(_filterBush, open);
             gathered = true;
         }
         BushComponent* nearest = _open.Nearest(planter.Agent->GetTransform().Position());
@@ -124,7 +125,7 @@ void PlanterSystem::Run() {
         planter.Agent->SetDestination(RandOnCircleXZ(_random, nearest->Position(), BushRadius));
         planter.State = FieldPlanterState::Moving;
         planter.Bush = *nearest;
-        gathered = false;  // its bush is taken
+        _open.Keep(open);  // its bush is taken
     });
 }
 
@@ -158,12 +159,7 @@ void PlantingWorkersSystem::Run() {
             planter.Agent->SetDestination(_workersConfig.PositionInBounds());
         }
         _world.Remove<PlantingComponent>(entity);
-        BushComponent* planted = nullptr;
-        _filterBush.Each([&](engine::ecs::Entity, BushComponent& bush) {
-            if (!planted && bush.View && bush.View == planter.Bush.View) {
-                planted = &bush;
-            }
-        });
+        BushComponent* planted = _filterBush.First(planter.Bush.View);
         if (!planted) {
             _diagnostics.Error("No match");
             return;

@@ -10,6 +10,7 @@
 #include "engine/runtime/Owner.h"
 #include "engine/runtime/Random.h"
 #include "game/quests/IAchievementsChannel.h"
+#include "game/vineyard/BushSystems.h"
 #include "game/vineyard/LookCommands.h"
 #include "game/vineyard/VineyardComponents.h"
 #include "game/vineyard/WorkerModels.h"
@@ -26,8 +27,9 @@ constexpr float FacingTurn = 0.4F;
 /// A random point of the horizontal circle of `radius` around `centre`.
 glm::vec3 RandOnCircleXZ(engine::Random& random, glm::vec3 centre, float radius);
 
-/// The bushes a worker may be sent to, with where they stand, gathered once for all the idle workers of a frame and
-/// again after each one is sent, since sending one takes its bush.
+/// The bushes a worker may be sent to, with where they stand, gathered once for the idle workers of a frame. Sending
+/// a worker only ever closes bushes (its own is taken, its warehouse has less room), so after each one the list is
+/// kept to the bushes still open instead of being gathered again.
 class OpenBushes {
 public:
     /// Keeps the bushes of `filter` for which `open` holds, in the filter's order.
@@ -39,6 +41,11 @@ public:
                 _spots.push_back({&bush, bush.Position()});
             }
         });
+    }
+    /// Drops the bushes for which `open` no longer holds, keeping the order of the others.
+    template <class Open>
+    void Keep(Open&& open) {
+        std::erase_if(_spots, [&](const Spot& spot) { return !open(*spot.bush); });
     }
     /// The nearest to `at`, the first of equals; none when there is none.
     BushComponent* Nearest(glm::vec3 at) const;
@@ -127,7 +134,7 @@ public:
 private:
     engine::ecs::World& _world;
     engine::ecs::Filter<FieldPlanterComponent, PlantingComponent> _filter;
-    engine::ecs::Filter<BushComponent> _filterBush;
+    BushesByView _filterBush;  // the bushes, found by view
     const DeltaTimeProvider& _timeProvider;
     WorkersConfig& _workersConfig;
     PlanterModel& _planter;

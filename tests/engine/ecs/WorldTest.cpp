@@ -110,6 +110,31 @@ TEST(EcsWorld, MisuseIsReportedAndDeadEntitiesStayDead) {
     EXPECT_EQ(world.Count(), 1U);
 }
 
+TEST(EcsWorld, AFiltersVersionMovesWithEveryChangeOfItsMatchesAndOnlyThen) {
+    World world;
+    Filter<Bush, Worker> working(world);
+    Entity a = world.Create();
+    std::uint64_t seen = working.Version();
+    auto changed = [&] {
+        const bool moved = working.Version() != seen;
+        seen = working.Version();
+        return moved;
+    };
+    world.Add<Bush>(a);
+    EXPECT_TRUE(changed());
+    world.Add<Worker>(a, {"a"});
+    EXPECT_TRUE(changed());
+    world.Get<Bush>(a).level = 5;
+    world.Add<int>(world.Create());
+    EXPECT_FALSE(changed()) << "a value changed, another type added";
+    world.Remove<Worker>(a);
+    EXPECT_TRUE(changed());
+    world.Remove<Worker>(a);
+    EXPECT_FALSE(changed()) << "nothing to remove";
+    world.Destroy(a);
+    EXPECT_TRUE(changed());
+}
+
 /// Grows every bush, then marks the grown ones; the second system must see the first one's changes.
 struct GrowSystem : engine::ecs::ISystem {
     explicit GrowSystem(World& world, std::vector<std::string>& log) : world(world), bushes(world), log(log) {}

@@ -189,6 +189,41 @@ TEST_F(TweensTest, DeadOwnersEndSilentlyAndAFailingTweenEndsAlone) {
     EXPECT_EQ(tweens->Count(), 1u);
 }
 
+// Ended tweens are taken out of the list between live ones: the survivors keep their order and their handles, and a
+// capture that makes a tween as it is let go finds the list whole.
+TEST_F(TweensTest, TweensEndingBetweenLiveOnesLeaveTheOthersInOrder) {
+    struct MakesOneWhenLetGo {
+        engine::Tweens* tweens;
+        engine::Owner* owner;
+        std::vector<std::string>* log;
+        ~MakesOneWhenLetGo() {
+            if (tweens) {
+                tweens->DelayedCall(*owner, 0, [log = log] { log->push_back("late"); });
+            }
+        }
+    };
+    std::vector<engine::TweenHandle> handles;
+    for (int i = 0; i < 6; ++i) {
+        const double duration = i % 2 == 0 ? 0.25 : 1.0;  // the even ones end on the first frame
+        handles.push_back(tweens->Value(owner, 0, 1, duration, [this, i](float) { log.push_back(std::to_string(i)); }));
+    }
+    auto maker = std::make_shared<MakesOneWhenLetGo>(tweens.get(), &owner, &log);
+    tweens->DelayedCall(owner, 0, [maker] {});
+    maker.reset();
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"0", "1", "2", "3", "4", "5"}));
+    EXPECT_EQ(tweens->Count(), 4u) << "three ended, the maker's call ended and made one";
+    log.clear();
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"1", "3", "5", "late"}));
+    EXPECT_FALSE(handles[2].Alive());
+    EXPECT_TRUE(handles[3].Alive());
+    handles[3].Kill();
+    log.clear();
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"1", "5"}));
+}
+
 TEST(Ease, CurvesMeetTheirEndsAndKnownMiddles) {
     const Ease all[] = {Ease::Linear,    Ease::OutQuad, Ease::InQuad, Ease::InOutQuad,  Ease::OutCubic,
                         Ease::InOutSine, Ease::OutBack, Ease::InBack, Ease::OutElastic, Ease::OutBounce};

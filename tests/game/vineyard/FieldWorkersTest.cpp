@@ -150,3 +150,45 @@ TEST(BushGrowth, ShowsLevelOneAtOnceThenOneMoreEachThirdAndGrownAtTheGrowTimeAnd
 }
 
 }  // namespace
+
+// Workers find the live bush of the copy they carry through an index by view, which must follow every remake of the
+// bushes (the first plot, the prestige) and never give a bush of a view that is gone.
+TEST(BushesByViewIndex, FollowsRemadeBushesAndKeepsCreationOrderAndForgetsViewsThatAreGone) {
+    engine::ecs::World world;
+    BushView first;
+    BushView second;
+    auto make = [&](BushView& view, BushState state) {
+        BushComponent& bush = world.Add<BushComponent>(world.Create());
+        bush.View = &view;
+        bush.State = state;
+    };
+    BushesByView index(world);
+    auto states = [&](const engine::Ref<BushView>& view) {
+        std::vector<BushState> found;
+        index.Each(view, [&](BushComponent& bush) { found.push_back(bush.State); });
+        return found;
+    };
+    make(first, BushState::Free);
+    make(second, BushState::Level0);
+    EXPECT_EQ(states(&first), (std::vector<BushState>{BushState::Free}));
+    EXPECT_EQ(index.First(&second)->State, BushState::Level0);
+
+    for (engine::ecs::Entity entity : engine::ecs::Filter<BushComponent>(world).Entities()) {
+        world.Destroy(entity);
+    }
+    EXPECT_EQ(index.First(&first), nullptr);
+    make(first, BushState::MaxLevel);
+    make(second, BushState::MaxLevel);
+    make(first, BushState::Level2);
+    EXPECT_EQ(states(&first), (std::vector<BushState>{BushState::MaxLevel, BushState::Level2}));
+    EXPECT_EQ(index.First(&first)->State, BushState::MaxLevel);
+
+    auto gone = std::make_unique<BushView>();
+    const engine::Ref<BushView> goneRef(gone.get());
+    make(*gone, BushState::Free);
+    EXPECT_EQ(states(goneRef).size(), 1U);
+    gone.reset();
+    EXPECT_TRUE(states(goneRef).empty());
+    EXPECT_TRUE(states(nullptr).empty());
+    EXPECT_EQ(states(&second), (std::vector<BushState>{BushState::MaxLevel}));
+}
