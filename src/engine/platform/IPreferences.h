@@ -10,8 +10,7 @@ namespace engine {
 
 /// The key-value preferences store: text and integer entries. Writes are cheap (they land in memory) and are made
 /// durable by `Commit`, which the engine calls once at the end of every frame, so a kill at any moment leaves the
-/// store as it was after some whole frame (a store may write in the background, so not always the latest). A failed
-/// write is reported once and tried again at the next commits.
+/// store as it was after some whole frame. A failed commit is reported once and tried again next frame.
 class IPreferences {
 public:
     virtual ~IPreferences() = default;
@@ -24,7 +23,7 @@ public:
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
 
-    /// Makes what changed since the last commit durable as one transaction. Returns false while writes are failing.
+    /// Writes what changed since the last commit as one transaction. Returns false while writes are failing.
     virtual bool Commit() = 0;
 
     /// Every entry, sorted by key; integers as their digits. For tools that compare or show a save.
