@@ -92,7 +92,13 @@ std::shared_ptr<Data> DataStorageService::GetRecord(std::string_view key, const 
 void DataStorageService::SetRecord(std::string_view key, const std::type_info& type, std::shared_ptr<Data> data,
                                    SaveMode mode) {
     RunPendingRemovals();
-    _storage.insert_or_assign(std::string(key), data);
+    // Entries are never erased, so the place found here still holds the key after the listeners ran.
+    auto cached = _storage.find(key);
+    if (cached != _storage.end()) {
+        cached->second = data;
+    } else {
+        cached = _storage.emplace(std::string(key), data).first;
+    }
 
     // Handlers that register during the pass wait for the next write; lists are copied when their turn comes, so a
     // callback added to a list not yet reached is called.
@@ -116,8 +122,7 @@ void DataStorageService::SetRecord(std::string_view key, const std::type_info& t
     RunPendingRemovals();
 
     // A listener may have stored another record under the key: what is written is what the cache holds now.
-    auto current = _storage.find(key);
-    std::shared_ptr<Data> stored = current != _storage.end() ? current->second : nullptr;
+    const std::shared_ptr<Data> stored = cached->second;
     if (mode == SaveMode::Save) {
         Write(key, stored);
     }

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <iostream>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 
@@ -49,24 +50,54 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
 SqlitePreferences::SqlitePreferences(std::filesystem::path folder, Report report)
     : _folder(std::move(folder)), _report(std::move(report)) {
     Connect(true);
+    _connected = _db.IsOpen();
+    _failing = _failureReported;
+    TellReports();
+    _writer = std::thread([this] { RunWriter(); });
 }
 
 SqlitePreferences::~SqlitePreferences() {
-    // What was written while the game shut down is kept, as one last transaction.
-    if (HasPendingChanges()) {
-        Commit();
+    // What was written while the game shut down is kept, as one last transaction; the writer finishes everything
+    // handed over before it stops.
+    HandOver(false);
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
     }
+    _wake.notify_one();
+    _writer.join();
+    if (_wantEverything && _db.IsOpen()) {
+        // The file was replaced in the writer's last pass: it gets everything the game held, written from here.
+        _held = Batch{{}, true};
+        for (const auto& [key, value] : _values) {
+            _held->changes.emplace(key, value);
+        }
+        Attempt();
+    }
+    TellReports();
     _db.Close();
     if (_lockFd >= 0) {
         close(_lockFd);
     }
 }
 
-void SqlitePreferences::Tell(const std::string& line) const {
-    if (_report) {
-        _report(line);
-    } else {
-        std::cerr << line << '\n';
+void SqlitePreferences::Say(std::string line) {
+    std::lock_guard lock(_mutex);
+    _reports.push_back(std::move(line));
+}
+
+void SqlitePreferences::TellReports() {
+    std::vector<std::string> lines;
+    {
+        std::lock_guard lock(_mutex);
+        lines.swap(_reports);
+    }
+    for (const std::string& line : lines) {
+        if (_report) {
+            _report(line);
+        } else {
+            std::cerr << line << '\n';
+        }
     }
 }
 
@@ -81,8 +112,8 @@ bool SqlitePreferences::Lock(bool atLaunch) {
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
         if (!_failureReported) {
-            Tell("preferences: cannot use the save folder " + _folder.string() + ": " + std::strerror(errno) +
-                 "; playing on and trying again");
+            Say("preferences: cannot use the save folder " + _folder.string() + ": " + std::strerror(errno) +
+                "; playing on and trying again");
             _failureReported = true;
         }
         return false;
@@ -95,7 +126,7 @@ bool SqlitePreferences::Lock(bool atLaunch) {
             throw SaveFolderInUse(message);
         }
         if (!_failureReported) {
-            Tell("preferences: " + message + "; trying again");
+            Say("preferences: " + message + "; trying again");
             _failureReported = true;
         }
         return false;
@@ -134,8 +165,8 @@ void SqlitePreferences::Connect(bool atLaunch) {
         try {
             aside = MoveAside(file);
         } catch (const std::filesystem::filesystem_error& moveError) {
-            Tell("preferences: " + file.string() + " is damaged (" + error +
-                 ") and cannot be moved aside: " + moveError.code().message() + "; playing on without saving");
+            Say("preferences: " + file.string() + " is damaged (" + error +
+                ") and cannot be moved aside: " + moveError.code().message() + "; playing on without saving");
             return;
         }
         std::string line = "preferences: " + file.string() + " is damaged (" + error + "); moved to " + aside.string();
@@ -147,7 +178,7 @@ void SqlitePreferences::Connect(bool atLaunch) {
         } else {
             line += "; starting afresh";
         }
-        Tell(line);
+        Say(line);
         outcome = _db.Open(file, rows, error);
     }
     if (outcome == SaveDatabase::Outcome::Unavailable) {
@@ -155,24 +186,20 @@ void SqlitePreferences::Connect(bool atLaunch) {
             SaveDatabase::ReadOnly(file, rows);
         }
         if (!_failureReported) {
-            Tell("preferences: cannot write " + file.string() + ": " + error + "; playing on and trying again");
+            Say("preferences: cannot write " + file.string() + ": " + error + "; playing on and trying again");
             _failureReported = true;
         }
         return;
     }
     if (damaged && !atLaunch) {
-        // The file in place is not the one our changes were made against: write everything the game holds.
-        _clearAll = true;
-        for (const auto& [key, value] : _values) {
-            _pending.insert_or_assign(key, value);
-        }
+        // The file in place is not the one our changes were made against: it must get everything the game holds,
+        // which the committing thread hands over at its next commit.
+        _awaitingEverything = true;
     }
     if (atLaunch && !_db.BackUpTo(lastGood, error)) {
-        Tell("preferences: cannot keep a copy in " + lastGood.string() + ": " + error);
+        Say("preferences: cannot keep a copy in " + lastGood.string() + ": " + error);
     }
 }
-
-bool SqlitePreferences::Connected() const { return _db.IsOpen(); }
 
 bool SqlitePreferences::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
 
@@ -235,13 +262,164 @@ void SqlitePreferences::DeleteAll() {
     _clearAll = true;
 }
 
-bool SqlitePreferences::WritePending(std::string& error) {
+bool SqlitePreferences::HasPendingChanges() const {
+    if (_clearAll || !_pending.empty()) {
+        return true;
+    }
+    std::lock_guard lock(_mutex);
+    return !_queue.empty() || _unwritten;
+}
+
+void SqlitePreferences::HandOver(bool askAnyway) {
+    bool wantEverything = false;
+    {
+        std::lock_guard lock(_mutex);
+        wantEverything = std::exchange(_wantEverything, false);
+    }
+    if (wantEverything) {
+        _clearAll = true;
+        _pending.clear();
+        for (const auto& [key, value] : _values) {
+            _pending.emplace(key, value);
+        }
+    }
+    const bool changed = _clearAll || !_pending.empty();
+    // While writes fail, every commit asks the writer to try again, with or without new changes.
+    if (!changed && !askAnyway && !_failing) {
+        return;
+    }
+    {
+        std::lock_guard lock(_mutex);
+        if (changed) {
+            _queue.push_back(Batch{std::move(_pending), std::exchange(_clearAll, false)});
+        }
+        ++_asked;
+    }
+    _pending.clear();
+    _wake.notify_one();
+}
+
+bool SqlitePreferences::Commit() {
+    TellReports();
+    HandOver(false);
+    return !_failing;
+}
+
+bool SqlitePreferences::Flush() {
+    HandOver(true);
+    {
+        std::unique_lock lock(_mutex);
+        const std::uint64_t asked = _asked;
+        _done.wait(lock, [&] { return _served >= asked; });
+    }
+    TellReports();
+    return !_failing && !HasPendingChanges();
+}
+
+void SqlitePreferences::RunWriter() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _wake.wait(lock, [this] { return _stopping || _served != _asked; });
+        const std::uint64_t asked = _asked;
+        const bool stopping = _stopping;
+        std::deque<Batch> batches = std::exchange(_queue, {});
+        _unwritten = _held.has_value() || !batches.empty();
+        if (stopping && !_unwritten) {
+            _served = asked;
+            _done.notify_all();
+            return;
+        }
+        lock.unlock();
+        Write(std::move(batches));
+        lock.lock();
+        _unwritten = _held.has_value();
+        _served = asked;
+        _done.notify_all();
+        if (stopping) {
+            return;
+        }
+    }
+}
+
+void SqlitePreferences::Write(std::deque<Batch> batches) {
+    auto mergeRest = [&] {
+        for (Batch& later : batches) {
+            if (later.clearAll) {
+                *_held = std::move(later);
+                continue;
+            }
+            for (auto& [key, value] : later.changes) {
+                _held->changes.insert_or_assign(key, std::move(value));
+            }
+        }
+        batches.clear();
+    };
+    if (_held || !_db.IsOpen()) {
+        // Writes are failing: what waits and everything since are tried again as one transaction.
+        if (!_held && !batches.empty()) {
+            _held = std::move(batches.front());
+            batches.pop_front();
+        }
+        if (_held) {
+            mergeRest();
+        }
+        Attempt();
+        return;
+    }
+    while (!batches.empty()) {
+        _held = std::move(batches.front());
+        batches.pop_front();
+        if (!Attempt()) {
+            mergeRest();
+            return;
+        }
+    }
+}
+
+bool SqlitePreferences::Attempt() {
+    if (!_db.IsOpen()) {
+        Connect(false);
+        _connected = _db.IsOpen();
+        if (!_db.IsOpen()) {
+            _failing = true;
+            return false;
+        }
+    }
+    if (_awaitingEverything && !(_held && _held->clearAll)) {
+        std::lock_guard lock(_mutex);
+        _wantEverything = true;
+        _failing = true;
+        return false;
+    }
+    if (_held) {
+        std::string error;
+        if (!WriteHeld(error)) {
+            if (!_failureReported) {
+                Say("preferences: cannot write " + (_folder / FileName).string() + ": " + error +
+                    "; playing on and trying again");
+                _failureReported = true;
+            }
+            _failing = true;
+            return false;
+        }
+        _held.reset();
+        _awaitingEverything = false;
+    }
+    if (_failureReported) {
+        Say("preferences: saving works again");
+        _failureReported = false;
+    }
+    _failing = false;
+    return true;
+}
+
+bool SqlitePreferences::WriteHeld(std::string& error) {
     if (!_db.Begin()) {
         error = _db.LastError();
         return false;
     }
-    bool ok = !_clearAll || _db.EraseAll();
-    for (auto entry = _pending.begin(); ok && entry != _pending.end(); ++entry) {
+    bool ok = !_held->clearAll || _db.EraseAll();
+    for (auto entry = _held->changes.begin(); ok && entry != _held->changes.end(); ++entry) {
         const auto& [key, value] = *entry;
         if (!value) {
             ok = _db.Erase(key);
@@ -257,33 +435,6 @@ bool SqlitePreferences::WritePending(std::string& error) {
     error = _db.LastError();
     _db.Abandon();
     return false;
-}
-
-bool SqlitePreferences::Commit() {
-    if (!_db.IsOpen()) {
-        Connect(false);
-        if (!_db.IsOpen()) {
-            return false;
-        }
-    }
-    if (HasPendingChanges()) {
-        std::string error;
-        if (!WritePending(error)) {
-            if (!_failureReported) {
-                Tell("preferences: cannot write " + (_folder / FileName).string() + ": " + error +
-                     "; playing on and trying again");
-                _failureReported = true;
-            }
-            return false;
-        }
-        _pending.clear();
-        _clearAll = false;
-    }
-    if (_failureReported) {
-        Tell("preferences: saving works again");
-        _failureReported = false;
-    }
-    return true;
 }
 
 std::vector<std::pair<std::string, std::string>> SqlitePreferences::Entries() const {

@@ -6,6 +6,8 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/TempFolder.h"
@@ -15,11 +17,15 @@ namespace {
 
 using testing::TempFolder;
 
-/// Collects what the store reports, instead of standard error.
+/// Collects what the store reports, instead of standard error, and checks that it is told on the test's thread.
 struct Reports {
     std::vector<std::string> lines;
+    std::thread::id told = std::this_thread::get_id();
     SqlitePreferences::Report Sink() {
-        return [this](std::string_view line) { lines.emplace_back(line); };
+        return [this](std::string_view line) {
+            EXPECT_EQ(std::this_thread::get_id(), told) << line;
+            lines.emplace_back(line);
+        };
     }
 };
 
@@ -180,7 +186,7 @@ TEST(SqlitePreferences, FolderThatCannotBeMadeIsReportedOnceAndTriedAgain) {
         EXPECT_EQ(store.GetInt("coins"), 8);
 
         std::filesystem::remove(blocker);
-        EXPECT_TRUE(store.Commit());
+        EXPECT_TRUE(store.Flush());
         EXPECT_EQ(reports.lines.size(), 2U);
     }
     SqlitePreferences store(saves);
@@ -209,31 +215,81 @@ private:
     void (*_previousHandler)(int) = nullptr;
 };
 
-TEST(SqlitePreferences, FailedWriteIsReportedOnceAndKeptUntilItLands) {
+TEST(SqlitePreferences, FailedWriteIsReportedOnceAndTriedAgainWithLaterChanges) {
     TempFolder folder;
     Reports reports;
     const std::string large(512 * 1024, 'w');
     {
         SqlitePreferences store(folder.Path(), reports.Sink());
         store.SetInt("coins", 1);
-        ASSERT_TRUE(store.Commit());
+        store.SetInt("gems", 1);
+        ASSERT_TRUE(store.Flush());
         {
             FileSizeLimit full(64 * 1024);
             store.SetString("large", large);
             store.SetInt("coins", 2);
+            EXPECT_FALSE(store.Flush());
+            ASSERT_EQ(reports.lines.size(), 1U);
+            EXPECT_NE(reports.lines[0].find("cannot write"), std::string::npos) << reports.lines[0];
+            // Later frames join the changes that wait, and every commit tries them again.
+            store.SetInt("coins", 3);
+            store.DeleteKey("gems");
             EXPECT_FALSE(store.Commit());
-            EXPECT_FALSE(store.Commit());
+            EXPECT_FALSE(store.Flush());
             EXPECT_EQ(reports.lines.size(), 1U);
             EXPECT_TRUE(store.HasPendingChanges());
-            EXPECT_EQ(store.GetInt("coins"), 2);
+            EXPECT_EQ(store.GetInt("coins"), 3);
         }
-        EXPECT_TRUE(store.Commit());
+        EXPECT_TRUE(store.Flush());
         EXPECT_FALSE(store.HasPendingChanges());
-        EXPECT_EQ(reports.lines.size(), 2U);
+        ASSERT_EQ(reports.lines.size(), 2U);
+        EXPECT_EQ(reports.lines[1], "preferences: saving works again");
     }
     SqlitePreferences store(folder.Path());
-    EXPECT_EQ(store.GetInt("coins"), 2);
+    EXPECT_EQ(store.GetInt("coins"), 3);
+    EXPECT_FALSE(store.HasKey("gems"));
     EXPECT_EQ(store.GetString("large"), large);
+}
+
+TEST(SqlitePreferences, FramesLandWholeAndInOrderWhileTheGamePlaysOn) {
+    TempFolder folder;
+    const auto file = folder / SqlitePreferences::FileName;
+    constexpr int Keys = 16;
+    constexpr std::int64_t Frames = 400;
+    std::int64_t seen = 0;
+    {
+        SqlitePreferences store(folder.Path());
+        for (std::int64_t frame = 1; frame <= Frames; ++frame) {
+            for (int k = 0; k < Keys; ++k) {
+                store.SetInt("wallet/" + std::to_string(k), frame);
+            }
+            if (frame % 2 != 0) {
+                store.SetInt("odd", frame);
+            } else {
+                store.DeleteKey("odd");
+            }
+            store.Commit();
+            // What another reader of the file sees between two frames: one whole frame, never an older one.
+            if (frame % 20 == 0) {
+                std::map<std::string, std::int64_t> read;
+                ASSERT_TRUE(SaveDatabase::ReadOnly(
+                    file, [&](const SaveDatabase::Row& row) { read[std::string(row.key)] = row.integer; }));
+                const std::int64_t landed = read["wallet/0"];
+                ASSERT_GE(landed, seen);
+                for (int k = 1; k < Keys; ++k) {
+                    ASSERT_EQ(read["wallet/" + std::to_string(k)], landed) << "two frames mixed";
+                }
+                ASSERT_EQ(read.contains("odd"), landed % 2 != 0);
+                seen = landed;
+            }
+        }
+        // The last frames are still with the writer: the store waits for them as it closes.
+    }
+    SqlitePreferences store(folder.Path());
+    for (int k = 0; k < Keys; ++k) {
+        EXPECT_EQ(store.GetInt("wallet/" + std::to_string(k)), Frames);
+    }
+    EXPECT_FALSE(store.HasKey("odd"));
 }
 
 }  // namespace
