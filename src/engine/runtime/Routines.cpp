@@ -22,6 +22,7 @@ Routines::~Routines() {
     // A routine's locals may stop or start routines as they are destroyed; they find an empty runner.
     std::vector<std::unique_ptr<Entry>> entries = std::move(_entries);
     _entries.clear();
+    _owned.clear();
     entries.clear();
 }
 
@@ -35,6 +36,7 @@ RoutineHandle Routines::Start(const Owner& owner, Routine routine) {
     entry->routine = std::move(routine);
     Entry& started = *entry;
     _entries.push_back(std::move(entry));
+    ++_owned[started.life.get()];
     const RoutineHandle handle{started.id};
     StepEntry(started);
     Collect();
@@ -52,6 +54,9 @@ void Routines::Stop(RoutineHandle handle) {
 
 void Routines::StopAll(const Owner& owner) {
     const Life* life = owner.GetLife().get();
+    if (!_owned.contains(life)) {
+        return;
+    }
     for (auto& entry : _entries) {
         if (entry->life.get() == life) {
             entry->ended = true;
@@ -126,10 +131,12 @@ void Routines::Arm(Entry& entry) {
 
 void Routines::StepEntry(Entry& entry) {
     entry.stepping = true;
+    ++_stepping;
     bool running = false;
     if (!_diagnostics.Guard("routine", [&] { running = entry.routine.Step(); })) {
         running = false;
     }
+    --_stepping;
     entry.stepping = false;
     if (!running || !entry.life->alive) {
         entry.ended = true;
@@ -140,7 +147,7 @@ void Routines::StepEntry(Entry& entry) {
 }
 
 void Routines::Collect() {
-    if (_updating || std::any_of(_entries.begin(), _entries.end(), [](const auto& e) { return e->stepping; })) {
+    if (_updating || _stepping > 0) {
         return;  // a step is on the stack: its frame must outlive it
     }
     if (std::none_of(_entries.begin(), _entries.end(), [](const auto& e) { return e->ended || !e->life->alive; })) {
@@ -149,7 +156,15 @@ void Routines::Collect() {
     std::vector<std::unique_ptr<Entry>> kept;
     std::vector<std::unique_ptr<Entry>> ended;
     for (auto& entry : _entries) {
-        (entry->ended || !entry->life->alive ? ended : kept).push_back(std::move(entry));
+        if (entry->ended || !entry->life->alive) {
+            const auto owned = _owned.find(entry->life.get());
+            if (--owned->second == 0) {
+                _owned.erase(owned);
+            }
+            ended.push_back(std::move(entry));
+        } else {
+            kept.push_back(std::move(entry));
+        }
     }
     _entries = std::move(kept);
     ended.clear();  // destroyed once the list is whole again, in case their locals call back in

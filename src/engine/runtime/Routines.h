@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/runtime/Diagnostics.h"
@@ -48,7 +49,11 @@ private:
     const Time& _time;
     Diagnostics& _diagnostics;
     std::vector<std::unique_ptr<Entry>> _entries;
+    /// How many entries of the list each owner's life has, so that stopping an owner without routines (most
+    /// components that are switched off or destroyed) does not look through the list.
+    std::unordered_map<const Life*, std::size_t> _owned;
     std::uint64_t _nextId = 1;
+    int _stepping = 0;  // steps on the stack
     bool _updating = false;
 };
 

@@ -1,7 +1,6 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/container/Container.h"
 #include "engine/runtime/Engine.h"
@@ -32,8 +31,7 @@ void Invoke(Diagnostics& diagnostics, Component& component, const char* what, vo
 }
 
 void PostOrder(SceneObject& object, std::vector<SceneObject*>& order) {
-    const std::vector<Transform*> children = object.GetTransform().Children();
-    for (Transform* child : children) {
+    for (Transform* child : object.GetTransform().Children()) {  // nothing is called back here: the list holds still
         PostOrder(child->Object(), order);
     }
     order.push_back(&object);
@@ -235,7 +233,9 @@ void Scene::CollectDestroyed() {
     Diagnostics& diagnostics = _services.diagnostics;
     // Callbacks may destroy more; what they destroy is collected in a further round, up to a limit that keeps a
     // component which destroys and recreates itself from stalling the frame.
+    bool collected = false;
     for (int round = 0; round < 16 && (!_impl->destroyed.empty() || !_impl->removed.empty()); ++round) {
+        collected = true;
         std::vector<Ref<Component>> removed = std::move(_impl->removed);
         _impl->removed.clear();
         for (const Ref<Component>& ref : removed) {
@@ -264,7 +264,6 @@ void Scene::CollectDestroyed() {
         std::vector<SceneObject*> roots = std::move(_impl->destroyed);
         _impl->destroyed.clear();
         // Children before parents; objects made under a dying one meanwhile die with it.
-        std::unordered_set<SceneObject*> done;
         std::vector<SceneObject*> order;
         for (bool more = true; more;) {
             more = false;
@@ -273,9 +272,10 @@ void Scene::CollectDestroyed() {
                 PostOrder(*root, walk);
             }
             for (SceneObject* object : walk) {
-                if (!done.insert(object).second) {
+                if (object->_collected) {
                     continue;
                 }
+                object->_collected = true;
                 more = true;
                 object->_destroying = true;
                 order.push_back(object);
@@ -309,7 +309,10 @@ void Scene::CollectDestroyed() {
             }
             transform._parent = nullptr;
         }
-        std::erase_if(_impl->objects, [&](const auto& object) { return done.contains(object.get()); });
+        std::erase_if(_impl->objects, [](const auto& object) { return object->_collected; });
+    }
+    if (!collected) {
+        return;  // no component ended, so the frame lists hold none that did
     }
     auto dead = [](const Ref<Component>& ref) { return !ref.Alive(); };
     std::erase_if(_impl->starts, dead);

@@ -141,6 +141,8 @@ private:
     /// Under construction by a copy or a template: not active until it has been injected.
     bool _pending = false;
     bool _destroying = false;
+    /// Taken into the end-of-frame collection's list of objects to go.
+    bool _collected = false;
     // Trigger calls (bits of `TriggerCall`) that the physics step found none of the components to hear; only a
     // component added can hear them again.
     std::uint8_t _unheardTriggers = 0;

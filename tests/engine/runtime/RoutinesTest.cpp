@@ -185,4 +185,25 @@ TEST_F(RoutinesTest, RoutinesEndWithTheirOwner) {
     EXPECT_EQ(routines.Count(), 0u);
 }
 
+TEST_F(RoutinesTest, StoppingAnOwnerFindsItsRoutinesAfterEarlierOnesWereCollected) {
+    Script other;
+    routines.Start(other, other.Counts());
+    auto first = routines.Start(script, script.Counts());
+    routines.StopAll(script);
+    EXPECT_FALSE(routines.IsRunning(first));
+    routines.StopAll(script);  // nothing left to stop
+    Script idle;
+    routines.StopAll(idle);  // an owner that never ran one
+    auto second = routines.Start(script, script.Counts());
+    auto third = routines.Start(script, script.Counts());
+    Frame();
+    EXPECT_TRUE(routines.IsRunning(second));
+    routines.StopAll(script);
+    EXPECT_FALSE(routines.IsRunning(second));
+    EXPECT_FALSE(routines.IsRunning(third));
+    EXPECT_EQ(routines.Count(), 1U);
+    routines.StopAll(other);
+    EXPECT_EQ(routines.Count(), 0U);
+}
+
 }  // namespace

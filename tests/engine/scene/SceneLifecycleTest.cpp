@@ -169,6 +169,117 @@ TEST_F(SceneLifecycle, RoutinesEndWhenTheObjectIsSwitchedOffOrDestroyed) {
     EXPECT_EQ(routines.Count(), 0U);
 }
 
+/// Counts its frames, and can destroy an object from inside a step.
+class Walker : public Component {
+public:
+    void Begin() { StartRoutine(Walk()); }
+    int steps = 0;
+    SceneObject* destroyInStep = nullptr;
+
+private:
+    Routine Walk() {
+        while (true) {
+            ++steps;
+            if (destroyInStep) {
+                destroyInStep->Destroy();
+            }
+            co_await NextFrame();
+        }
+    }
+};
+
+TEST_F(SceneLifecycle, DestroyingObjectsEndsTheirRoutinesAndNoOthers) {
+    // Among many objects without routines, some with: destroying a share of each kind ends exactly the routines
+    // of the destroyed ones, also for an owner whose earlier routines were already collected.
+    std::vector<Walker*> walkers;
+    std::vector<SceneObject*> plain;
+    SceneObject& estate = Project().CreateObject("estate");
+    for (int i = 0; i < 6; ++i) {
+        SceneObject& o = Project().CreateObject("walker", &estate.GetTransform());
+        walkers.push_back(&o.AddComponent<Walker>());
+        walkers.back()->Begin();
+        plain.push_back(&Project().CreateObject("plain", &o.GetTransform()));
+        plain.back()->AddComponent<Probe>(&log, Frames::None);
+    }
+    walkers[0]->Object().SetActive(false);  // its routine is collected; a new one starts when it is back
+    Frame();
+    walkers[0]->Object().SetActive(true);
+    walkers[0]->Begin();
+    EXPECT_EQ(routines.Count(), 6U);
+
+    Ref<Walker> kept = walkers[1];
+    walkers[0]->Object().Destroy();
+    walkers[2]->Object().Destroy();
+    plain[1]->Destroy();  // an object without routines under a walker that stays
+    Frame();
+    EXPECT_EQ(routines.Count(), 4U);
+    ASSERT_TRUE(kept);
+    const int before = kept->steps;
+    Frame();
+    EXPECT_EQ(kept->steps, before + 1);
+
+    estate.Destroy();
+    Frame();
+    EXPECT_EQ(routines.Count(), 0U);
+    EXPECT_EQ(diagnostics.ErrorCount(), 0);
+}
+
+TEST_F(SceneLifecycle, ARoutineThatDestroysItsOwnObjectStepsNoMore) {
+    SceneObject& a = Project().CreateObject("a");
+    Walker& walker = a.AddComponent<Walker>();
+    Ref<Walker> ref = walker;
+    walker.Begin();
+    Frame();
+    walker.destroyInStep = &a;  // the next step destroys the object it runs on
+    Frame();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(routines.Count(), 0U);
+    Frame();
+    EXPECT_EQ(diagnostics.ErrorCount(), 0);
+}
+
+/// Destroys one object and makes another under a given parent when it is destroyed.
+class Chain : public Component {
+public:
+    SceneObject* destroy = nullptr;
+    Transform* makeUnder = nullptr;
+    Log* log = nullptr;
+    void OnDestroy() override {
+        log->push_back("OnDestroy " + Object().Name());
+        if (destroy) {
+            destroy->Destroy();
+        }
+        if (makeUnder) {
+            Object().GetScene().CreateObject("late", makeUnder).AddComponent<Probe>(log, Frames::None);
+        }
+    }
+};
+
+TEST_F(SceneLifecycle, DestroyDuringDestroyIsCollectedInTheSameFrame) {
+    // One object's end destroys a second (taken in a further round) and makes a child under a third that is
+    // dying in the same round, which dies with it.
+    SceneObject& first = Project().CreateObject("first");
+    SceneObject& second = Project().CreateObject("second");
+    SceneObject& third = Project().CreateObject("third");
+    SceneObject& survivor = Project().CreateObject("survivor");
+    Chain& chain = first.AddComponent<Chain>();
+    chain.log = &log;
+    chain.destroy = &second;
+    chain.makeUnder = &third.GetTransform();
+    second.AddComponent<Chain>().log = &log;
+    third.AddComponent<Chain>().log = &log;
+    Ref<SceneObject> secondRef = second;
+    first.Destroy();
+    third.Destroy();
+    Frame();
+    EXPECT_FALSE(secondRef);
+    EXPECT_EQ(Project().Roots(), (std::vector<SceneObject*>{&survivor}));
+    EXPECT_EQ(Project().AllObjects().size(), 1U);
+    EXPECT_NE(std::find(log.begin(), log.end(), "OnDestroy late"), log.end());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "OnDestroy second"), 1);
+    EXPECT_EQ(diagnostics.ErrorCount(), 0);
+}
+
 class Thrower : public Component {
 public:
     void Awake() override { throw std::runtime_error("broken"); }
