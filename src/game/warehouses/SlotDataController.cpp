@@ -10,7 +10,7 @@ namespace {
 /// The first slot of the record with this id, or the record's end.
 std::size_t FindSlot(const WarehouseData& data, const std::string& id) {
     std::size_t i = 0;
-    while (i < data.Slots.size() && data.Slots[i].GetKey() != id) {
+    while (i < data.Slots.size() && data.Slots[i].warehouseItemDataData.Id != id) {
         ++i;
     }
     return i;
@@ -19,12 +19,12 @@ std::size_t FindSlot(const WarehouseData& data, const std::string& id) {
 }  // namespace
 
 SlotDataController::SlotDataController(const SlotConfig& config, IDataProcessor<WarehouseData>& dataProcessor)
-    : _config(config), _dataProcessor(dataProcessor) {
+    : _config(config), _dataProcessor(dataProcessor), _id(ResourceKey()) {
     std::shared_ptr<WarehouseData> data = _dataProcessor.GetData();
     if (!data) {
         data = std::make_shared<WarehouseData>();
     }
-    const std::string id = ResourceKey();
+    const std::string& id = _id;
     const std::size_t at = FindSlot(*data, id);
     if (at < data->Slots.size() && !data->Slots[at].GetKey().empty()) {
         // Stored value and stored capacity win over the configuration, negative ones included (an unchecked
@@ -52,8 +52,14 @@ std::string SlotDataController::ResourceKey() const {
 std::pair<std::shared_ptr<WarehouseData>, std::size_t> SlotDataController::Locate() const {
     std::shared_ptr<WarehouseData> data = _dataProcessor.GetData();
     if (data) {
-        const std::size_t at = FindSlot(*data, ResourceKey());
+        const bool sameRecord = !_locatedIn.owner_before(data) && !data.owner_before(_locatedIn);
+        if (sameRecord && _locatedAt < data->Slots.size() && data->Slots[_locatedAt].warehouseItemDataData.Id == _id) {
+            return {std::move(data), _locatedAt};
+        }
+        const std::size_t at = FindSlot(*data, _id);
         if (at < data->Slots.size()) {
+            _locatedIn = data;
+            _locatedAt = at;
             return {std::move(data), at};
         }
     }

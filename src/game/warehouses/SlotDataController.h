@@ -47,6 +47,12 @@ public:
 private:
     SlotConfig _config;
     IDataProcessor<WarehouseData>& _dataProcessor;
+    std::string _id;
+    // Where the slot was last found, and in which record. Slots are only ever appended to a record and keep their
+    // ids, so the position holds for as long as the store hands out the same record object; the record is known by
+    // its control block, which the weak pointer keeps from being reused.
+    mutable std::weak_ptr<WarehouseData> _locatedIn;
+    mutable std::size_t _locatedAt = 0;
     engine::Event<const IReadOnlySlotData&> _slotChange;
     engine::Event<double> _onValueChange;
 };

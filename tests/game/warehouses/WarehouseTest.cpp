@@ -137,6 +137,38 @@ TEST_F(WarehouseFixture, TwoWarehousesOnOneKeyShareValuesButNotEvents) {
     EXPECT_EQ(heardByB, 0);
 }
 
+TEST_F(WarehouseFixture, SlotsAreFoundAgainInARecordStoredInPlaceOfTheirs) {
+    Warehouse warehouse(records.creator, config);
+    warehouse.Do().Add(barrel, 2);
+    EXPECT_EQ(warehouse[barrel].SlotData().Value(), 2);
+
+    // Another record under the key, its slots in another order and one of them twice: the first one counts.
+    auto other = std::make_shared<WarehouseData>();
+    other->Slots.emplace_back("resources/barrel", 5);
+    other->Slots.emplace_back("resources/barrel", 5);
+    other->Slots.emplace_back("resources/soft", 0);
+    other->Slots[0].SetValue(4);
+    records.store.SetData<WarehouseData>("/press", other);
+    EXPECT_EQ(warehouse[barrel].SlotData().Value(), 4);
+    EXPECT_TRUE(warehouse.Do().Add(barrel, 1));
+    EXPECT_EQ(other->Slots[0].Value(), 5);
+    EXPECT_EQ(other->Slots[1].Value(), 0);
+
+    // One that has lost the slot, then none at all.
+    auto lost = std::make_shared<WarehouseData>();
+    lost->Slots.emplace_back("resources/grapes", 10);
+    records.store.SetData<WarehouseData>("/press", lost);
+    EXPECT_THROW(warehouse[barrel], std::runtime_error);
+    EXPECT_EQ(warehouse[grapes].SlotData().Capacity(), 10);
+    records.store.RemoveData("/press");
+    EXPECT_THROW(warehouse.Do().Add(grapes, 1), std::runtime_error);
+
+    // The first record again, as it was left.
+    records.store.SetData<WarehouseData>("/press", other);
+    EXPECT_EQ(warehouse[barrel].SlotData().Value(), 5);
+    EXPECT_EQ(warehouse[soft].SlotData().Value(), 0);
+}
+
 TEST_F(WarehouseFixture, MistakesNameTheResource) {
     Warehouse warehouse(records.creator, config);
     ResourceConfig other{"resources/cheese", "Cheese"};
