@@ -23,6 +23,12 @@ void GroupWindowFactory::Hide() {
     OnHidden.Raise();
 }
 
+void GroupWindowFactory::Prebuild() {
+    if (auto* window = dynamic_cast<core::windows::IPrebuiltWindow*>(&_selectionWindow.Select())) {
+        window->Prebuild();
+    }
+}
+
 void GroupWindowFactory::CloseCurrent() {
     if (_currentWindow == nullptr) {
         return;

@@ -6,6 +6,7 @@
 #include "core/layouts/ILayoutBuilderService.h"
 #include "core/layouts/IRootLayout.h"
 #include "core/windows/CommonWindow.h"
+#include "core/windows/IPrebuiltWindow.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
@@ -17,11 +18,11 @@
 
 namespace screens::windows {
 
-/// A window that builds its layout once, at its first opening, and from then on only switches it on and off: for
-/// windows whose content follows the game by itself, so that opening them again costs nothing. Close buttons found
-/// under the layout close the window; layout groups settle before the first showing.
+/// A window that builds its layout once, at its first opening or ahead of it (`Prebuild`), and from then on only
+/// switches it on and off: for windows whose content follows the game by itself, so that opening them again costs
+/// nothing. Close buttons found under the layout close the window; layout groups settle before the first showing.
 template <class TTargetLayout>
-class HidingWindowFactoryPreCachedDisable : public core::windows::CommonWindow {
+class HidingWindowFactoryPreCachedDisable : public core::windows::CommonWindow, public core::windows::IPrebuiltWindow {
 public:
     HidingWindowFactoryPreCachedDisable(std::string layoutStyle, core::layouts::ILayoutBuilderService& layoutBuilder,
                                         core::layouts::IRootLayout& rootLayout)
@@ -48,8 +49,15 @@ public:
         SwitchOff();
         OnHidden.Raise();
     }
+    /// Builds the layout as the first opening would, and leaves it switched off; its content follows the game from
+    /// then on, as it does between openings.
+    void Prebuild() override {
+        if (!_layout) {
+            BuildLayout();
+        }
+    }
 
-    /// The layout once built; null before the first opening.
+    /// The layout once built; null before the first opening or prebuild.
     TTargetLayout* Layout() const { return _layout.Get(); }
 
 protected:

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "screens/windows/CommonUIService.h"
 #include "screens/windows/GameWindows.h"
+#include "screens/windows/WindowPrebuilder.h"
 
 namespace screens::windows {
 
@@ -38,6 +39,7 @@ void UIServicesInstaller::InstallBindings(engine::Container& container) {
 
     container.Bind<CommonUIService, core::windows::BaseCommonUIService>().NonLazy();
     container.Resolve<CommonUIService>();
+    container.Bind<WindowPrebuilder>().NonLazy();
 }
 
 }  // namespace screens::windows

@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/widgets/RootLayouts.h"
+#include "core/windows/IPrebuiltWindow.h"
 #include "engine/EngineTypes.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
 #include "screens/windows/CommonUIService.h"
 #include "screens/windows/GroupWindowFactory.h"
+#include "screens/windows/WindowPrebuilder.h"
 
 namespace screens::windows {
 namespace {
@@ -19,7 +22,7 @@ using core::windows::CommonWindow;
 using core::windows::WindowContext;
 
 /// Records its events as the window service and the group see them.
-class Recorded : public CommonWindow {
+class Recorded : public CommonWindow, public core::windows::IPrebuiltWindow {
 public:
     Recorded(std::string name, std::vector<std::string>& log) : _name(std::move(name)), _log(log) {
         OnOpen.Subscribe(*this, [this] { _log.push_back(_name + " OnOpen"); });
@@ -41,6 +44,7 @@ public:
         SetWindowTrigger(nullptr);
         OnHidden.Raise();
     }
+    void Prebuild() override { _log.push_back(_name + " prebuilt"); }
 
 private:
     std::string _name;
@@ -65,6 +69,24 @@ public:
         OnClose.Subscribe(*this, [&log] { log.emplace_back("group OnClose"); });
         OnHidden.Subscribe(*this, [&log] { log.emplace_back("group OnHidden"); });
     }
+};
+
+/// A window that only code opens.
+class Notice : public Recorded {
+    using Recorded::Recorded;
+};
+
+/// Routines on the engine's own runner, as the project-wide one runs them.
+class Runner : public core::startup::ICoroutineRunner {
+public:
+    explicit Runner(engine::Routines& routines) : _routines(routines) {}
+    engine::RoutineHandle StartCoroutine(const engine::Owner& owner, engine::Routine routine) override {
+        return _routines.Start(owner, std::move(routine));
+    }
+    void StopCoroutine(engine::RoutineHandle handle) override { _routines.Stop(handle); }
+
+private:
+    engine::Routines& _routines;
 };
 
 /// A building, as the world has one: the trigger that a tap finds.
@@ -92,6 +114,7 @@ protected:
             .AsBuildingPanel();
         windows.Add<Group>([this](engine::Container& c) { c.Bind<Group>().FromInstance(group); })
             .OpenedBy(MainButton::Winery);
+        windows.Add<Notice>([this](engine::Container& c) { c.Bind<Notice>().FromInstance(notice); });
         for (const auto& entry : windows.Entries()) {
             entry.bind(container);
         }
@@ -114,6 +137,7 @@ protected:
     std::vector<std::string> log;
     Shop shop{"shop", log};
     Panel panel{"panel", log};
+    Notice notice{"notice", log};
     Recorded inner{"inner", log};
     Choice choice;
     Group group{choice, log};
@@ -178,6 +202,31 @@ TEST_F(GameWindowsTest, AHiddenGroupKeepsItsEntryAndComesBackWhenTheWindowAboveC
     inner.Close();  // its own close button, after the re-opening
     EXPECT_EQ(log, (std::vector<std::string>{"inner OnClose", "group OnClose"}));
     EXPECT_TRUE(service.StackOf(0).empty());
+}
+
+TEST_F(GameWindowsTest, TheWindowsAPlayerOpensArePrebuiltOneAFrameOnceTheScenesHaveLoadedAndAnOpenOneIsLeftAlone) {
+    Runner runner(engine.Services().routines);
+    core::startup::CheckLoadingAllSceneService scenesLoaded;
+    WindowPrebuilder prebuilder(runner, scenesLoaded, container, &windows);
+    auto prebuilt = [this] {
+        return std::count_if(log.begin(), log.end(),
+                             [](const std::string& line) { return line.ends_with("prebuilt"); });
+    };
+    for (int frame = 0; frame < 10; ++frame) {
+        engine.Step(1.0 / 60);
+    }
+    EXPECT_EQ(prebuilt(), 0);
+    scenesLoaded.LoadComplete();
+    service.OpenWindowFor(MainButton::ProductionShop);
+    for (int frame = 0; frame < 20 && !prebuilder.Done(); ++frame) {
+        const auto before = prebuilt();
+        engine.Step(1.0 / 60);
+        EXPECT_LE(prebuilt(), before + 1) << "frame " << frame;
+    }
+    EXPECT_TRUE(prebuilder.Done());
+    // The shop was open, the group prebuilds the window it would choose, and the notice has no opener.
+    EXPECT_EQ(log, (std::vector<std::string>{"shop OnOpen", "panel prebuilt", "inner prebuilt"}));
+    EXPECT_FALSE(inner.IsOpen());
 }
 
 }  // namespace
