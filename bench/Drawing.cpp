@@ -5,12 +5,10 @@
 #include <chrono>
 #include <exception>
 
-#include "app/Game.h"
-#include "engine/render/GameView.h"
 #include "engine/render/Renderer.h"
-#include "engine/runtime/Engine.h"
 #include "support/FrameReport.h"
 #include "support/LateGame.h"
+#include "support/OffscreenView.h"
 #include "support/TenMinutes.h"
 #include "support/TimedSession.h"
 
@@ -25,27 +23,20 @@ void DrawLateGame(benchmark::State& state) {
     try {
         bench::LateGame late(VENDANGE_ASSETS);
         late.Play(OpenWindow);
-        engine::EngineServices& services = late.Game().GetEngine().Services();
-        auto renderer = engine::render::Renderer::CreateOffscreen(
-            engine::render::SettingsFor(services, late.Session().ScreenSize()));
-        engine::render::GameView view(*renderer, services);
-        view.Draw();
-        renderer->Finish();
-        const int rebuildsBefore = renderer->LastStats().staticRebuilds;  // counted since the renderer was made
+        bench::OffscreenView view(late);
         for (auto _ : state) {
             late.Session().StepFrame();
             view.Draw();
-            renderer->Finish();
         }
-        const engine::render::Renderer::Stats stats = renderer->LastStats();
+        const engine::render::Renderer::Stats stats = view.Renderer().LastStats();
         state.counters["draw_calls"] = stats.worldDrawCalls + stats.interfaceDrawCalls;
         state.counters["world_draw_calls"] = stats.worldDrawCalls;
         state.counters["interface_draw_calls"] = stats.interfaceDrawCalls;
-        state.counters["static_rebuilds"] = stats.staticRebuilds - rebuildsBefore;
+        state.counters["static_rebuilds"] = view.StaticRebuilds();
         state.counters["triangles"] = static_cast<double>(stats.triangles);
         state.counters["frames_per_second"] =
             benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-        state.SetLabel(renderer->Device());
+        state.SetLabel(view.Renderer().Device());
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
     }
@@ -63,13 +54,7 @@ void DrawTenMinutes(benchmark::State& state) {
         for (auto _ : state) {
             state.PauseTiming();
             bench::LateGame late(VENDANGE_ASSETS);
-            engine::EngineServices& services = late.Game().GetEngine().Services();
-            auto renderer = engine::render::Renderer::CreateOffscreen(
-                engine::render::SettingsFor(services, late.Session().ScreenSize()));
-            engine::render::GameView view(*renderer, services);
-            view.Draw();
-            renderer->Finish();
-            const int rebuildsBefore = renderer->LastStats().staticRebuilds;
+            bench::OffscreenView view(late);
             bench::FrameTimes steps(static_cast<std::size_t>(bench::TenMinutesFrames(late)));
             bench::FrameTimes draws(static_cast<std::size_t>(bench::TenMinutesFrames(late) / DrawEvery + 1));
             bench::TimedSession timed(late.Session(), steps);
@@ -79,7 +64,6 @@ void DrawTenMinutes(benchmark::State& state) {
                 }
                 const auto start = std::chrono::steady_clock::now();
                 view.Draw();
-                renderer->Finish();
                 draws.Add(start, std::chrono::steady_clock::now() - start);
             });
             state.ResumeTiming();
@@ -87,8 +71,8 @@ void DrawTenMinutes(benchmark::State& state) {
             state.PauseTiming();
             bench::Report(state, draws.Summarise(), DrawEvery / static_cast<double>(late.Options().fps));
             draws.Keep("DrawTenMinutes");
-            state.counters["static_rebuilds"] = renderer->LastStats().staticRebuilds - rebuildsBefore;
-            state.SetLabel(renderer->Device());
+            state.counters["static_rebuilds"] = view.StaticRebuilds();
+            state.SetLabel(view.Renderer().Device());
             state.ResumeTiming();
         }
     } catch (const std::exception& error) {

@@ -12,33 +12,51 @@ namespace {
 
 constexpr glm::vec3 Sun{-0.52F, 0.80F, 0.70F};
 
-/// A box blur of one channel along rows, written transposed, so that passes alternate between the two axes. Rows go
-/// a band at a time, side by side, so that each column of the band is written as one run of pixels rather than a
-/// pixel a row apart: the same sums, without a cache miss on every write.
-void BlurTransposed(const std::vector<glm::u8vec4>& from, std::vector<glm::u8vec4>& to, int n, int channel,
-                    int radius) {
+/// A box blur of one channel of a `width` by `height` image along its rows, written transposed (`height` by `width`),
+/// so that passes alternate between the two axes; edges repeat their last pixel. Rows go a band at a time, side by
+/// side, so that each column of the band is written as one run of pixels rather than a pixel a row apart: the same
+/// sums, without a cache miss on every write.
+void BlurTransposed(const std::vector<glm::u8vec4>& from, std::vector<glm::u8vec4>& to, int width, int height,
+                    int channel, int radius) {
     constexpr int Band = 16;
-    const int width = 2 * radius + 1;
-    for (int y0 = 0; y0 < n; y0 += Band) {
-        const int rows = std::min(Band, n - y0);
+    const int span = 2 * radius + 1;
+    for (int y0 = 0; y0 < height; y0 += Band) {
+        const int rows = std::min(Band, height - y0);
         std::array<const glm::u8vec4*, Band> band{};
         std::array<int, Band> sums{};
         for (int b = 0; b < rows; ++b) {
-            band[b] = &from[static_cast<std::size_t>(y0 + b) * static_cast<std::size_t>(n)];
+            band[b] = &from[static_cast<std::size_t>(y0 + b) * static_cast<std::size_t>(width)];
             for (int i = -radius; i <= radius; ++i) {
-                sums[b] += band[b][std::clamp(i, 0, n - 1)][channel];
+                sums[b] += band[b][std::clamp(i, 0, width - 1)][channel];
             }
         }
-        for (int x = 0; x < n; ++x) {
+        for (int x = 0; x < width; ++x) {
             glm::u8vec4* column =
-                &to[static_cast<std::size_t>(x) * static_cast<std::size_t>(n) + static_cast<std::size_t>(y0)];
-            const int entering = std::min(x + radius + 1, n - 1);
+                &to[static_cast<std::size_t>(x) * static_cast<std::size_t>(height) + static_cast<std::size_t>(y0)];
+            const int entering = std::min(x + radius + 1, width - 1);
             const int leaving = std::max(x - radius, 0);
             for (int b = 0; b < rows; ++b) {
-                column[b][channel] = static_cast<std::uint8_t>(sums[b] / width);
+                column[b][channel] = static_cast<std::uint8_t>(sums[b] / span);
                 sums[b] += band[b][entering][channel] - band[b][leaving][channel];
             }
         }
+    }
+}
+
+/// The drawn coverage softened: the sun's shadow a little, the footprint widely. Each pass blurs along one axis,
+/// so a texel depends on the coverage up to `Reach` texels away along each axis.
+constexpr int SunRadius = 1;
+constexpr int FootprintRadius = 5;
+constexpr int Passes = 4;
+constexpr int Reach = FootprintRadius * Passes / 2;
+
+void Blur(std::vector<glm::u8vec4>& pixels, int width, int height) {
+    std::vector<glm::u8vec4> scratch(pixels.size());
+    for (int pass = 0; pass < Passes; ++pass) {
+        BlurTransposed(pixels, scratch, width, height, 0, SunRadius);
+        BlurTransposed(pixels, scratch, width, height, 1, FootprintRadius);
+        pixels.swap(scratch);
+        std::swap(width, height);
     }
 }
 
@@ -64,47 +82,112 @@ GroundShadows::GroundShadows(GlProgram program) : _program(std::move(program)) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void GroundShadows::Build(glm::vec2 centre, float half, const std::function<void()>& draw) {
-    half = std::max(half, 1.0F);
+std::array<glm::mat4, 2> GroundShadows::Projections() const {
     glm::mat4 top(0.0F);
-    top[0][0] = 1.0F / half;
-    top[2][1] = 1.0F / half;
-    top[3][0] = -centre.x / half;
-    top[3][1] = -centre.y / half;
+    top[0][0] = 1.0F / _half;
+    top[2][1] = 1.0F / _half;
+    top[3][0] = -_centre.x / _half;
+    top[3][1] = -_centre.y / _half;
     top[3][3] = 1.0F;
     glm::mat4 alongSun(1.0F);
     alongSun[1] = glm::vec4(-Sun.x / Sun.y, 0.0F, -Sun.z / Sun.y, 0.0F);
+    return {top * alongSun, top};
+}
 
+void GroundShadows::Rasterise(glm::ivec4 rect, const std::function<void()>& draw) {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Get());
     glViewport(0, 0, Resolution, Resolution);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(rect.x, rect.y, rect.z, rect.w);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     glUseProgram(_program.Get());
     const GLint projection = glGetUniformLocation(_program.Get(), "projection");
+    const std::array<glm::mat4, 2> projections = Projections();
     for (int pass = 0; pass < 2; ++pass) {
         glColorMask(pass == 0, pass == 1, GL_FALSE, GL_FALSE);
-        const glm::mat4 m = pass == 0 ? top * alongSun : top;
-        glUniformMatrix4fv(projection, 1, GL_FALSE, &m[0][0]);
+        glUniformMatrix4fv(projection, 1, GL_FALSE, &projections[static_cast<std::size_t>(pass)][0][0]);
         draw();
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+    std::vector<glm::u8vec4> drawn(static_cast<std::size_t>(rect.z) * static_cast<std::size_t>(rect.w));
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(rect.x, rect.y, rect.z, rect.w, GL_RGBA, GL_UNSIGNED_BYTE, drawn.data());
+    for (int y = 0; y < rect.w; ++y) {
+        std::copy_n(drawn.begin() + static_cast<std::ptrdiff_t>(y) * rect.z, rect.z,
+                    _coverage.begin() + static_cast<std::ptrdiff_t>(rect.y + y) * Resolution + rect.x);
+    }
+}
 
-    const auto count = static_cast<std::size_t>(Resolution) * Resolution;
-    std::vector<glm::u8vec4> pixels(count);
-    std::vector<glm::u8vec4> scratch(count);
-    glReadPixels(0, 0, Resolution, Resolution, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    for (int pass = 0; pass < 4; ++pass) {
-        BlurTransposed(pixels, scratch, Resolution, 0, 1);
-        BlurTransposed(pixels, scratch, Resolution, 1, 5);
-        pixels.swap(scratch);
+void GroundShadows::Soften(glm::ivec4 rect) {
+    // What the blur reads for the rectangle, cut out with its margin: inside the margin the sums come out as over
+    // the whole texture, whose edges the cut-out shares wherever the margin reaches them.
+    const glm::ivec2 from = glm::max(glm::ivec2(rect.x, rect.y) - Reach, glm::ivec2(0));
+    const glm::ivec2 to = glm::min(glm::ivec2(rect.x + rect.z, rect.y + rect.w) + Reach, glm::ivec2(Resolution));
+    const glm::ivec2 size = to - from;
+    std::vector<glm::u8vec4> pixels(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
+    for (int y = 0; y < size.y; ++y) {
+        std::copy_n(_coverage.begin() + static_cast<std::ptrdiff_t>(from.y + y) * Resolution + from.x, size.x,
+                    pixels.begin() + static_cast<std::ptrdiff_t>(y) * size.x);
+    }
+    Blur(pixels, size.x, size.y);
+    std::vector<glm::u8vec4> inner(static_cast<std::size_t>(rect.z) * static_cast<std::size_t>(rect.w));
+    for (int y = 0; y < rect.w; ++y) {
+        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(rect.y - from.y + y) * size.x + (rect.x - from.x),
+                    rect.z, inner.begin() + static_cast<std::ptrdiff_t>(y) * rect.z);
     }
     glBindTexture(GL_TEXTURE_2D, _texture.Get());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Resolution, Resolution, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    _area = {centre.x, centre.y, 1.0F / (2.0F * half), 1.0F / (2.0F * half)};
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.z, rect.w, GL_RGBA, GL_UNSIGNED_BYTE, inner.data());
+}
+
+void GroundShadows::Build(glm::vec2 centre, float half, const std::function<void()>& draw) {
+    _centre = centre;
+    _half = std::max(half, 1.0F);
+    _coverage.assign(static_cast<std::size_t>(Resolution) * Resolution, glm::u8vec4(0));
+    glBindTexture(GL_TEXTURE_2D, _texture.Get());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Resolution, Resolution, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const glm::ivec4 whole{0, 0, Resolution, Resolution};
+    Rasterise(whole, draw);
+    Soften(whole);
+    _area = {_centre.x, _centre.y, 1.0F / (2.0F * _half), 1.0F / (2.0F * _half)};
+}
+
+bool GroundShadows::Covers(glm::vec2 centre, float half) const {
+    return !_coverage.empty() && centre == _centre && std::max(half, 1.0F) == _half;
+}
+
+void GroundShadows::Redraw(const std::vector<Bounds>& touched, const std::function<void()>& draw) {
+    // The texels the boxes' shadows and footprints can reach, with a texel to spare for the rasteriser's rounding.
+    const std::array<glm::mat4, 2> projections = Projections();
+    Bounds reach;
+    for (const Bounds& box : touched) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                  corner & 4 ? box.max.z : box.min.z};
+            for (const glm::mat4& projection : projections) {
+                const glm::vec2 ndc = glm::vec2(projection * glm::vec4(point, 1.0F));
+                reach.Add(glm::vec3((ndc * 0.5F + 0.5F) * static_cast<float>(Resolution), 0.0F));
+            }
+        }
+    }
+    if (reach.Empty()) {
+        return;
+    }
+    const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(glm::vec2(reach.min))) - 2, 0, Resolution);
+    const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil(glm::vec2(reach.max))) + 2, 0, Resolution);
+    if (from.x >= to.x || from.y >= to.y) {
+        return;
+    }
+    Rasterise({from, to - from}, draw);
+    // Every texel whose blur reads a redrawn one.
+    const glm::ivec2 softFrom = glm::max(from - Reach, glm::ivec2(0));
+    const glm::ivec2 softTo = glm::min(to + Reach, glm::ivec2(Resolution));
+    Soften({softFrom, softTo - softFrom});
 }
 
 }  // namespace engine::render

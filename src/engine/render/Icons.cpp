@@ -81,21 +81,33 @@ const IconImage* Icons::Get(const std::string& image, glm::ivec2 size, float out
     }
     SDL_FreeSurface(surface);
 
+    // The outline is the alpha dilated by a disc of the outline's radius, its rim antialiased: each offset's reach,
+    // worked out once for the icon, the offsets out of reach left out.
+    struct Offset {
+        int i;
+        int j;
+        float reach;
+    };
+    std::vector<Offset> disc;
+    for (int j = -margin; j <= margin && outline > 0; ++j) {
+        for (int i = -margin; i <= margin; ++i) {
+            const float reach = std::clamp(outline + 1.0F - std::hypot(float(i), float(j)), 0.0F, 1.0F);
+            if (reach > 0) {
+                disc.push_back({i, j, reach});
+            }
+        }
+    }
     std::vector<glm::u8vec4> texels(icon.size());
     for (int y = 0; y < full.y; ++y) {
         for (int x = 0; x < full.x; ++x) {
             float ink = 0;
-            // The outline is the alpha dilated by a disc of the outline's radius, its rim antialiased.
-            for (int j = -margin; j <= margin && outline > 0; ++j) {
-                for (int i = -margin; i <= margin; ++i) {
-                    const int sx = x + i;
-                    const int sy = y + j;
-                    if (sx < 0 || sy < 0 || sx >= full.x || sy >= full.y) {
-                        continue;
-                    }
-                    const float reach = std::clamp(outline + 1.0F - std::hypot(float(i), float(j)), 0.0F, 1.0F);
-                    ink = std::max(ink, icon[static_cast<std::size_t>(sy * full.x + sx)].w * reach);
+            for (const Offset& offset : disc) {
+                const int sx = x + offset.i;
+                const int sy = y + offset.j;
+                if (sx < 0 || sy < 0 || sx >= full.x || sy >= full.y) {
+                    continue;
                 }
+                ink = std::max(ink, icon[static_cast<std::size_t>(sy * full.x + sx)].w * offset.reach);
             }
             const glm::vec4 under = glm::vec4(glm::vec3(outlineColour) * outlineColour.w, outlineColour.w) * ink;
             const glm::vec4 top = icon[static_cast<std::size_t>(y * full.x + x)];

@@ -6,6 +6,7 @@
 #include "engine/render/Frustum.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/StaticMerge.h"
+#include "engine/render/StaticWorld.h"
 
 namespace engine::render {
 
@@ -16,6 +17,7 @@ struct WorldRenderer::GpuModel {
 };
 
 struct WorldRenderer::Chunk {
+    std::pair<int, int> cell;
     Bounds bounds;
     GlBuffer vertices;
     GlVertexArray array;
@@ -134,11 +136,22 @@ void WorldRenderer::UpdateStatic(const WorldFrame& frame) {
     }
     _staticSignature = signature;
     ++_stats.staticRebuilds;
-    const MergedStatic merged =
-        MergeStatic(frame.items, [this](const Model& model) -> const Mesh& { return ModelFor(model).mesh; });
+    _static.Update(frame.items, [this](const Model& model) -> const Mesh& { return ModelFor(model).mesh; });
+    // Chunks whose triangles stayed keep their buffers, wherever they now stand in the order.
+    std::map<std::pair<int, int>, Chunk> kept;
+    for (Chunk& chunk : _chunks) {
+        kept.emplace(chunk.cell, std::move(chunk));
+    }
     _chunks.clear();
-    for (const MergedStatic::Chunk& source : merged.chunks) {
-        Chunk chunk{source.bounds, MakeBuffer(), MakeVertexArray(), static_cast<int>(source.vertices.size())};
+    for (const StaticWorld::Chunk& source : _static.Chunks()) {
+        const auto old = kept.find(source.cell);
+        if (!source.changed && old != kept.end()) {
+            _chunks.push_back(std::move(old->second));
+            _chunks.back().bounds = source.bounds;
+            continue;
+        }
+        Chunk chunk{source.cell, source.bounds, MakeBuffer(), MakeVertexArray(),
+                    static_cast<int>(source.vertices.size())};
         glBindBuffer(GL_ARRAY_BUFFER, chunk.vertices.Get());
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(source.vertices.size() * sizeof(MeshVertex)),
                      source.vertices.data(), GL_STATIC_DRAW);
@@ -147,13 +160,15 @@ void WorldRenderer::UpdateStatic(const WorldFrame& frame) {
         BindInstanceAttributes(_identity.Get(), 0);
         _chunks.push_back(std::move(chunk));
     }
-    glBindBuffer(GL_ARRAY_BUFFER, _groundBuffer.Get());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(merged.ground.size() * sizeof(MeshVertex)),
-                 merged.ground.data(), GL_STATIC_DRAW);
-    _groundVertices = static_cast<int>(merged.ground.size());
+    if (_static.GroundChanged()) {
+        glBindBuffer(GL_ARRAY_BUFFER, _groundBuffer.Get());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_static.Ground().size() * sizeof(MeshVertex)),
+                     _static.Ground().data(), GL_STATIC_DRAW);
+        _groundVertices = static_cast<int>(_static.Ground().size());
+    }
 
-    Bounds area = merged.groundBounds;
-    area.Add(merged.solidBounds);
+    Bounds area = _static.GroundBounds();
+    area.Add(_static.SolidBounds());
     const glm::vec2 centre =
         area.Empty() ? glm::vec2(0.0F) : (glm::vec2(area.min.x, area.min.z) + glm::vec2(area.max.x, area.max.z)) / 2.0F;
     const float half = area.Empty() ? 1.0F : std::max(area.max.x - area.min.x, area.max.z - area.min.z) / 2.0F;
@@ -161,12 +176,17 @@ void WorldRenderer::UpdateStatic(const WorldFrame& frame) {
     GLint viewport[4] = {};
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     glGetIntegerv(GL_VIEWPORT, viewport);
-    _shadows->Build(centre, half, [this] {
+    const auto drawSolids = [this] {
         for (const Chunk& chunk : _chunks) {
             glBindVertexArray(chunk.array.Get());
             glDrawArrays(GL_TRIANGLES, 0, chunk.count);
         }
-    });
+    };
+    if (_shadows->Covers(centre, half)) {
+        _shadows->Redraw(_static.Touched(), drawSolids);
+    } else {
+        _shadows->Build(centre, half, drawSolids);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }

@@ -9,13 +9,14 @@
 #include "engine/render/Gl.h"
 #include "engine/render/GroundShadows.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/StaticWorld.h"
 #include "engine/render/WorldFrame.h"
 
 namespace engine::render {
 
 /// Draws the world for one camera: the ground with its baked shadows, blobs under movers, the static set merged
 /// into culled chunks, movers as instances (one draw for every copy of a part), then particles. Meshes are built
-/// once per model; the static set is merged again, and its shadows redrawn, only when it changes.
+/// once per model; when the static set changes only what changed is merged again, and its shadows redrawn about it.
 class WorldRenderer {
 public:
     WorldRenderer(const std::filesystem::path& shaders, ModelLookup models);
@@ -51,6 +52,7 @@ private:
     GlProgram _particle;
     std::unique_ptr<GroundShadows> _shadows;
     std::unordered_map<const Model*, std::unique_ptr<GpuModel>> _meshes;
+    StaticWorld _static;
     std::vector<Chunk> _chunks;
     GlBuffer _groundBuffer;
     GlVertexArray _groundArray;

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
@@ -87,6 +88,48 @@ TEST(Renderer, DrawsTheWorldWithItsShadowsOffscreen) {
     stage.frame.items[1].world[3].x = 5;
     renderer->Render(stage.frame, {});
     EXPECT_EQ(renderer->LastStats().staticRebuilds, 2);
+}
+
+// A renderer that has drawn the set before redraws only what changed; its frames must be a fresh renderer's.
+TEST(Renderer, AChangedStaticSetDrawsAsAFreshRendererDrawsIt) {
+    auto renderer = MakeRenderer();
+    if (!renderer) {
+        GTEST_SKIP() << "no surfaceless EGL here";
+    }
+    Stage stage;
+    Model tower = stage.block;
+    tower.shapes[0].size = {3, 12, 3};
+    renderer->Render(stage.frame, {});
+    const std::vector<std::uint8_t> first = renderer->ReadPixels();
+    const std::vector<std::function<void(std::vector<RenderItem>&)>> changes{
+        [](std::vector<RenderItem>& items) { items[1].world[3].x = 5; },
+        [&](std::vector<RenderItem>& items) { items[1].model = &tower; },
+        [&](std::vector<RenderItem>& items) {
+            glm::mat4 at(1.0F);
+            at[3] = glm::vec4(-12, 0, 8, 1);
+            items.push_back({&stage.block, at, true, {}});
+        },
+        [](std::vector<RenderItem>& items) { items.erase(items.begin() + 1); },
+        [](std::vector<RenderItem>& items) { items[0].model = nullptr; },
+    };
+    // Each offscreen renderer's context is current from its making, so the fresh ones come after the kept one.
+    std::vector<std::vector<RenderItem>> sets;
+    std::vector<std::vector<std::uint8_t>> frames;
+    for (const auto& change : changes) {
+        change(stage.frame.items);
+        renderer->Render(stage.frame, {});
+        sets.push_back(stage.frame.items);
+        frames.push_back(renderer->ReadPixels());
+    }
+    renderer.reset();
+    for (std::size_t step = 0; step < sets.size(); ++step) {
+        SCOPED_TRACE(step);
+        auto fresh = MakeRenderer();
+        stage.frame.items = sets[step];
+        fresh->Render(stage.frame, {});
+        EXPECT_TRUE(frames[step] == fresh->ReadPixels());
+        EXPECT_FALSE(frames[step] == first);
+    }
 }
 
 TEST(Renderer, DrawsTheInterfaceOverTheWorldWithClipsAndText) {
