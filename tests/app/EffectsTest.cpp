@@ -215,7 +215,9 @@ TEST_F(EffectsGame, ARewardBurstsFifteenIconsPerResourceThatReachTheirOwnCounter
     for (const Flight& flight : flights) {
         EXPECT_LT(flight.nearest, 2.0F);
     }
-    EXPECT_EQ(pool.PooledCount(), 30U);
+    // Every icon is home again, and the two bursts needed none beyond the 45 the pool makes ahead.
+    EXPECT_EQ(pool.AliveCount(), 0U);
+    EXPECT_EQ(pool.PooledCount(), 45U);
 }
 
 TEST_F(EffectsGame, TheFinalWarehouseShowsEachUnitBoxesStackedBarrelsAColumnEachAndLetsThemGoAtPickup) {
