@@ -14,6 +14,7 @@
 #include "screens/windows/CommonUIService.h"
 #include "screens/windows/GroupWindowFactory.h"
 #include "screens/windows/WindowPrebuilder.h"
+#include "support/Runtime.h"
 
 namespace screens::windows {
 namespace {
@@ -74,19 +75,6 @@ public:
 /// A window that only code opens.
 class Notice : public Recorded {
     using Recorded::Recorded;
-};
-
-/// Routines on the engine's own runner, as the project-wide one runs them.
-class Runner : public core::startup::ICoroutineRunner {
-public:
-    explicit Runner(engine::Routines& routines) : _routines(routines) {}
-    engine::RoutineHandle StartCoroutine(const engine::Owner& owner, engine::Routine routine) override {
-        return _routines.Start(owner, std::move(routine));
-    }
-    void StopCoroutine(engine::RoutineHandle handle) override { _routines.Stop(handle); }
-
-private:
-    engine::Routines& _routines;
 };
 
 /// A building, as the world has one: the trigger that a tap finds.
@@ -205,7 +193,7 @@ TEST_F(GameWindowsTest, AHiddenGroupKeepsItsEntryAndComesBackWhenTheWindowAboveC
 }
 
 TEST_F(GameWindowsTest, TheWindowsAPlayerOpensArePrebuiltOneAFrameOnceTheScenesHaveLoadedAndAnOpenOneIsLeftAlone) {
-    Runner runner(engine.Services().routines);
+    testing_support::Runner runner(engine.Services().routines);
     core::startup::CheckLoadingAllSceneService scenesLoaded;
     WindowPrebuilder prebuilder(runner, scenesLoaded, container, &windows);
     auto prebuilt = [this] {
