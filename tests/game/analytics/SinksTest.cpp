@@ -81,6 +81,19 @@ TEST_F(AnalyticsSinks, AFileNeverGrowsPastItsBoundAndKeepsTheLatestLinesInOneOld
                      R"({"call":"AddDesignEvent","eventId":"event_7"})"}));
 }
 
+TEST_F(AnalyticsSinks, TheLinesOfAnEarlierLaunchCountTowardsTheBound) {
+    for (int i = 0; i < 2; ++i) {
+        Sinks(100).GameAnalytics().AddDesignEvent("event_" + std::to_string(i));  // 42 bytes a line
+    }
+    EXPECT_EQ(File(sdk::JsonLinesSinks::GameAnalyticsFile).size(), 2U) << "a launch appends to the file it finds";
+    sinks.reset();
+    Sinks(100).GameAnalytics().AddDesignEvent("event_2");
+    EXPECT_EQ(File(sdk::JsonLinesSinks::GameAnalyticsFile), Lines{R"({"call":"AddDesignEvent","eventId":"event_2"})"});
+    EXPECT_EQ(Read(root / "save" / "gameanalytics.1.jsonl"),
+              (Lines{R"({"call":"AddDesignEvent","eventId":"event_0"})",
+                     R"({"call":"AddDesignEvent","eventId":"event_1"})"}));
+}
+
 TEST_F(AnalyticsSinks, WithoutAFolderNothingIsWritten) {
     sdk::JsonLinesSinks sinks(sdk::SinkSettings{}, diagnostics);
     sinks.Firebase().LogEvent("prestige", {});

@@ -1,6 +1,5 @@
 #include "game/analytics/sdk/JsonLinesFile.h"
 
-#include <fstream>
 #include <system_error>
 
 #include "engine/assets/Json.h"
@@ -33,28 +32,47 @@ void JsonLinesFile::Append(const std::function<void(engine::Fields&)>& describe)
 }
 
 void JsonLinesFile::AppendLine(const std::string& line) {
-    if (_path.empty() || _failed) {
+    if (_path.empty() || _failed || (!_out.is_open() && !Open())) {
         return;
     }
-    std::error_code error;
-    std::filesystem::create_directories(_path.parent_path(), error);
-    if (error) {
-        Fail(error.message());
-        return;
-    }
-    const std::uintmax_t size = std::filesystem::exists(_path, error) ? std::filesystem::file_size(_path, error) : 0;
-    if (!error && size > 0 && size + line.size() + 1 > _maxBytes) {
+    if (_size > 0 && _size + line.size() + 1 > _maxBytes) {
+        _out.close();
+        std::error_code error;
         std::filesystem::rename(_path, OlderPath(), error);
         if (error) {
             Fail(error.message());
             return;
         }
+        if (!Open()) {
+            return;
+        }
     }
-    std::ofstream out(_path, std::ios::app | std::ios::binary);
-    out << line << '\n';
-    if (!out) {
+    _out << line << '\n';
+    _out.flush();
+    if (!_out) {
         Fail("the write failed");
+        return;
     }
+    _size += line.size() + 1;
+}
+
+bool JsonLinesFile::Open() {
+    std::error_code error;
+    std::filesystem::create_directories(_path.parent_path(), error);
+    if (error) {
+        Fail(error.message());
+        return false;
+    }
+    _size = std::filesystem::exists(_path, error) ? std::filesystem::file_size(_path, error) : 0;
+    if (error) {
+        _size = 0;
+    }
+    _out.open(_path, std::ios::app | std::ios::binary);
+    if (!_out) {
+        Fail("it cannot be opened");
+        return false;
+    }
+    return true;
 }
 
 void JsonLinesFile::Fail(const std::string& why) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -16,7 +17,8 @@ namespace game::analytics::sdk {
 /// One JSON object a line, appended to a file that never grows past its bound: a line that would cross it first
 /// moves the file aside to a single older copy (".1" before the extension), replacing the copy before. So a file and
 /// its copy hold the most recent lines, at most about twice the bound. An empty path writes nothing. A file that
-/// cannot be written is reported once, as a warning, and play goes on.
+/// cannot be written is reported once, as a warning, and play goes on. The file is opened at the first line and kept
+/// open, its size counted as lines go in, and each line is flushed as it is written.
 class JsonLinesFile {
 public:
     JsonLinesFile(std::filesystem::path path, std::uintmax_t maxBytes, engine::Diagnostics& diagnostics);
@@ -29,12 +31,15 @@ public:
     std::filesystem::path OlderPath() const;
 
 private:
+    bool Open();
     void Fail(const std::string& why);
 
     std::filesystem::path _path;
     std::uintmax_t _maxBytes;
     engine::Diagnostics& _diagnostics;
     bool _failed = false;
+    std::ofstream _out;
+    std::uintmax_t _size = 0;
 };
 
 }  // namespace game::analytics::sdk
