@@ -30,7 +30,7 @@ T* EnabledComponent(const SceneObject& object) {
 struct Collector {
     DrawList* list;  // null: touch targets only
     IFontMetrics& fonts;
-    std::vector<HitEntry>& hits;
+    HitList& hits;
     Diagnostics& diagnostics;
     std::vector<Graphic*> graphics;  // one object's, reused from object to object
 
@@ -51,7 +51,14 @@ struct Collector {
             }
             drawn = drawn || AsKind<Graphic>(component.get()) != nullptr;
         }
-        if (rect && rect->LaidOut() && drawn) {
+        if (rect && rect->LaidOut() && drawn && !list) {
+            // Gathering the targets alone runs no code of the graphics', so the components stay as they are.
+            for (const auto& component : object.Components()) {
+                if (auto* graphic = AsKind<Graphic>(component.get()); graphic && graphic->Enabled()) {
+                    hits.Add(*graphic, *rect, clip, blocks);
+                }
+            }
+        } else if (rect && rect->LaidOut() && drawn) {
             // A list taken first: drawing may add or take components. Drawing never visits, so one list serves.
             graphics.clear();
             for (const auto& component : object.Components()) {
@@ -63,7 +70,7 @@ struct Collector {
                 if (!graphic->Enabled()) {
                     continue;
                 }
-                if (list && alpha > 0) {
+                if (alpha > 0) {
                     DrawContext context{*list, fonts, alpha};
                     try {
                         graphic->Draw(context, *rect);
@@ -71,7 +78,7 @@ struct Collector {
                         diagnostics.Report("interface drawing of " + object.Name(), std::current_exception());
                     }
                 }
-                hits.push_back({graphic, rect, clip, blocks});
+                hits.Add(*graphic, *rect, clip, blocks);
             }
         }
         const bool masks = rect && rect->LaidOut() && EnabledComponent<Mask>(object);
@@ -147,14 +154,34 @@ bool LayoutCanvas(Canvas& canvas, glm::vec2 screen, const glm::mat4& viewProject
     return true;
 }
 
-void CollectCanvas(Canvas& canvas, DrawList* list, IFontMetrics& fonts, std::vector<HitEntry>& hits,
-                   Diagnostics& diagnostics) {
+void HitList::Add(Graphic& graphic, RectTransform& rect, const std::optional<PixelRect>& clip, bool blocks) {
+    if (_used == _entries.size()) {
+        _entries.push_back({graphic, rect, clip, blocks});
+    } else {
+        HitEntry& entry = _entries[_used];
+        // A handle whose target lives on is that target's handle already; one whose target went takes the new one.
+        if (entry.graphic.Get() != &graphic) {
+            entry.graphic = graphic;
+        }
+        if (entry.rect.Get() != &rect) {
+            entry.rect = rect;
+        }
+        entry.clip = clip;
+        entry.blocks = blocks;
+    }
+    ++_used;
+}
+
+void HitList::End() { _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(_used), _entries.end()); }
+
+void CollectCanvas(Canvas& canvas, DrawList* list, IFontMetrics& fonts, HitList& hits, Diagnostics& diagnostics) {
     Collector collector{list, fonts, hits, diagnostics, {}};
     float alpha = 1;
     bool blocks = true;
     for (const Transform* t = canvas.GetTransform().Parent(); t; t = t->Parent()) {
-        for (CanvasGroup* group : t->Object().GetComponents<CanvasGroup>()) {
-            if (group->Enabled()) {
+        for (const auto& component : t->Object().Components()) {
+            auto* group = AsKind<CanvasGroup>(component.get());
+            if (group && group->Enabled()) {
                 alpha *= group->Alpha();
                 blocks = blocks && group->BlocksRaycasts();
             }

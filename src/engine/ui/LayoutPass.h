@@ -38,10 +38,25 @@ struct HitEntry {
     bool blocks = true;             // no canvas group above lets touches through
 };
 
+/// The touch targets of a layout in draw order, written again at every layout over the last one's: an entry that
+/// names the same graphic and rectangle as the one it replaces keeps its handles, so an interface that stands still
+/// takes and drops no handles from frame to frame.
+class HitList {
+public:
+    /// Starts a layout's list; what the last one held is overwritten by the adds that follow and dropped at `End`.
+    void Begin() { _used = 0; }
+    void Add(Graphic& graphic, RectTransform& rect, const std::optional<PixelRect>& clip, bool blocks);
+    void End();
+    const std::vector<HitEntry>& Entries() const { return _entries; }
+
+private:
+    std::vector<HitEntry> _entries;
+    std::size_t _used = 0;
+};
+
 /// Walks a laid-out canvas in draw order: parents before children, siblings in order, components in order.
 /// Appends the drawing to `list` and the touch targets to `hits`; with no list it draws nothing and gathers only the
 /// targets. A graphic that throws while drawing is reported and skipped.
-void CollectCanvas(Canvas& canvas, DrawList* list, IFontMetrics& fonts, std::vector<HitEntry>& hits,
-                   Diagnostics& diagnostics);
+void CollectCanvas(Canvas& canvas, DrawList* list, IFontMetrics& fonts, HitList& hits, Diagnostics& diagnostics);
 
 }  // namespace engine::ui
