@@ -51,14 +51,7 @@ struct Collector {
             }
             drawn = drawn || AsKind<Graphic>(component.get()) != nullptr;
         }
-        if (rect && rect->LaidOut() && drawn && !list) {
-            // Gathering the targets alone runs no code of the graphics', so the components stay as they are.
-            for (const auto& component : object.Components()) {
-                if (auto* graphic = AsKind<Graphic>(component.get()); graphic && graphic->Enabled()) {
-                    hits.Add(*graphic, *rect, clip, blocks);
-                }
-            }
-        } else if (rect && rect->LaidOut() && drawn) {
+        if (rect && rect->LaidOut() && drawn) {
             // A list taken first: drawing may add or take components. Drawing never visits, so one list serves.
             graphics.clear();
             for (const auto& component : object.Components()) {
@@ -70,7 +63,7 @@ struct Collector {
                 if (!graphic->Enabled()) {
                     continue;
                 }
-                if (alpha > 0) {
+                if (list && alpha > 0) {
                     DrawContext context{*list, fonts, alpha};
                     try {
                         graphic->Draw(context, *rect);
@@ -99,7 +92,28 @@ struct Collector {
 
 }  // namespace
 
-void LayoutElement(RectTransform& rect, glm::vec2 parentSize, const UiSpace& parentSpace, float screenHeight) {
+namespace {
+
+/// The touch targets a layout gathers on its way down, as the collector would: none without a list.
+struct Targets {
+    HitList* hits = nullptr;
+    bool blocks = true;  // no canvas group above lets touches through
+    std::optional<PixelRect> clip;
+};
+
+/// Whether the object's own canvas groups let touches through, as the collector counts them.
+void CountGroups(const SceneObject& object, Targets& targets) {
+    for (const auto& component : object.Components()) {
+        if (auto* group = AsKind<CanvasGroup>(component.get()); group && group->Enabled()) {
+            targets.blocks = targets.blocks && group->BlocksRaycasts();
+        }
+    }
+}
+
+void LayChildren(SceneObject& object, glm::vec2 size, const UiSpace& space, float screenHeight, const Targets& targets);
+
+// An element's targets are taken once it is placed: nothing laid out after it moves it or its masks.
+void Lay(RectTransform& rect, glm::vec2 parentSize, const UiSpace& parentSpace, float screenHeight, Targets targets) {
     SceneObject& object = rect.Object();
     if (auto* fitter = EnabledComponent<ContentSizeFitter>(object)) {
         fitter->Apply(rect, parentSize);
@@ -111,32 +125,66 @@ void LayoutElement(RectTransform& rect, glm::vec2 parentSize, const UiSpace& par
     if (auto* group = EnabledComponent<LayoutGroup>(object)) {
         group->Arrange(rect);
     }
-    LayoutChildren(object, rect.Size(), space, screenHeight);
+    if (targets.hits) {
+        CountGroups(object, targets);
+        for (const auto& component : object.Components()) {
+            if (auto* graphic = AsKind<Graphic>(component.get()); graphic && graphic->Enabled()) {
+                targets.hits->Add(*graphic, rect, targets.clip, targets.blocks);
+            }
+        }
+        if (EnabledComponent<Mask>(object)) {
+            targets.clip = targets.clip ? Intersect(*targets.clip, rect.ScreenRect()) : rect.ScreenRect();
+        }
+    }
+    LayChildren(object, rect.Size(), space, screenHeight, targets);
 }
 
-void LayoutChildren(SceneObject& object, glm::vec2 size, const UiSpace& space, float screenHeight) {
+void LayChildren(SceneObject& object, glm::vec2 size, const UiSpace& space, float screenHeight,
+                 const Targets& targets) {
     for (Transform* child : object.GetTransform().Children()) {
         SceneObject& childObject = child->Object();
         if (!childObject.ActiveSelf() || childObject.Destroying()) {
             continue;
         }
         if (auto* rect = FirstOfKind<RectTransform>(childObject)) {
-            LayoutElement(*rect, size, space, screenHeight);
+            Lay(*rect, size, space, screenHeight, targets);
+        } else if (targets.hits) {
+            // An object without a rectangle shows nothing itself, but its groups count for what is below it.
+            Targets below = targets;
+            CountGroups(childObject, below);
+            LayChildren(childObject, size, space, screenHeight, below);
         } else {
-            LayoutChildren(childObject, size, space, screenHeight);
+            LayChildren(childObject, size, space, screenHeight, targets);
         }
     }
 }
 
-bool LayoutCanvas(Canvas& canvas, glm::vec2 screen, const glm::mat4& viewProjection) {
+}  // namespace
+
+void LayoutElement(RectTransform& rect, glm::vec2 parentSize, const UiSpace& parentSpace, float screenHeight) {
+    Lay(rect, parentSize, parentSpace, screenHeight, {});
+}
+
+void LayoutChildren(SceneObject& object, glm::vec2 size, const UiSpace& space, float screenHeight) {
+    LayChildren(object, size, space, screenHeight, {});
+}
+
+bool LayoutCanvas(Canvas& canvas, glm::vec2 screen, const glm::mat4& viewProjection, HitList* hits) {
     auto* rect = FirstOfKind<RectTransform>(canvas.Object());
     if (!rect || screen.x <= 0 || screen.y <= 0) {
         return false;
     }
+    Targets targets;
+    if (hits && canvas.Object().ActiveSelf() && !canvas.Object().Destroying()) {
+        targets.hits = hits;
+        for (const Transform* t = canvas.GetTransform().Parent(); t; t = t->Parent()) {
+            CountGroups(t->Object(), targets);
+        }
+    }
     if (canvas.Mode() == RenderMode::ScreenOverlay) {
         const float scale = canvas.ScaleFor(screen);
         rect->Stretch();
-        LayoutElement(*rect, screen / scale, UiSpace{glm::vec2(0.0F), glm::vec2(scale)}, screen.y);
+        Lay(*rect, screen / scale, UiSpace{glm::vec2(0.0F), glm::vec2(scale)}, screen.y, targets);
         return true;
     }
     // In the world the canvas stands at its object's position, facing the screen, sized by its rectangle in units
@@ -150,7 +198,7 @@ bool LayoutCanvas(Canvas& canvas, glm::vec2 screen, const glm::mat4& viewProject
     const float pixelsPerWorldUnit = glm::length(glm::vec2(side) - glm::vec2(centre));
     rect->SetAnchors(glm::vec2(0.0F), glm::vec2(0.0F));
     rect->SetAnchoredPosition(glm::vec2(0.0F));
-    LayoutElement(*rect, glm::vec2(0.0F), UiSpace{glm::vec2(centre), glm::vec2(pixelsPerWorldUnit)}, screen.y);
+    Lay(*rect, glm::vec2(0.0F), UiSpace{glm::vec2(centre), glm::vec2(pixelsPerWorldUnit)}, screen.y, targets);
     return true;
 }
 

@@ -18,6 +18,7 @@ namespace engine::ui {
 
 class Canvas;
 class Graphic;
+class HitList;
 class IFontMetrics;
 
 /// Lays out an element and everything below it inside a parent of `parentSize` units on `parentSpace`: fitters
@@ -27,8 +28,9 @@ void LayoutElement(RectTransform& rect, glm::vec2 parentSize, const UiSpace& par
 void LayoutChildren(SceneObject& object, glm::vec2 size, const UiSpace& space, float screenHeight);
 
 /// Lays a canvas out on a screen of `screen` pixels; world-space canvases are projected through `viewProjection`.
-/// Returns false when the canvas cannot be seen (a world canvas behind the camera).
-bool LayoutCanvas(Canvas& canvas, glm::vec2 screen, const glm::mat4& viewProjection);
+/// Returns false when the canvas cannot be seen (a world canvas behind the camera). With `hits`, adds the canvas's
+/// touch targets to it as the walk places them, as `CollectCanvas` would gather them after the layout.
+bool LayoutCanvas(Canvas& canvas, glm::vec2 screen, const glm::mat4& viewProjection, HitList* hits = nullptr);
 
 /// A graphic as the last layout left it, in draw order, for touches.
 struct HitEntry {

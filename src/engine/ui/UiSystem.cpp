@@ -163,10 +163,9 @@ void UiSystem::Layout() {
         if (InsideCanvas(*canvas)) {
             continue;
         }
-        if (!canvas->ActiveAndEnabled() || !LayoutCanvas(*canvas, impl.screen, impl.viewProjection)) {
+        if (!canvas->ActiveAndEnabled() || !LayoutCanvas(*canvas, impl.screen, impl.viewProjection, &impl.hits)) {
             continue;
         }
-        CollectCanvas(*canvas, nullptr, Fonts(), impl.hits, impl.diagnostics);
         impl.shown.emplace_back(*canvas);
     }
     impl.drawListStale = true;
