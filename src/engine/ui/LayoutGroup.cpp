@@ -28,8 +28,9 @@ void LayoutGroup::Describe(Fields& fields) {
     fields("childForceExpandHeight", _expandHeight);
 }
 
-std::vector<RectTransform*> LayoutGroup::Children() const {
-    std::vector<RectTransform*> children;
+const std::vector<RectTransform*>& LayoutGroup::Children() const {
+    std::vector<RectTransform*>& children = _children;
+    children.clear();
     for (Transform* child : GetTransform().Children()) {
         SceneObject& object = child->Object();
         if (object.ActiveSelf() && !object.Destroying()) {
@@ -63,7 +64,7 @@ void LayoutGroup::Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size)
 }
 
 void LinearLayoutGroup::Arrange(RectTransform& self) {
-    const std::vector<RectTransform*> children = Children();
+    const std::vector<RectTransform*>& children = Children();
     if (children.empty()) {
         return;
     }
@@ -75,7 +76,8 @@ void LinearLayoutGroup::Arrange(RectTransform& self) {
     const bool control[2] = {_controlWidth, _controlHeight};
     const bool expand[2] = {_expandWidth, _expandHeight};
 
-    std::vector<glm::vec2> sizes;
+    std::vector<glm::vec2>& sizes = _sizes;
+    sizes.clear();
     float total = _spacing * static_cast<float>(children.size() - 1);
     for (RectTransform* child : children) {
         sizes.push_back(ChildSize(*child, own));
@@ -109,7 +111,7 @@ void LinearLayoutGroup::Arrange(RectTransform& self) {
 }
 
 glm::vec2 LinearLayoutGroup::PreferredSize() {
-    const std::vector<RectTransform*> children = Children();
+    const std::vector<RectTransform*>& children = Children();
     const auto* self = FirstOfKind<RectTransform>(Object());
     const glm::vec2 own = self ? self->Size() : glm::vec2(0.0F);
     glm::vec2 content{0.0F};
@@ -144,7 +146,7 @@ int GridLayoutGroup::Columns(std::size_t count, float innerWidth) const {
 }
 
 void GridLayoutGroup::Arrange(RectTransform& self) {
-    const std::vector<RectTransform*> children = Children();
+    const std::vector<RectTransform*>& children = Children();
     if (children.empty()) {
         return;
     }

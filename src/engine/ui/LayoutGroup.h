@@ -48,8 +48,9 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    /// The children that take part: active, with a rectangle.
-    std::vector<RectTransform*> Children() const;
+    /// The children that take part: active, with a rectangle. The list is the group's own, refilled at each call
+    /// and valid until the next: a group's measuring looks only down its tree, so it never asks its own again.
+    const std::vector<RectTransform*>& Children() const;
     /// A child's size on each axis: preferred where controlled, its own otherwise.
     glm::vec2 ChildSize(RectTransform& child, glm::vec2 ownSize) const;
     /// Puts a child's top left at `topLeft` (units from the group's top left, y down) with `size`.
@@ -62,6 +63,9 @@ protected:
     bool _controlHeight = false;
     bool _expandWidth = false;
     bool _expandHeight = false;
+    // Kept from pass to pass so that arranging every frame allocates nothing.
+    mutable std::vector<RectTransform*> _children;
+    mutable std::vector<glm::vec2> _sizes;
 };
 
 /// A row (axis 0) or a column (axis 1).

@@ -30,7 +30,7 @@ T* EnabledComponent(const SceneObject& object) {
 struct Collector {
     DrawList* list;  // null: touch targets only
     IFontMetrics& fonts;
-    std::vector<HitEntry>& hits;
+    HitList& hits;
     Diagnostics& diagnostics;
     std::vector<Graphic*> graphics;  // one object's, reused from object to object
 
@@ -71,7 +71,7 @@ struct Collector {
                         diagnostics.Report("interface drawing of " + object.Name(), std::current_exception());
                     }
                 }
-                hits.push_back({graphic, rect, clip, blocks});
+                hits.Add(*graphic, *rect, clip, blocks);
             }
         }
         const bool masks = rect && rect->LaidOut() && EnabledComponent<Mask>(object);
@@ -92,7 +92,28 @@ struct Collector {
 
 }  // namespace
 
-void LayoutElement(RectTransform& rect, glm::vec2 parentSize, const UiSpace& parentSpace, float screenHeight) {
+namespace {
+
+/// The touch targets a layout gathers on its way down, as the collector would: none without a list.
+struct Targets {
+    HitList* hits = nullptr;
+    bool blocks = true;  // no canvas group above lets touches through
+    std::optional<PixelRect> clip;
+};
+
+/// Whether the object's own canvas groups let touches through, as the collector counts them.
+void CountGroups(const SceneObject& object, Targets& targets) {
+    for (const auto& component : object.Components()) {
+        if (auto* group = AsKind<CanvasGroup>(component.get()); group && group->Enabled()) {
+            targets.blocks = targets.blocks && group->BlocksRaycasts();
+        }
+    }
+}
+
+void LayChildren(SceneObject& object, glm::vec2 size, const UiSpace& space, float screenHeight, const Targets& targets);
+
+// An element's targets are taken once it is placed: nothing laid out after it moves it or its masks.
+void Lay(RectTransform& rect, glm::vec2 parentSize, const UiSpace& parentSpace, float screenHeight, Targets targets) {
     SceneObject& object = rect.Object();
     if (auto* fitter = EnabledComponent<ContentSizeFitter>(object)) {
         fitter->Apply(rect, parentSize);
@@ -104,32 +125,66 @@ void LayoutElement(RectTransform& rect, glm::vec2 parentSize, const UiSpace& par
     if (auto* group = EnabledComponent<LayoutGroup>(object)) {
         group->Arrange(rect);
     }
-    LayoutChildren(object, rect.Size(), space, screenHeight);
+    if (targets.hits) {
+        CountGroups(object, targets);
+        for (const auto& component : object.Components()) {
+            if (auto* graphic = AsKind<Graphic>(component.get()); graphic && graphic->Enabled()) {
+                targets.hits->Add(*graphic, rect, targets.clip, targets.blocks);
+            }
+        }
+        if (EnabledComponent<Mask>(object)) {
+            targets.clip = targets.clip ? Intersect(*targets.clip, rect.ScreenRect()) : rect.ScreenRect();
+        }
+    }
+    LayChildren(object, rect.Size(), space, screenHeight, targets);
 }
 
-void LayoutChildren(SceneObject& object, glm::vec2 size, const UiSpace& space, float screenHeight) {
+void LayChildren(SceneObject& object, glm::vec2 size, const UiSpace& space, float screenHeight,
+                 const Targets& targets) {
     for (Transform* child : object.GetTransform().Children()) {
         SceneObject& childObject = child->Object();
         if (!childObject.ActiveSelf() || childObject.Destroying()) {
             continue;
         }
         if (auto* rect = FirstOfKind<RectTransform>(childObject)) {
-            LayoutElement(*rect, size, space, screenHeight);
+            Lay(*rect, size, space, screenHeight, targets);
+        } else if (targets.hits) {
+            // An object without a rectangle shows nothing itself, but its groups count for what is below it.
+            Targets below = targets;
+            CountGroups(childObject, below);
+            LayChildren(childObject, size, space, screenHeight, below);
         } else {
-            LayoutChildren(childObject, size, space, screenHeight);
+            LayChildren(childObject, size, space, screenHeight, targets);
         }
     }
 }
 
-bool LayoutCanvas(Canvas& canvas, glm::vec2 screen, const glm::mat4& viewProjection) {
+}  // namespace
+
+void LayoutElement(RectTransform& rect, glm::vec2 parentSize, const UiSpace& parentSpace, float screenHeight) {
+    Lay(rect, parentSize, parentSpace, screenHeight, {});
+}
+
+void LayoutChildren(SceneObject& object, glm::vec2 size, const UiSpace& space, float screenHeight) {
+    LayChildren(object, size, space, screenHeight, {});
+}
+
+bool LayoutCanvas(Canvas& canvas, glm::vec2 screen, const glm::mat4& viewProjection, HitList* hits) {
     auto* rect = FirstOfKind<RectTransform>(canvas.Object());
     if (!rect || screen.x <= 0 || screen.y <= 0) {
         return false;
     }
+    Targets targets;
+    if (hits && canvas.Object().ActiveSelf() && !canvas.Object().Destroying()) {
+        targets.hits = hits;
+        for (const Transform* t = canvas.GetTransform().Parent(); t; t = t->Parent()) {
+            CountGroups(t->Object(), targets);
+        }
+    }
     if (canvas.Mode() == RenderMode::ScreenOverlay) {
         const float scale = canvas.ScaleFor(screen);
         rect->Stretch();
-        LayoutElement(*rect, screen / scale, UiSpace{glm::vec2(0.0F), glm::vec2(scale)}, screen.y);
+        Lay(*rect, screen / scale, UiSpace{glm::vec2(0.0F), glm::vec2(scale)}, screen.y, targets);
         return true;
     }
     // In the world the canvas stands at its object's position, facing the screen, sized by its rectangle in units
@@ -143,18 +198,38 @@ bool LayoutCanvas(Canvas& canvas, glm::vec2 screen, const glm::mat4& viewProject
     const float pixelsPerWorldUnit = glm::length(glm::vec2(side) - glm::vec2(centre));
     rect->SetAnchors(glm::vec2(0.0F), glm::vec2(0.0F));
     rect->SetAnchoredPosition(glm::vec2(0.0F));
-    LayoutElement(*rect, glm::vec2(0.0F), UiSpace{glm::vec2(centre), glm::vec2(pixelsPerWorldUnit)}, screen.y);
+    Lay(*rect, glm::vec2(0.0F), UiSpace{glm::vec2(centre), glm::vec2(pixelsPerWorldUnit)}, screen.y, targets);
     return true;
 }
 
-void CollectCanvas(Canvas& canvas, DrawList* list, IFontMetrics& fonts, std::vector<HitEntry>& hits,
-                   Diagnostics& diagnostics) {
+void HitList::Add(Graphic& graphic, RectTransform& rect, const std::optional<PixelRect>& clip, bool blocks) {
+    if (_used == _entries.size()) {
+        _entries.push_back({graphic, rect, clip, blocks});
+    } else {
+        HitEntry& entry = _entries[_used];
+        // A handle whose target lives on is that target's handle already; one whose target went takes the new one.
+        if (entry.graphic.Get() != &graphic) {
+            entry.graphic = graphic;
+        }
+        if (entry.rect.Get() != &rect) {
+            entry.rect = rect;
+        }
+        entry.clip = clip;
+        entry.blocks = blocks;
+    }
+    ++_used;
+}
+
+void HitList::End() { _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(_used), _entries.end()); }
+
+void CollectCanvas(Canvas& canvas, DrawList* list, IFontMetrics& fonts, HitList& hits, Diagnostics& diagnostics) {
     Collector collector{list, fonts, hits, diagnostics, {}};
     float alpha = 1;
     bool blocks = true;
     for (const Transform* t = canvas.GetTransform().Parent(); t; t = t->Parent()) {
-        for (CanvasGroup* group : t->Object().GetComponents<CanvasGroup>()) {
-            if (group->Enabled()) {
+        for (const auto& component : t->Object().Components()) {
+            auto* group = AsKind<CanvasGroup>(component.get());
+            if (group && group->Enabled()) {
                 alpha *= group->Alpha();
                 blocks = blocks && group->BlocksRaycasts();
             }

@@ -71,15 +71,16 @@ struct UiSystem::Impl {
     DrawList drawList;
     std::vector<Ref<Canvas>> shown;
     bool drawListStale = false;
-    std::vector<HitEntry> hits;  // draw order
+    HitList hits;
+    std::vector<Canvas*> order;  // the canvases in draw order, kept for its room
     std::unordered_map<int, Gesture> gestures;
     bool laidOut = false;
 
     Impl(Input& i, Diagnostics& d) : input(i), diagnostics(d) {}
 
-    std::vector<Canvas*> DrawOrder() {
+    const std::vector<Canvas*>& DrawOrder() {
         std::erase_if(canvases, [](const Ref<Canvas>& c) { return !c; });
-        std::vector<Canvas*> order;
+        order.clear();
         for (const Ref<Canvas>& canvas : canvases) {
             order.push_back(canvas.Get());
         }
@@ -150,17 +151,21 @@ void UiSystem::Unregister(Canvas& canvas) { std::erase(_impl->canvases, Ref<Canv
 
 void UiSystem::Layout() {
     Impl& impl = *_impl;
-    impl.hits.clear();
+    impl.hits.Begin();
+    // The targets gathered so far stand even when a canvas's layout throws.
+    struct EndHits {
+        HitList& hits;
+        ~EndHits() { hits.End(); }
+    } endHits{impl.hits};
     impl.shown.clear();
     for (Canvas* canvas : impl.DrawOrder()) {
         // A canvas inside another one's tree is drawn as part of it.
         if (InsideCanvas(*canvas)) {
             continue;
         }
-        if (!canvas->ActiveAndEnabled() || !LayoutCanvas(*canvas, impl.screen, impl.viewProjection)) {
+        if (!canvas->ActiveAndEnabled() || !LayoutCanvas(*canvas, impl.screen, impl.viewProjection, &impl.hits)) {
             continue;
         }
-        CollectCanvas(*canvas, nullptr, Fonts(), impl.hits, impl.diagnostics);
         impl.shown.emplace_back(*canvas);
     }
     impl.drawListStale = true;
@@ -180,7 +185,7 @@ const DrawList& UiSystem::GetDrawList() const {
     if (impl.drawListStale) {
         impl.drawListStale = false;
         impl.drawList.commands.clear();
-        std::vector<HitEntry> hits;  // the layout's own stand
+        HitList hits;  // the layout's own stand
         for (const Ref<Canvas>& canvas : impl.shown) {
             if (Canvas* shown = canvas.Get()) {
                 CollectCanvas(*shown, &impl.drawList, _impl->fonts ? *_impl->fonts : _impl->fixedFonts, hits,
@@ -193,7 +198,8 @@ const DrawList& UiSystem::GetDrawList() const {
 
 Graphic* UiSystem::HitTest(glm::vec2 screenUp) const {
     const glm::vec2 down{screenUp.x, _impl->screen.y - screenUp.y};
-    for (auto entry = _impl->hits.rbegin(); entry != _impl->hits.rend(); ++entry) {
+    const std::vector<HitEntry>& hits = _impl->hits.Entries();
+    for (auto entry = hits.rbegin(); entry != hits.rend(); ++entry) {
         Graphic* graphic = entry->graphic.Get();
         RectTransform* rect = entry->rect.Get();
         if (!graphic || !rect || !entry->blocks || !graphic->RaycastTarget() || !graphic->ActiveAndEnabled()) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "UiFixture.h"
 #include "engine/ui/Fitters.h"
 #include "engine/ui/LayoutGroup.h"
@@ -111,6 +113,51 @@ TEST_F(LayoutGroupTest, TextTakesItsPreferredHeightInAControlledColumn) {
     Frame();
     // Fixed metrics: lines 1.2 sizes apart.
     ExpectUnits(label, {100, 200, 400, 48});
+}
+
+// A column sized by its labels follows every change to what they measure: the text, the size, the width they wrap
+// in, a label switched off and one added.
+TEST_F(LayoutGroupTest, AColumnOfLabelsFollowsTheirMeasuresFromFrameToFrame) {
+    auto& group = panel.Object().AddComponent<VerticalLayoutGroup>();
+    group.SetChildControl(true, true);
+    group.SetChildForceExpand(true, false);
+    auto label = [&](const std::string& name, const std::string& content) -> Text& {
+        auto& text = MakeBox(panel.Object(), name, {0, 0}, {0, 0}).Object().AddComponent<Text>();
+        text.SetFontSize(20);
+        text.SetText(content);
+        return text;
+    };
+    Text& first = label("First", "one\ntwo");
+    Text& second = label("Second", "x");
+    auto rect = [](Text& text) -> RectTransform& { return *text.Object().GetComponent<RectTransform>(); };
+    // Fixed metrics: characters half the size wide, lines 1.2 sizes apart.
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        float firstHeight;
+    };
+    const std::vector<Step> steps{
+        {"as made", [] {}, 48},
+        {"fewer lines", [&] { first.SetText("one"); }, 24},
+        {"a larger size", [&] { first.SetFontSize(40); }, 48},
+        {"longer words", [&] { first.SetText("aaaa bbbb"); }, 48},  // 180 units: one line in 400
+        {"a narrower column", [&] { panel.SetSizeDelta(glm::vec2(150, 300)); }, 96},
+        {"no wrapping", [&] { first.SetWrap(false); }, 48},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        // A label wraps in the width its last layout gave it, so a new width takes a second frame.
+        Frame();
+        Frame();
+        const float width = panel.Size().x;
+        ExpectUnits(rect(first), {100, 200, width, step.firstHeight});
+        ExpectUnits(rect(second), {100, 200 + step.firstHeight, width, 24});
+    }
+    second.Object().SetActive(false);
+    Text& third = label("Third", "y\nz");
+    Frame();
+    ExpectUnits(rect(third), {100, 248, 150, 48});
 }
 
 TEST_F(LayoutGroupTest, AspectRatioFitterModes) {

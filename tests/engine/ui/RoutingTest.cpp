@@ -66,6 +66,40 @@ TEST_F(RoutingTest, TargetsSwitchedOffOrGroupsThatLetTouchesThroughAreSkipped) {
     EXPECT_TRUE(log.empty());
 }
 
+// The targets are those of the last layout: a button put in the place of a destroyed one, siblings reordered, and
+// targets gone all show at the next frame.
+TEST_F(RoutingTest, TheTargetsFollowTheTreeFromFrameToFrame) {
+    Button& back = MakeButton(canvas, "Back");
+    Button& front = MakeButton(canvas, "Front");
+    Frame();
+    EXPECT_EQ(ui.HitTest(Screen(Centre)), front.Object().GetComponent<Graphic>());
+    front.Object().Destroy();
+    Frame();
+    EXPECT_EQ(ui.HitTest(Screen(Centre)), back.Object().GetComponent<Graphic>());
+    Button& newer = MakeButton(canvas, "Newer");
+    Frame();
+    EXPECT_EQ(ui.HitTest(Screen(Centre)), newer.Object().GetComponent<Graphic>());
+    back.GetTransform().SetSiblingIndex(1);
+    Frame();
+    EXPECT_EQ(ui.HitTest(Screen(Centre)), back.Object().GetComponent<Graphic>());
+    back.Object().GetComponent<Graphic>()->SetEnabled(false);
+    Frame();
+    EXPECT_EQ(ui.HitTest(Screen(Centre)), newer.Object().GetComponent<Graphic>());
+    newer.Object().SetActive(false);
+    Frame();
+    EXPECT_EQ(ui.HitTest(Screen(Centre)), nullptr);
+    newer.Object().SetActive(true);
+    SceneObject& popup = MakeCanvas(5, "Popup");
+    Button& over = MakeButton(popup, "Over");
+    Frame();
+    EXPECT_EQ(ui.HitTest(Screen(Centre)), over.Object().GetComponent<Graphic>());
+    popup.GetComponent<Canvas>()->SetEnabled(false);  // its button stays switched on, but is no longer shown
+    Frame();
+    EXPECT_EQ(ui.HitTest(Screen(Centre)), newer.Object().GetComponent<Graphic>());
+    Tap(Centre);
+    EXPECT_EQ(log, (std::vector<std::string>{"Newer down", "Newer up", "Newer click"}));
+}
+
 TEST_F(RoutingTest, CanvasesStackBySortOrderAndTheirTouchesCountAsInterface) {
     SceneObject& popup = MakeCanvas(5, "Popup");
     Button& above = MakeButton(popup, "Above");
