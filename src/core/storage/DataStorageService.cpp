@@ -30,10 +30,10 @@ std::shared_ptr<DataStorageService::CallbackList> DataStorageService::Handler::F
     return nullptr;
 }
 
-std::shared_ptr<DataStorageService::CallbackList> DataStorageService::Handler::FindOrAdd(const std::type_info& type,
-                                                                                         std::string_view key) {
+std::pair<std::shared_ptr<DataStorageService::CallbackList>, bool> DataStorageService::Handler::FindOrAdd(
+    const std::type_info& type, std::string_view key) {
     if (auto found = Find(type, key)) {
-        return found;
+        return {found, false};
     }
     auto table = std::find_if(tables.begin(), tables.end(), [&](const auto& t) { return t.first == type; });
     if (table == tables.end()) {
@@ -43,13 +43,13 @@ std::shared_ptr<DataStorageService::CallbackList> DataStorageService::Handler::F
     }
     auto list = std::make_shared<CallbackList>();
     table->second.emplace_back(std::string(key), list);
-    return list;
+    return {list, true};
 }
 
-DataStorageService::Handler* DataStorageService::FindHandler(const engine::Owner& owner) const {
+std::shared_ptr<DataStorageService::Handler> DataStorageService::FindHandler(const engine::Owner& owner) const {
     for (const auto& handler : _handlers) {
         if (handler->life == owner.GetLife()) {
-            return handler.get();
+            return handler;
         }
     }
     return nullptr;
@@ -71,18 +71,61 @@ void DataStorageService::RunPendingRemovals() {
     apply(_clears);
 }
 
+DataStorageService::Storage::iterator DataStorageService::FindCached(std::string_view key) {
+    const auto found = _cached.find(key);
+    return found == _cached.end() ? _storage.end() : found->second;
+}
+
+DataStorageService::Storage::iterator DataStorageService::Cache(std::string_view key, std::shared_ptr<Data> data) {
+    const auto added = _storage.emplace(std::string(key), std::move(data)).first;
+    _cached.emplace(std::string_view(added->first), added);
+    return added;
+}
+
+DataStorageService::Subscribers* DataStorageService::FindSubscribers(const std::type_info& type, std::string_view key) {
+    const auto found = _subscribers.find(key);
+    if (found == _subscribers.end()) {
+        return nullptr;
+    }
+    for (const auto& [subscribedType, subscribers] : found->second) {
+        if (subscribedType == type) {
+            return subscribers.get();
+        }
+    }
+    return nullptr;
+}
+
+void DataStorageService::AddSubscriber(const std::shared_ptr<Handler>& handler, const std::type_info& type,
+                                       std::string_view key, const std::shared_ptr<CallbackList>& list) {
+    auto byKey = _subscribers.find(key);
+    if (byKey == _subscribers.end()) {
+        byKey = _subscribers.emplace(std::string(key), decltype(byKey->second){}).first;
+    }
+    auto byType = std::find_if(byKey->second.begin(), byKey->second.end(),
+                               [&](const auto& entry) { return entry.first == type; });
+    if (byType == byKey->second.end()) {
+        byKey->second.emplace_back(std::type_index(type), std::make_unique<Subscribers>());
+        byType = std::prev(byKey->second.end());
+    }
+    Subscribers& subscribers = *byType->second;
+    const auto place =
+        std::upper_bound(subscribers.begin(), subscribers.end(), handler->order,
+                         [](std::uint64_t order, const Subscriber& subscriber) { return order < subscriber.order; });
+    subscribers.insert(place, Subscriber{handler->order, handler, list});
+}
+
 std::shared_ptr<Data> DataStorageService::GetRecord(std::string_view key, const RecordType& type) {
     RunPendingRemovals();
     if (key.empty()) {
         throw std::invalid_argument("Key is null or empty");
     }
-    auto found = _storage.find(key);
+    auto found = FindCached(key);
     if (found == _storage.end()) {
         std::shared_ptr<Data> record = _saveService.LoadData(key, type);
         if (!record) {
             record = type.make();
         }
-        found = _storage.emplace(std::string(key), std::move(record)).first;
+        found = Cache(key, std::move(record));
         _makers.emplace(std::string(key), type.make);
     }
     _info.UpdateData(key, found->second);
@@ -93,30 +136,39 @@ void DataStorageService::SetRecord(std::string_view key, const std::type_info& t
                                    SaveMode mode) {
     RunPendingRemovals();
     // Entries are never erased, so the place found here still holds the key after the listeners ran.
-    auto cached = _storage.find(key);
+    auto cached = FindCached(key);
     if (cached != _storage.end()) {
         cached->second = data;
     } else {
-        cached = _storage.emplace(std::string(key), data).first;
+        cached = Cache(key, data);
     }
 
-    // Handlers that register during the pass wait for the next write; lists are copied when their turn comes, so a
-    // callback added to a list not yet reached is called.
-    const std::vector<std::shared_ptr<Handler>> handlers = _handlers;
-    for (const auto& handler : handlers) {
-        if (!handler->life->alive) {
-            continue;
-        }
-        std::shared_ptr<CallbackList> list = handler->Find(type, key);
-        if (!list) {
-            continue;
-        }
-        const CallbackList callbacks = *list;
-        for (const Registration& registration : callbacks) {
-            if (!handler->life->alive) {
+    // The handlers are told in the order of their first registration. Those that register during the pass wait for
+    // the next write; a handler's list is copied when its turn comes, so a callback added to a list not yet reached
+    // is called. The next handler is looked up afresh after each one, since listeners may register or go meanwhile.
+    // With nobody listening when the pass begins, nobody can begin listening during it.
+    if (Subscribers* subscribers = FindSubscribers(type, key)) {
+        const std::uint64_t registeredBefore = _nextHandlerOrder;
+        std::uint64_t told = 0;
+        for (;;) {
+            const auto next = std::upper_bound(
+                subscribers->begin(), subscribers->end(), told,
+                [](std::uint64_t order, const Subscriber& subscriber) { return order < subscriber.order; });
+            if (next == subscribers->end() || next->order >= registeredBefore) {
                 break;
             }
-            registration.listener.callback(data);
+            told = next->order;
+            const std::shared_ptr<Handler> handler = next->handler;
+            if (!handler->life->alive) {
+                continue;
+            }
+            const CallbackList callbacks = *next->list;
+            for (const Registration& registration : callbacks) {
+                if (!handler->life->alive) {
+                    break;
+                }
+                registration.listener.callback(data);
+            }
         }
     }
     RunPendingRemovals();
@@ -130,8 +182,10 @@ void DataStorageService::SetRecord(std::string_view key, const std::type_info& t
 }
 
 void DataStorageService::Write(std::string_view key, const std::shared_ptr<Data>& data) {
-    if (const auto read = _readBack.find(key); read != _readBack.end()) {
-        _readBack.erase(read);
+    if (!_readBack.empty()) {
+        if (const auto read = _readBack.find(key); read != _readBack.end()) {
+            _readBack.erase(read);
+        }
     }
     if (data) {
         _saveService.SaveData(key, *data);
@@ -141,28 +195,55 @@ void DataStorageService::Write(std::string_view key, const std::shared_ptr<Data>
 }
 
 void DataStorageService::RemoveData(std::string_view key) {
-    auto found = _storage.find(key);
+    auto found = FindCached(key);
     if (found != _storage.end()) {
         found->second = nullptr;
     }
 }
 
+void DataStorageService::DropDeadHandlers() {
+    for (const auto& handler : _handlers) {
+        if (handler->life->alive) {
+            continue;
+        }
+        for (const auto& [type, keys] : handler->tables) {
+            for (const auto& [key, list] : keys) {
+                const auto byKey = _subscribers.find(key);
+                if (byKey == _subscribers.end()) {
+                    continue;
+                }
+                for (const auto& [subscribedType, subscribers] : byKey->second) {
+                    if (subscribedType == type) {
+                        std::erase_if(*subscribers, [&](const Subscriber& s) { return s.handler == handler; });
+                    }
+                }
+            }
+        }
+    }
+    std::erase_if(_handlers, [](const auto& h) { return !h->life->alive; });
+}
+
 void DataStorageService::AddListener(const engine::Owner& owner, std::string_view key, const std::type_info& type,
                                      RecordListener listener) {
-    Handler* handler = FindHandler(owner);
+    std::shared_ptr<Handler> handler = FindHandler(owner);
     if (!handler) {
-        // Handlers whose owner is gone are dropped here; a pass in progress holds its own snapshot.
-        std::erase_if(_handlers, [](const auto& h) { return !h->life->alive; });
-        _handlers.push_back(std::make_shared<Handler>());
-        handler = _handlers.back().get();
+        // Handlers whose owner is gone are dropped here; a pass in progress holds on to those it tells.
+        DropDeadHandlers();
+        handler = std::make_shared<Handler>();
         handler->life = owner.GetLife();
+        handler->order = _nextHandlerOrder++;
+        _handlers.push_back(handler);
     }
-    handler->FindOrAdd(type, key)->push_back(Registration{_nextSerial++, std::move(listener)});
+    auto [list, made] = handler->FindOrAdd(type, key);
+    list->push_back(Registration{_nextSerial++, std::move(listener)});
+    if (made) {
+        AddSubscriber(handler, type, key, list);
+    }
 }
 
 void DataStorageService::RemoveListener(const engine::Owner& owner, std::string_view key, const std::type_info& type,
                                         const std::array<unsigned char, 16>& method) {
-    Handler* handler = FindHandler(owner);
+    const std::shared_ptr<Handler> handler = FindHandler(owner);
     std::shared_ptr<CallbackList> list = handler ? handler->Find(type, key) : nullptr;
     if (!list) {
         return;
@@ -179,7 +260,7 @@ void DataStorageService::RemoveListener(const engine::Owner& owner, std::string_
 }
 
 void DataStorageService::RemoveAllUpdateDataListenersOnObject(const engine::Owner& owner) {
-    Handler* handler = FindHandler(owner);
+    const std::shared_ptr<Handler> handler = FindHandler(owner);
     if (!handler) {
         return;
     }

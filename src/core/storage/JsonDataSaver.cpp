@@ -7,7 +7,11 @@
 namespace core::storage {
 
 void JsonDataSaver::SaveData(std::string_view key, Data& data) {
-    _preferences.SetString(key, engine::json::Write(data));
+    // The buffer is taken while in use, so that a save made from inside a record's own writing has one of its own.
+    std::string text = std::move(_text);
+    engine::json::WriteTo(text, data);
+    _preferences.SetString(key, text);
+    _text = std::move(text);
 }
 
 std::shared_ptr<Data> JsonDataSaver::LoadData(std::string_view key, const RecordType& type) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/storage/ISaveService.h"
 #include "engine/container/Inject.h"
 #include "engine/platform/IPreferences.h"
@@ -25,6 +27,7 @@ public:
 private:
     engine::IPreferences& _preferences;
     engine::Diagnostics& _diagnostics;
+    std::string _text;  // the last record's text: its capacity serves the next
 };
 
 /// The save module's service: forwards to the saver it was built with.

@@ -170,6 +170,25 @@ void Field(Fields& f, std::string_view name, T& v) {
     }
 }
 
+namespace detail {
+/// An array element's name, its index as text; the indexes of the lengths that arrays have are made once, others in
+/// `spare`.
+inline std::string_view IndexName(int index, std::string& spare) {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> made(256);
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            made[i] = std::to_string(i);
+        }
+        return made;
+    }();
+    if (index >= 0 && static_cast<std::size_t>(index) < names.size()) {
+        return names[static_cast<std::size_t>(index)];
+    }
+    spare = std::to_string(index);
+    return spare;
+}
+}  // namespace detail
+
 template <class T>
 void Field(Fields& f, std::string_view name, std::vector<T>& v) {
     const int size = f.BeginArray(name, static_cast<int>(v.size()));
@@ -180,8 +199,9 @@ void Field(Fields& f, std::string_view name, std::vector<T>& v) {
         v.clear();
         v.resize(static_cast<std::size_t>(size));
     }
+    std::string spare;
     for (int i = 0; i < size; ++i) {
-        Field(f, std::to_string(i), v[static_cast<std::size_t>(i)]);
+        Field(f, detail::IndexName(i, spare), v[static_cast<std::size_t>(i)]);
     }
     f.EndArray();
 }

@@ -42,6 +42,7 @@ Target TargetOf(T& value) {
 }
 
 std::string Write(Target target, const TypeRegistry* types);
+void WriteTo(std::string& out, Target target, const TypeRegistry* types);
 void Read(std::string_view text, Target target, const ReadOptions& options);
 }  // namespace detail
 
@@ -51,6 +52,12 @@ void Read(std::string_view text, Target target, const ReadOptions& options);
 template <Describable T>
 std::string Write(T& value, const TypeRegistry* types = nullptr) {
     return detail::Write(detail::TargetOf(value), types);
+}
+
+/// As `Write`, into `out` (replacing what it held): a caller that writes often keeps one buffer and its capacity.
+template <Describable T>
+void WriteTo(std::string& out, T& value, const TypeRegistry* types = nullptr) {
+    detail::WriteTo(out, detail::TargetOf(value), types);
 }
 
 /// Reads `text` into `value`; members that the text lacks keep their current values. Throws `AssetError`, whose

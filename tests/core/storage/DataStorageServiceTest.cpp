@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/storage/FirstPlayChecker.h"
 #include "core/storage/JsonDataSaver.h"
 #include "core/storage/StorageData.h"
@@ -139,6 +144,78 @@ TEST_F(StoreFixture, AWriteFromAListenerIsWhatEndsUpStored) {
     EXPECT_EQ(store->GetData<Counter>("score")->count, 77);
     Restart();
     EXPECT_EQ(store->GetData<Counter>("score")->count, 77) << "the store and the cache agree";
+}
+
+/// Writes down who was told, in order; its callback may do one thing to the store first.
+struct Told : engine::Owner {
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    std::function<void()> first;
+    void OnCounter(const std::shared_ptr<Counter>&) {
+        log->push_back(name);
+        if (auto once = std::exchange(first, nullptr)) {
+            once();
+        }
+    }
+    void OnAgain(const std::shared_ptr<Counter>&) { log->push_back(name + " again"); }
+};
+
+TEST_F(StoreFixture, AWriteTellsHandlersInTheOrderOfTheirFirstRegistrationAsTheyStandWhenTheirTurnComes) {
+    std::vector<std::string> log;
+    auto make = [&](std::string name) {
+        auto told = std::make_unique<Told>();
+        told->log = &log;
+        told->name = std::move(name);
+        return told;
+    };
+    auto early = make("early");  // first registered, on another key: its turn is first
+    auto b = make("b");
+    auto late = make("late");  // registered before the write, on another key
+    auto gone = make("gone");
+    store->AddUpdateDataListener<Counter>(*early, "other", &Told::OnCounter);
+    store->AddUpdateDataListener<Counter>(*b, "other", &Told::OnCounter);
+    store->AddUpdateDataListener<Counter>(*late, "other", &Told::OnCounter);
+    auto a = make("a");
+    store->AddUpdateDataListener<Counter>(*a, "score", &Told::OnCounter);
+    store->AddUpdateDataListener<Counter>(*b, "score", &Told::OnCounter);  // b's turn comes before a's
+    store->AddUpdateDataListener<Counter>(*gone, "score", &Told::OnCounter);
+
+    auto newcomer = make("newcomer");
+    b->first = [&] {
+        store->AddUpdateDataListener<Counter>(*newcomer, "score", &Told::OnCounter);  // waits for the next write
+        store->AddUpdateDataListener<Counter>(*early, "score", &Told::OnCounter);     // its turn is past
+        store->AddUpdateDataListener<Counter>(*late, "score", &Told::OnCounter);      // its turn is to come
+        store->AddUpdateDataListener<Counter>(*a, "score", &Told::OnAgain);           // its list is not yet copied
+        gone.reset();
+    };
+    store->SetData<Counter>("score", std::make_shared<Counter>());
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "late", "a", "a again"}));
+
+    log.clear();
+    store->SetData<Counter>("score", std::make_shared<Counter>());
+    EXPECT_EQ(log, (std::vector<std::string>{"early", "b", "late", "a", "a again", "newcomer"}));
+    log.clear();
+    store->SetData<Counter>("other", std::make_shared<Counter>());
+    EXPECT_EQ(log, (std::vector<std::string>{"early", "b", "late"}));
+    log.clear();
+    store->SetData<Other>("score", std::make_shared<Other>());
+    EXPECT_TRUE(log.empty()) << "nobody listens to this key as another record type";
+}
+
+TEST_F(StoreFixture, EachSaveStoresExactlyItsRecordsText) {
+    auto longer = std::make_shared<Counter>();
+    longer->count = 123456;
+    longer->label = std::string(300, 'x');
+    store->SetData<Counter>("long", longer);
+    auto shorter = std::make_shared<Counter>();
+    shorter->label = "a\"b";
+    store->SetData<Counter>("short", shorter);
+    EXPECT_EQ(preferences.GetString("long"), R"({"count":123456,"label":")" + std::string(300, 'x') + R"("})");
+    EXPECT_EQ(preferences.GetString("short"), R"({"count":0,"label":"a\"b"})");
+    longer->count = 7;
+    store->SetData<Counter>("long", longer);
+    EXPECT_EQ(preferences.GetString("long"), R"({"count":7,"label":")" + std::string(300, 'x') + R"("})")
+        << "a record changed in place is written as it is at its save";
 }
 
 TEST_F(StoreFixture, HandleKeepsItsRecordUntilUpdated) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <memory>
@@ -73,6 +75,172 @@ struct Doubles {
     void Describe(Fields& f) { f("values", values); }
 };
 
+// Records of every kind of field, with values that test the writer's corners: escapes, the doubles that saves hold
+// (the largest double of every endless slot, negative zero, values past the integers), nesting past any depth kept
+// at hand, arrays longer than any index kept at hand.
+struct Item {
+    double Value = 0;
+    std::string Id;
+    void Describe(Fields& f) {
+        f("Value", Value);
+        f("Id", Id);
+    }
+};
+struct Slot {
+    Item item;
+    double capacity = 0;
+    void Describe(Fields& f) {
+        f("item", item);
+        f("capacity", capacity);
+    }
+};
+struct Slots {
+    std::vector<Slot> slots;
+    void Describe(Fields& f) { f("slots", slots); }
+};
+struct Numbers {
+    bool yes = true;
+    bool no = false;
+    std::int32_t small = 0;
+    std::int32_t large = 0;
+    std::int64_t wide = 0;
+    std::int64_t narrow = 0;
+    std::uint32_t count = 0;
+    std::vector<float> floats;
+    std::vector<double> doubles;
+    void Describe(Fields& f) {
+        f("yes", yes);
+        f("no", no);
+        f("small", small);
+        f("large", large);
+        f("wide", wide);
+        f("narrow", narrow);
+        f("count", count);
+        f("floats", floats);
+        f("doubles", doubles);
+    }
+};
+struct Texts {
+    std::vector<std::string> texts;
+    std::map<std::string, std::string> named;
+    void Describe(Fields& f) {
+        f("texts", texts);
+        f("named", named);
+    }
+};
+struct Nest {
+    std::int32_t depth = 0;
+    std::vector<Nest> inner;
+    void Describe(Fields& f) {
+        f("depth", depth);
+        f("inner", inner);
+    }
+};
+struct Grid {
+    std::vector<std::vector<std::int32_t>> rows;
+    std::vector<std::int32_t> longRow;
+    std::map<std::string, Item> items;
+    std::unique_ptr<Shape> none;
+    std::unique_ptr<Shape> some;
+    Mood mood = Mood::Calm;
+    void Describe(Fields& f) {
+        f("rows", rows);
+        f("longRow", longRow);
+        f("items", items);
+        f("none", none);
+        f("some", some);
+        f("mood", mood);
+    }
+};
+
+Slots MakeSlots() {
+    const double max = std::numeric_limits<double>::max();
+    Slots s;
+    const double values[] = {0,         1e30,
+                             30,        12.5,
+                             -3,        max,
+                             -0.0,      1e-320,
+                             1e8,       123456789012345678901.0,
+                             0.1 + 0.2, 1.0 / 3,
+                             1e21,      1e-7,
+                             65536,     4503599627370497.0,
+                             -max,      std::numeric_limits<double>::infinity()};
+    int i = 0;
+    for (double v : values) {
+        const std::string id = "resources/r" + std::to_string(i++);
+        s.slots.push_back(Slot{Item{v, id}, i % 2 ? max : 40.0 * i});
+    }
+    return s;
+}
+Numbers MakeNumbers() {
+    Numbers n;
+    n.small = std::numeric_limits<std::int32_t>::min();
+    n.large = std::numeric_limits<std::int32_t>::max();
+    n.wide = std::numeric_limits<std::int64_t>::max();
+    n.narrow = std::numeric_limits<std::int64_t>::min();
+    n.count = std::numeric_limits<std::uint32_t>::max();
+    n.floats = {0.1f,
+                -0.0f,
+                0.0f,
+                std::numeric_limits<float>::max(),
+                std::numeric_limits<float>::infinity(),
+                -std::numeric_limits<float>::infinity(),
+                std::nanf(""),
+                1e-45f,
+                16777217.0f,
+                3.0f};
+    n.doubles = {std::nan(""),
+                 -std::numeric_limits<double>::infinity(),
+                 std::numeric_limits<double>::denorm_min(),
+                 std::numeric_limits<double>::lowest(),
+                 5e-324,
+                 9007199254740993.0,
+                 0.5,
+                 -2.25e-10};
+    return n;
+}
+Texts MakeTexts() {
+    Texts t;
+    t.texts = {"",
+               "plain",
+               "quote\"",
+               "back\\slash",
+               "\n\r\t",
+               std::string("\x01\x1f\x7f", 3),
+               std::string(1, '\0'),
+               "caf\xc3\xa9 \xe2\x82\xac",
+               "a/b",
+               "\"\"\\\\",
+               "\tstarts and ends\n",
+               "\b\f"};
+    t.named = {{"z\"key", "v"}, {"", "empty key"}, {"a", ""}};
+    return t;
+}
+Nest MakeNest(int depth) {
+    Nest n;
+    n.depth = depth;
+    if (depth < 20) {
+        n.inner.push_back(MakeNest(depth + 1));
+        if (depth % 5 == 0) {
+            n.inner.push_back(Nest{depth * 100, {}});
+        }
+    }
+    return n;
+}
+Grid MakeGrid() {
+    Grid g;
+    g.rows = {{}, {1}, {2, 3, -4}};
+    for (int i = 0; i < 300; ++i) {
+        g.longRow.push_back(i * 7 - 1000);
+    }
+    g.items = {{"first", Item{1.5, "x"}}, {"second", Item{-0.0, ""}}};
+    auto circle = std::make_unique<Circle>();
+    circle->radius = 0.125;
+    g.some = std::move(circle);
+    g.mood = Mood::Busy;
+    return g;
+}
+
 class JsonTest : public ::testing::Test {
 protected:
     JsonTest() { types.Register<Circle, Shape>("Circle"); }
@@ -120,6 +288,46 @@ TEST_F(JsonTest, DoublesReadBackExactlyAndInfinityIsTheLargestDouble) {
 
     Doubles odd{{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), std::nan("")}};
     EXPECT_EQ(json::Write(odd), R"({"values":[1.7976931348623157e+308,-1.7976931348623157e+308,null]})");
+}
+
+TEST_F(JsonTest, WritesEveryKindOfFieldAsSavesHaveAlwaysHeldIt) {
+    // One record a line, the text that saves have held all along: a faster writer must write the very same bytes.
+    std::ifstream file(std::filesystem::path(VENDANGE_TEST_DATA) / "json" / "written.txt");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 6U);
+
+    Slots slots = MakeSlots();
+    Numbers numbers = MakeNumbers();
+    Texts texts = MakeTexts();
+    Nest nest = MakeNest(0);
+    Grid grid = MakeGrid();
+    EXPECT_EQ(json::Write(slots), lines[0]);
+    EXPECT_EQ(json::Write(numbers), lines[1]);
+    EXPECT_EQ(json::Write(texts), lines[2]);
+    EXPECT_EQ(json::Write(nest), lines[3]);
+    EXPECT_EQ(json::Write(grid, &types), lines[4]);
+
+    // Written again once changed, into a buffer that held a longer text: nothing of before stands.
+    slots.slots[0].item.Value = 7;
+    slots.slots.pop_back();
+    slots.slots[1].item.Id = "changed\"";
+    std::string buffer = lines[4];
+    json::WriteTo(buffer, slots);
+    EXPECT_EQ(buffer, lines[5]);
+    EXPECT_EQ(json::Write(slots), lines[5]);
+
+    Slots slotsBack;
+    json::Read(lines[0], slotsBack, {.strict = true});
+    EXPECT_EQ(json::Write(slotsBack), lines[0]);
+    Texts textsBack;
+    json::Read(lines[2], textsBack, {.strict = true});
+    EXPECT_EQ(textsBack.texts, texts.texts);
+    Grid gridBack;
+    json::Read(lines[4], gridBack, {.strict = true, .types = &types});
+    EXPECT_EQ(json::Write(gridBack, &types), lines[4]);
 }
 
 TEST_F(JsonTest, MissingMembersKeepDefaultsAndSavedRecordsAreReadLeniently) {
