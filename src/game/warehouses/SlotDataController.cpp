@@ -51,16 +51,22 @@ std::string SlotDataController::ResourceKey() const {
 
 std::pair<std::shared_ptr<WarehouseData>, std::size_t> SlotDataController::Locate() const {
     std::shared_ptr<WarehouseData> data = _dataProcessor.GetData();
-    if (data) {
-        const bool sameRecord = !_locatedIn.owner_before(data) && !data.owner_before(_locatedIn);
-        if (sameRecord && _locatedAt < data->Slots.size() && data->Slots[_locatedAt].warehouseItemDataData.Id == _id) {
-            return {std::move(data), _locatedAt};
+    const std::size_t at = IndexIn(data);
+    return {std::move(data), at};
+}
+
+std::size_t SlotDataController::IndexIn(const std::shared_ptr<WarehouseData>& record) const {
+    if (record) {
+        const bool sameRecord = !_locatedIn.owner_before(record) && !record.owner_before(_locatedIn);
+        if (sameRecord && _locatedAt < record->Slots.size() &&
+            record->Slots[_locatedAt].warehouseItemDataData.Id == _id) {
+            return _locatedAt;
         }
-        const std::size_t at = FindSlot(*data, _id);
-        if (at < data->Slots.size()) {
-            _locatedIn = data;
+        const std::size_t at = FindSlot(*record, _id);
+        if (at < record->Slots.size()) {
+            _locatedIn = record;
             _locatedAt = at;
-            return {std::move(data), at};
+            return at;
         }
     }
     throw std::runtime_error("slot not found");
@@ -71,10 +77,8 @@ SlotData& SlotDataController::GetSlot() const {
     return data->Slots[at];  // the store keeps the record alive
 }
 
-bool SlotDataController::SlotOperation(const std::function<bool(SlotData&)>& func) {
-    if (!func) {
-        throw std::invalid_argument("func cannot be null");
-    }
+template <class Func>
+bool SlotDataController::Change(Func&& func) {
     auto [data, at] = Locate();
     if (!func(data->Slots[at])) {
         return false;
@@ -88,6 +92,13 @@ bool SlotDataController::SlotOperation(const std::function<bool(SlotData&)>& fun
     return true;
 }
 
+bool SlotDataController::SlotOperation(const std::function<bool(SlotData&)>& func) {
+    if (!func) {
+        throw std::invalid_argument("func cannot be null");
+    }
+    return Change(func);
+}
+
 bool SlotDataController::Apply(OperationKind kind, bool add, double value) {
     auto allowed = [add, value](const SlotData& slot) {
         return add ? slot.Value() + value <= slot.Capacity() : slot.Value() - value >= 0;
@@ -97,7 +108,7 @@ bool SlotDataController::Apply(OperationKind kind, bool add, double value) {
         case OperationKind::Can:
             return allowed(GetSlot());
         case OperationKind::Try:
-            return SlotOperation([&](SlotData& slot) {
+            return Change([&](SlotData& slot) {
                 if (!allowed(slot)) {
                     return false;
                 }
@@ -105,7 +116,7 @@ bool SlotDataController::Apply(OperationKind kind, bool add, double value) {
                 return true;
             });
         case OperationKind::Do:
-            return SlotOperation([&](SlotData& slot) {
+            return Change([&](SlotData& slot) {
                 change(slot);
                 return true;
             });

@@ -35,6 +35,9 @@ public:
     SlotData& GetSlot() const;
     /// The record and the position of this slot in it.
     std::pair<std::shared_ptr<WarehouseData>, std::size_t> Locate() const;
+    /// The position of this slot in `record`, which the store holds under the slot's key now; throws "slot not
+    /// found" when it has none (or when there is no record).
+    std::size_t IndexIn(const std::shared_ptr<WarehouseData>& record) const;
     /// Calls `func` with the slot; when it returns true, saves the record and raises the events.
     bool SlotOperation(const std::function<bool(SlotData&)>& func);
     /// Applies one change of the given view to this slot.
@@ -45,6 +48,9 @@ public:
     double Value() const override { return GetSlot().Value(); }
 
 private:
+    template <class Func>
+    bool Change(Func&& func);
+
     SlotConfig _config;
     IDataProcessor<WarehouseData>& _dataProcessor;
     std::string _id;

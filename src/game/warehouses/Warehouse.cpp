@@ -1,5 +1,6 @@
 #include "game/warehouses/Warehouse.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace game::warehouses {
@@ -40,10 +41,12 @@ Warehouse::Warehouse(core::startup::ICreator& creator, WarehouseConfig config) :
     _dataProcessor = creator.Instantiate<DataProcessor<WarehouseData>>(_config.GetKey());
     for (const SlotConfig& slot : _config.SlotConfigs) {
         auto controller = std::make_unique<SlotDataController>(slot, *_dataProcessor);
-        if (_slotDataControllers.ContainsKey(slot.ResourceConfig())) {
+        const core::resources::IResourceConfig* resource = slot.ResourceConfig();
+        if (std::find(_resources.begin(), _resources.end(), resource) != _resources.end()) {
             throw std::invalid_argument("Key " + controller->ResourceKey() + " already exist");
         }
-        _slotDataControllers.Add(slot.ResourceConfig(), std::move(controller));
+        _slots.emplace_back(resource, std::move(controller));
+        _resources.push_back(resource);
     }
     _try = std::make_unique<Operation>(*this, OperationKind::Try);
     _do = std::make_unique<Operation>(*this, OperationKind::Do);
@@ -53,25 +56,18 @@ Warehouse::Warehouse(core::startup::ICreator& creator, WarehouseConfig config) :
 Warehouse::~Warehouse() = default;
 
 SlotDataController& Warehouse::GetSlot(const core::resources::IResourceConfig& resource) const {
-    const std::unique_ptr<SlotDataController>* found = _slotDataControllers.Find(&resource);
-    if (!found) {
-        throw std::out_of_range(resource.GetKey());
+    for (const auto& [key, slot] : _slots) {
+        if (key == &resource) {
+            return *slot;
+        }
     }
-    return **found;
+    throw std::out_of_range(resource.GetKey());
 }
 
 SlotObservable Warehouse::operator[](const core::resources::IResourceConfig& resource) const {
     SlotDataController& slot = GetSlot(resource);
     auto [record, index] = slot.Locate();
     return SlotObservable(std::move(record), index, slot);
-}
-
-std::vector<const core::resources::IResourceConfig*> Warehouse::GetAllResourceConfigsInSlots() const {
-    std::vector<const core::resources::IResourceConfig*> resources;
-    for (const SlotConfig& slot : _config.SlotConfigs) {
-        resources.push_back(slot.ResourceConfig());
-    }
-    return resources;
 }
 
 core::ITrackable& Warehouse::GetSlotTrackable(const core::resources::IResourceConfig& resource) const {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/collections/OrderedMap.h"
 #include "core/startup/ICreator.h"
 #include "game/warehouses/SlotDataController.h"
 #include "game/warehouses/SlotOperation.h"
@@ -46,7 +45,19 @@ public:
     /// Throws `std::out_of_range` for a resource without a slot.
     SlotObservable operator[](const core::resources::IResourceConfig& resource) const;
     /// The slot resources in configuration order: for a production, position 0 is the input, 1 the output.
-    std::vector<const core::resources::IResourceConfig*> GetAllResourceConfigsInSlots() const;
+    const std::vector<const core::resources::IResourceConfig*>& GetAllResourceConfigsInSlots() const {
+        return _resources;
+    }
+    /// Calls `visit(resource, slot)` for every slot in configuration order, as the record holds it now: what
+    /// `operator[]` would give for each, the record read once. `visit` only reads; it must not change the warehouse.
+    template <class Visit>
+    void ForEachSlot(Visit&& visit) const {
+        const std::shared_ptr<WarehouseData> record = _dataProcessor->GetData();
+        for (const auto& [resource, slot] : _slots) {
+            const std::size_t at = slot->IndexIn(record);  // throws before a missing record is touched
+            visit(*resource, static_cast<const IReadOnlySlotData&>(record->Slots[at]));
+        }
+    }
     core::ITrackable& GetSlotTrackable(const core::resources::IResourceConfig& resource) const;
 
     const WarehouseConfig& Config() const { return _config; }
@@ -57,8 +68,10 @@ private:
 
     WarehouseConfig _config;
     std::unique_ptr<IDataProcessor<WarehouseData>> _dataProcessor;
-    core::collections::OrderedMap<const core::resources::IResourceConfig*, std::unique_ptr<SlotDataController>>
-        _slotDataControllers;
+    // The slots by resource, in configuration order. A warehouse has a handful of slots (the wallet a few dozen), so
+    // a scan of these pairs, one block of memory, finds a slot sooner than a hash would.
+    std::vector<std::pair<const core::resources::IResourceConfig*, std::unique_ptr<SlotDataController>>> _slots;
+    std::vector<const core::resources::IResourceConfig*> _resources;
     std::unique_ptr<ISlotOperation> _try;
     std::unique_ptr<ISlotOperation> _do;
     std::unique_ptr<ISlotOperation> _can;

@@ -146,11 +146,10 @@ double WarehouseServiceBase::GetAllEmptySpace(const Resource& resource) {
 int WarehouseServiceBase::GetFullnessPercentage() {
     float capacity = 0;
     float value = 0;
-    for (const Resource* resource : _model.GetAllResourceConfigsInSlots()) {
-        const IReadOnlySlotData& slot = _model[*resource].SlotData();
+    _model.ForEachSlot([&](const Resource&, const IReadOnlySlotData& slot) {
         capacity += Single(slot.Capacity());
         value += Single(slot.Value());
-    }
+    });
     const float percent = value / capacity * 100.0F;
     return engine::SaturatingCast<int>(engine::RoundHalfEven(percent));
 }

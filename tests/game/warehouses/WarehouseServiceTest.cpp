@@ -174,6 +174,37 @@ TEST_F(ServiceFixture, FullnessRoundsHalvesToEven) {
     EXPECT_EQ(point.NewService()->GetFullnessPercentage(), 0);
 }
 
+// Fullness is read from the slots as they stand whoever changed them: this service, another one over the same stock
+// point, a wipe, or the last run.
+TEST_F(ServiceFixture, FullnessFollowsTheSlotsThroughEveryChange) {
+    {
+        auto point = Point();
+        auto service = point->NewService();
+        auto other = point->NewService();
+        EXPECT_EQ(service->GetFullnessPercentage(), 0);
+        service->AddToWarehouse(grapes, 6);
+        other->AddToWarehouse(pack, 4);
+        EXPECT_EQ(service->GetFullnessPercentage(), 50);
+        service->MoveToReserve(grapes, 2);  // promised units leave the stock
+        EXPECT_EQ(service->GetFullnessPercentage(), 40);
+        other->SubstractFromWarehouse(pack, 4);  // a slot emptied
+        EXPECT_EQ(service->GetFullnessPercentage(), 20);
+        EXPECT_EQ(other->GetFullnessPercentage(), 20);
+        point->main->Do().Add(pack, 1);
+        EXPECT_EQ(service->GetFullnessPercentage(), 25);
+    }
+    Relaunch();  // the reserve comes home: 6 grapes and 1 pack of 20
+    {
+        auto point = Point();
+        auto service = point->NewService();
+        EXPECT_EQ(service->GetFullnessPercentage(), 35);
+        service->WipeWarehouse();
+        EXPECT_EQ(service->GetFullnessPercentage(), 0);
+        service->AddToWarehouse(pack, 10);
+        EXPECT_EQ(service->GetFullnessPercentage(), 50);
+    }
+}
+
 TEST_F(ServiceFixture, ScopesNamingOneConfigurationShareTheMainWarehouse) {
     auto a = Point();
     auto b = Point();

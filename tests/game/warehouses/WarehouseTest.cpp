@@ -169,6 +169,46 @@ TEST_F(WarehouseFixture, SlotsAreFoundAgainInARecordStoredInPlaceOfTheirs) {
     EXPECT_EQ(warehouse[soft].SlotData().Value(), 0);
 }
 
+TEST_F(WarehouseFixture, AWalkOverTheSlotsReadsWhatEachSlotReads) {
+    Warehouse warehouse(records.creator, config);
+    Warehouse other(records.creator, config);  // the same record, through slots of its own
+    const auto walk = [&] {
+        std::vector<std::pair<const core::resources::IResourceConfig*, double>> seen;
+        warehouse.ForEachSlot([&](const core::resources::IResourceConfig& resource, const IReadOnlySlotData& slot) {
+            EXPECT_EQ(&slot, &warehouse[resource].SlotData());
+            seen.emplace_back(&resource, slot.Value());
+        });
+        return seen;
+    };
+    using Seen = std::vector<std::pair<const core::resources::IResourceConfig*, double>>;
+    EXPECT_EQ(walk(), (Seen{{&grapes, 0}, {&barrel, 0}, {&soft, 0}}));
+    warehouse.Do().Add(grapes, 3);
+    other.Do().Add(barrel, 2);
+    warehouse.Do().Substract(grapes, 1);
+    EXPECT_EQ(walk(), (Seen{{&grapes, 2}, {&barrel, 2}, {&soft, 0}}));
+
+    // A record stored in place of theirs, its slots in another order, is walked in configuration order (the first
+    // record held on to, so that its slots could still be read by mistake).
+    const std::shared_ptr<WarehouseData> first = Record("/press");
+    auto moved = std::make_shared<WarehouseData>();
+    moved->Slots.emplace_back("resources/soft", 0);
+    moved->Slots.emplace_back("resources/barrel", 5);
+    moved->Slots.emplace_back("resources/grapes", 10);
+    moved->Slots[2].SetValue(7);
+    records.store.SetData<WarehouseData>("/press", moved);
+    EXPECT_EQ(walk(), (Seen{{&grapes, 7}, {&barrel, 0}, {&soft, 0}}));
+    other.Do().Add(soft, 9);
+    EXPECT_EQ(walk(), (Seen{{&grapes, 7}, {&barrel, 0}, {&soft, 9}}));
+
+    // One that has lost a slot, then none at all.
+    auto lost = std::make_shared<WarehouseData>();
+    lost->Slots.emplace_back("resources/grapes", 10);
+    records.store.SetData<WarehouseData>("/press", lost);
+    EXPECT_THROW(walk(), std::runtime_error);
+    records.store.RemoveData("/press");
+    EXPECT_THROW(walk(), std::runtime_error);
+}
+
 TEST_F(WarehouseFixture, MistakesNameTheResource) {
     Warehouse warehouse(records.creator, config);
     ResourceConfig other{"resources/cheese", "Cheese"};

@@ -25,9 +25,9 @@ void FinalWarehouseModel::Init(const FinalWarehouseMatrixConfig& matrixConfig) {
 
 float FinalWarehouseModel::CurrentFreeSpace() const {
     double weight = 0;
-    for (const core::resources::IResourceConfig* resource : _warehouse.GetAllResourceConfigsInSlots()) {
-        weight += _warehouse[*resource].SlotData().Value() * _resourcesWeightConfig.GetWeightFor(*resource);
-    }
+    _warehouse.ForEachSlot([&](const core::resources::IResourceConfig& resource, const IReadOnlySlotData& slot) {
+        weight += slot.Value() * _resourcesWeightConfig.GetWeightFor(resource);
+    });
     return static_cast<float>(Capacity.Value()) - static_cast<float>(weight);
 }
 
