@@ -49,6 +49,64 @@ BushComponent* BushesByView::First(const engine::Ref<BushView>& view) {
     return first;
 }
 
+std::optional<BushesByState::Group> BushesByState::GroupOf(BushState state) {
+    switch (state) {
+        case BushState::Free:
+            return Group::Free;
+        case BushState::Taken:
+            return std::nullopt;
+        case BushState::MaxLevel:
+            return Group::Grown;
+        default:
+            return Group::Growing;
+    }
+}
+
+void BushesByState::Build() {
+    if (_builtAt == _filter.Version()) {
+        return;
+    }
+    for (auto& ids : _groups) {
+        ids.clear();
+    }
+    _filed.clear();
+    _filter.Each([&](engine::ecs::Entity entity, BushComponent& bush) {
+        const std::optional<Group> group = GroupOf(bush.State);
+        _filed[&bush] = Filed{entity.id, group};
+        if (group) {
+            _groups[Slot(*group)].push_back(Entry{entity.id, &bush});
+        }
+    });
+    _builtAt = _filter.Version();
+}
+
+void BushesByState::Set(BushComponent& bush, BushState state) {
+    bush.State = state;
+    Build();
+    auto found = _filed.find(&bush);
+    if (found == _filed.end()) {
+        return;
+    }
+    Filed& filed = found->second;
+    const std::optional<Group> group = GroupOf(state);
+    if (filed.group == group) {
+        return;
+    }
+    auto before = [](const Entry& entry, std::uint64_t id) { return entry.id < id; };
+    if (filed.group) {
+        std::vector<Entry>& from = _groups[Slot(*filed.group)];
+        auto at = std::lower_bound(from.begin(), from.end(), filed.id, before);
+        if (at != from.end() && at->id == filed.id) {
+            from.erase(at);
+        }
+    }
+    if (group) {
+        std::vector<Entry>& to = _groups[Slot(*group)];
+        to.insert(std::lower_bound(to.begin(), to.end(), filed.id, before), Entry{filed.id, &bush});
+    }
+    filed.group = group;
+}
+
 InitBushesSystem::InitBushesSystem(engine::ecs::World& world, std::vector<BushView*> views,
                                    warehouses::ContainerWarehouseServices& warehouses, FieldGrasslandService& grassland,
                                    core::storage::IDataStorageService& storage)
@@ -121,16 +179,15 @@ int BushGrowSystem::LevelAt(float timer, const GrowConfig& config) {
 
 void BushGrowSystem::Run() {
     const float delta = _deltaTimeProvider.GetDeltaTime();
-    _filter.Each([&](engine::ecs::Entity, BushComponent& bush) {
-        if (bush.State == BushState::Free || bush.State == BushState::Taken || bush.State == BushState::MaxLevel) {
-            return;
-        }
+    _bushes.Each(BushesByState::Group::Growing, [&](BushComponent& bush) {
         bush.Timer += delta;
         const int level = LevelAt(bush.Timer, _growConfig);
-        if (level != static_cast<int>(bush.State) && bush.View) {
-            SaveBush(_dataStorageService, *bush.View, static_cast<BushState>(level), level, bush.Timer);
+        if (level != static_cast<int>(bush.State)) {
+            if (bush.View) {
+                SaveBush(_dataStorageService, *bush.View, static_cast<BushState>(level), level, bush.Timer);
+            }
+            _bushes.Set(bush, static_cast<BushState>(level));
         }
-        bush.State = static_cast<BushState>(level);
         if (bush.View) {
             bush.View->SetLevel(level);
         }
@@ -138,10 +195,24 @@ void BushGrowSystem::Run() {
 }
 
 void UpdateBushSystem::Run() {
-    _bushFilter.Each([&](engine::ecs::Entity, BushComponent& bush) {
-        if (!bush.Warehouse && bush.View) {
-            bush.Warehouse = _bushes.GetService(bush.View->Key);
+    if (_listedAt != _bushFilter.Version()) {
+        _waiting.clear();
+        _bushFilter.Each([&](engine::ecs::Entity entity, BushComponent& bush) {
+            if (!bush.Warehouse) {
+                _waiting.push_back(entity.id);
+            }
+        });
+        _listedAt = _bushFilter.Version();
+    }
+    if (_waiting.empty()) {
+        return;
+    }
+    std::erase_if(_waiting, [&](std::uint64_t id) {
+        BushComponent* bush = _world.TryGet<BushComponent>(engine::ecs::Entity{id});
+        if (bush && !bush->Warehouse && bush->View) {
+            bush->Warehouse = _bushes.GetService(bush->View->Key);
         }
+        return !bush || bush->Warehouse;
     });
 }
 

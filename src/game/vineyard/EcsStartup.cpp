@@ -44,6 +44,7 @@ void EcsStartup::Start() {
     engine::Container& c = *_container;
     _deltaTimeProvider = std::make_unique<DeltaTimeProvider>(*_time);
     _world = std::make_unique<engine::ecs::World>();
+    _bushes = std::make_unique<BushesByState>(*_world);
     _initSystems = std::make_unique<engine::ecs::Systems>();
     _updateSystems = std::make_unique<engine::ecs::Systems>();
     _grasslandService->Init(_fields);
@@ -64,15 +65,17 @@ void EcsStartup::Start() {
                                                                storage, *_fieldsWorkersModel);
 
     const DeltaTimeProvider& time = *_deltaTimeProvider;
-    _updateSystems->Add<BushGrowSystem>(*_world, time, *_growConfig, storage);
-    _updateSystems->Add<PlanterSystem>(*_world, random);
+    BushesByState& bushes = *_bushes;
+    _updateSystems->Add<BushGrowSystem>(bushes, time, *_growConfig, storage);
+    _updateSystems->Add<PlanterSystem>(*_world, bushes, random);
     _updateSystems->Add<UpdateBushSystem>(*_world, *_initBushesSystem);
     _updateSystems->Add<PlantersDistanceSystem>(*_world, tweener);
-    _updateSystems->Add<PlantingWorkersSystem>(*_world, time, *_workersConfig, wallet, *_fieldsWorkersModel, storage,
-                                               diagnostics);
-    _updateSystems->Add<GatherSystem>(*_world, resources, random);
+    _updateSystems->Add<PlantingWorkersSystem>(*_world, bushes, time, *_workersConfig, wallet, *_fieldsWorkersModel,
+                                               storage, diagnostics);
+    _updateSystems->Add<GatherSystem>(*_world, bushes, resources, random);
     _updateSystems->Add<GathererMoveToBushSystem>(*_world, tweener);
-    _updateSystems->Add<GatheringWorkersSystem>(*_world, time, wallet, *_fieldsWorkersModel, achievements, storage);
+    _updateSystems->Add<GatheringWorkersSystem>(*_world, bushes, time, wallet, *_fieldsWorkersModel, achievements,
+                                                storage);
     _updateSystems->Add<MoveToWarehouseSystem>(*_world, resources, *_workersConfig);
 
     _initSystems->Init();
@@ -101,6 +104,7 @@ void EcsStartup::Teardown() {
         _initSystems->Destroy();
         _updateSystems.reset();
         _initSystems.reset();
+        _bushes.reset();
         _world.reset();
     }
     _initBushesSystem = nullptr;

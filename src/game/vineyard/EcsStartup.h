@@ -9,6 +9,7 @@
 #include "engine/ecs/World.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/vineyard/BushSystems.h"
 #include "game/vineyard/FieldContext.h"
 #include "game/vineyard/FieldGrassland.h"
 #include "game/vineyard/FieldsConfigs.h"
@@ -59,6 +60,7 @@ private:
     engine::Container* _container = nullptr;
     std::unique_ptr<DeltaTimeProvider> _deltaTimeProvider;
     std::unique_ptr<engine::ecs::World> _world;
+    std::unique_ptr<BushesByState> _bushes;  // shared by the systems that change or look for a bush's state
     std::unique_ptr<engine::ecs::Systems> _initSystems;
     std::unique_ptr<engine::ecs::Systems> _updateSystems;
     engine::Time* _time = nullptr;

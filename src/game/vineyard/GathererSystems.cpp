@@ -17,7 +17,7 @@ void GatherSystem::Run() {
             return;
         }
         if (!gathered) {
-            _open.Gather(_filterBush, open);
+            _open.Gather(_filterBush, BushesByState::Group::Grown, open);
             gathered = true;
         }
         BushComponent* nearest = _open.Nearest(gatherer.Agent->GetTransform().Position());
@@ -27,7 +27,7 @@ void GatherSystem::Run() {
         gatherer.Agent->SetDestination(RandOnCircleXZ(_random, nearest->Position(), BushRadius));
         gatherer.State = FieldGathererState::MoveingToBush;
         gatherer.Bush = *nearest;
-        nearest->State = BushState::Taken;
+        _filterBush.Set(*nearest, BushState::Taken);
         nearest->Warehouse->ReserveSpaceForDelivery(pack, Capacity);
         _open.Keep(open);  // the bush is taken and its warehouse has less room
     });
@@ -63,6 +63,7 @@ void GatheringWorkersSystem::Run() {
             _filterBush.Each(gatherer.Bush.View, [&](BushComponent& bush) {
                 _achievementsChannel.AddOne("collected_bushes");
                 bush.Reset();
+                _bushes.Set(bush, BushState::Free);
                 SaveBush(_dataStorageService, *bush.View, BushState::Free, 0, 0);
             });
             if (gatherer.Agent) {

@@ -24,12 +24,13 @@ class GatherSystem : public engine::ecs::ISystem {
 public:
     static constexpr double Capacity = 1.0;
 
-    GatherSystem(engine::ecs::World& world, wallet::ResourceConfigsContainer& resources, engine::Random& random)
-        : _filterBush(world), _filterGatherer(world), _resourceConfigs(resources), _random(random) {}
+    GatherSystem(engine::ecs::World& world, BushesByState& bushes, wallet::ResourceConfigsContainer& resources,
+                 engine::Random& random)
+        : _filterBush(bushes), _filterGatherer(world), _resourceConfigs(resources), _random(random) {}
     void Run() override;
 
 private:
-    engine::ecs::Filter<BushComponent> _filterBush;
+    BushesByState& _filterBush;  // the bushes, found by state
     engine::ecs::Filter<FieldGathererComponent> _filterGatherer;
     wallet::ResourceConfigsContainer& _resourceConfigs;
     engine::Random& _random;
@@ -55,12 +56,13 @@ private:
 /// its pack to the warehouse.
 class GatheringWorkersSystem : public engine::ecs::ISystem {
 public:
-    GatheringWorkersSystem(engine::ecs::World& world, const DeltaTimeProvider& time,
+    GatheringWorkersSystem(engine::ecs::World& world, BushesByState& bushes, const DeltaTimeProvider& time,
                            wallet::PlayerResourcesModel& wallet, FieldsWorkersModel& model,
                            quests::IAchievementsChannel& achievements, core::storage::IDataStorageService& storage)
         : _world(world),
           _filterGatherers(world),
           _filterBush(world),
+          _bushes(bushes),
           _playerResourcesModel(wallet),
           _timeProvider(time),
           _gatherer(model.Gatherer),
@@ -72,6 +74,7 @@ private:
     engine::ecs::World& _world;
     engine::ecs::Filter<FieldGathererComponent, GatheringComponent> _filterGatherers;
     BushesByView _filterBush;  // the bushes, found by view
+    BushesByState& _bushes;
     wallet::PlayerResourcesModel& _playerResourcesModel;
     const DeltaTimeProvider& _timeProvider;
     GathererModel& _gatherer;

@@ -114,14 +114,14 @@ void PlanterSystem::Run() {
             return;
         }
         if (!gathered) {
-            _open.Gather(_filterBush, open);
+            _open.Gather(_filterBush, BushesByState::Group::Free, open);
             gathered = true;
         }
         BushComponent* nearest = _open.Nearest(planter.Agent->GetTransform().Position());
         if (!nearest) {
             return;
         }
-        nearest->State = BushState::Taken;
+        _filterBush.Set(*nearest, BushState::Taken);
         planter.Agent->SetDestination(RandOnCircleXZ(_random, nearest->Position(), BushRadius));
         planter.State = FieldPlanterState::Moving;
         planter.Bush = *nearest;
@@ -164,7 +164,7 @@ void PlantingWorkersSystem::Run() {
             _diagnostics.Error("No match");
             return;
         }
-        planted->State = BushState::Level0;
+        _bushes.Set(*planted, BushState::Level0);
         planted->View->SetLevel(0);
         SaveBush(_dataStorageService, *planted->View, BushState::Level0, 0, 0);
     });

@@ -32,11 +32,11 @@ glm::vec3 RandOnCircleXZ(engine::Random& random, glm::vec3 centre, float radius)
 /// kept to the bushes still open instead of being gathered again.
 class OpenBushes {
 public:
-    /// Keeps the bushes of `filter` for which `open` holds, in the filter's order.
+    /// Keeps the bushes of `group` for which `open` holds, in creation order.
     template <class Open>
-    void Gather(engine::ecs::Filter<BushComponent>& filter, Open&& open) {
+    void Gather(BushesByState& bushes, BushesByState::Group group, Open&& open) {
         _spots.clear();
-        filter.Each([&](engine::ecs::Entity, BushComponent& bush) {
+        bushes.Each(group, [&](BushComponent& bush) {
             if (open(bush)) {
                 _spots.push_back({&bush, bush.Position()});
             }
@@ -88,13 +88,13 @@ private:
 /// Sends each idle planter to the nearest empty place.
 class PlanterSystem : public engine::ecs::ISystem {
 public:
-    PlanterSystem(engine::ecs::World& world, engine::Random& random)
-        : _filterPlanter(world), _filterBush(world), _random(random) {}
+    PlanterSystem(engine::ecs::World& world, BushesByState& bushes, engine::Random& random)
+        : _filterPlanter(world), _filterBush(bushes), _random(random) {}
     void Run() override;
 
 private:
     engine::ecs::Filter<FieldPlanterComponent> _filterPlanter;
-    engine::ecs::Filter<BushComponent> _filterBush;
+    BushesByState& _filterBush;  // the bushes, found by state
     engine::Random& _random;
     OpenBushes _open;
 };
@@ -117,12 +117,13 @@ private:
 /// Ends a planting once the planters' work time has passed: pays, and the bush starts to grow.
 class PlantingWorkersSystem : public engine::ecs::ISystem {
 public:
-    PlantingWorkersSystem(engine::ecs::World& world, const DeltaTimeProvider& time, WorkersConfig& workersConfig,
-                          wallet::PlayerResourcesModel& wallet, FieldsWorkersModel& model,
+    PlantingWorkersSystem(engine::ecs::World& world, BushesByState& bushes, const DeltaTimeProvider& time,
+                          WorkersConfig& workersConfig, wallet::PlayerResourcesModel& wallet, FieldsWorkersModel& model,
                           core::storage::IDataStorageService& storage, engine::Diagnostics& diagnostics)
         : _world(world),
           _filter(world),
           _filterBush(world),
+          _bushes(bushes),
           _timeProvider(time),
           _workersConfig(workersConfig),
           _planter(model.Planters),
@@ -135,6 +136,7 @@ private:
     engine::ecs::World& _world;
     engine::ecs::Filter<FieldPlanterComponent, PlantingComponent> _filter;
     BushesByView _filterBush;  // the bushes, found by view
+    BushesByState& _bushes;
     const DeltaTimeProvider& _timeProvider;
     WorkersConfig& _workersConfig;
     PlanterModel& _planter;
