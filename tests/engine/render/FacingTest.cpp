@@ -31,8 +31,9 @@ CameraView EstateCamera(bool orthographic) {
     return camera;
 }
 
-/// Triangles about the origin, a third of them slivers seen almost edge on (their plane passing within a few
-/// hundredths of the way to the eye), each with its own colour; `transform` places them in the world.
+/// Triangles about the origin, each with its own colour; `transform` places them in the world. Half of them are
+/// seen almost edge on (their plane passing within a few hundredths, or within the margin, of the way to the eye),
+/// and some are a fraction of a pixel wide.
 std::vector<MeshVertex> Triangles(const CameraView& camera, const glm::mat4& transform, int count) {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> unit(-1.0F, 1.0F);
@@ -43,13 +44,15 @@ std::vector<MeshVertex> Triangles(const CameraView& camera, const glm::mat4& tra
         glm::vec3 p0 = glm::vec3(inverse * glm::vec4(world, 1));
         glm::vec3 a{unit(random), unit(random), unit(random)};
         glm::vec3 b{unit(random), unit(random), unit(random)};
-        if (t % 3 == 0) {
+        if (t % 4 < 2) {
             // b nearly along the way to the eye, so the plane of a and b almost holds it.
-            const glm::vec3 eye = camera.lens.orthographic ? glm::vec3(inverse * glm::vec4(-camera.Forward(), 0))
-                                                           : glm::vec3(inverse * glm::vec4(camera.Position(), 1)) - p0;
-            b = glm::normalize(eye) * glm::length(b) + glm::cross(a, eye) * 0.0005F * unit(random);
+            const glm::vec3 eye =
+                glm::normalize(camera.lens.orthographic ? glm::vec3(inverse * glm::vec4(-camera.Forward(), 0))
+                                                        : glm::vec3(inverse * glm::vec4(camera.Position(), 1)) - p0);
+            const float lean = t % 4 == 0 ? 0.0005F : 0.1F;
+            b = eye * glm::length(b) + glm::cross(a, eye) * lean * unit(random);
         }
-        const float scale = t % 5 == 0 ? 0.2F : 3.0F;
+        const float scale = t % 5 == 0 ? 0.2F : (t % 7 == 0 ? 0.03F : 3.0F);
         for (const glm::vec3& p : {p0, p0 + a * scale, p0 + b * scale}) {
             MeshVertex v;
             v.position = p;
@@ -160,7 +163,7 @@ TEST(Facing, ThePickedTrianglesDrawWhatAllOfThemDraw) {
         std::vector<std::uint32_t> picked;
         AppendFacing(vertices, 0, static_cast<int>(vertices.size()),
                      {LocalViewOf(ViewPoint(viewProjection), c.transform, BackFaceMargin)}, 0, picked);
-        EXPECT_LT(picked.size(), vertices.size() * 3 / 4);
+        EXPECT_LT(picked.size(), vertices.size() * 4 / 5);
         EXPECT_GT(picked.size(), vertices.size() / 2);
         const glm::mat4 transform = viewProjection * c.transform;
         EXPECT_TRUE(target.Draw(vertices, transform, nullptr) == target.Draw(vertices, transform, &picked));
