@@ -4,13 +4,13 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "OffscreenRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Facing.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shaders.h"
-#include "support/OffscreenRenderer.h"
 
 namespace engine::render {
 namespace {

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "OffscreenRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
-#include "support/OffscreenRenderer.h"
 
 namespace engine::render {
 namespace {
