@@ -43,6 +43,29 @@ void DrawLateGame(benchmark::State& state) {
 }
 BENCHMARK(DrawLateGame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5.0);
 
+// The estate as the ten minutes first show it: the vineyard with its workers and bushes, no window open, thirty
+// seconds into play. One step and one draw a frame, waited for to the end.
+void DrawVineyard(benchmark::State& state) {
+    try {
+        bench::LateGame late(VENDANGE_ASSETS);
+        late.Play("wait 30");
+        bench::OffscreenView view(late);
+        for (auto _ : state) {
+            late.Session().StepFrame();
+            view.Draw();
+        }
+        const engine::render::Renderer::Stats stats = view.Renderer().LastStats();
+        state.counters["world_draw_calls"] = stats.worldDrawCalls;
+        state.counters["interface_draw_calls"] = stats.interfaceDrawCalls;
+        state.counters["static_rebuilds"] = view.StaticRebuilds();
+        state.counters["triangles"] = static_cast<double>(stats.triangles);
+        state.SetLabel(view.Renderer().Device());
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+}
+BENCHMARK(DrawVineyard)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5.0);
+
 // The software renderer takes some twenty milliseconds a frame, so of the ten minutes' frames every fourth is drawn
 // (fifteen a second): a change to the world is drawn within a fifteenth of a second all the same.
 constexpr int DrawEvery = 4;

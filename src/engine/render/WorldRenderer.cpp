@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/render/Facing.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/StaticMerge.h"
@@ -22,6 +23,10 @@ struct WorldRenderer::Chunk {
     GlBuffer vertices;
     GlVertexArray array;
     int count = 0;
+    // The triangles that may face the view point they were picked for; none picked yet while `facingCount` < 0.
+    GlBuffer facing;
+    int facingCount = -1;
+    glm::vec4 facingFor{0.0F};
 };
 
 namespace {
@@ -44,6 +49,13 @@ void Upload(GLuint buffer, const void* data, std::size_t bytes) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), data, GL_STREAM_DRAW);
 }
 
+/// Fills an index buffer; the vertex array bound now is the one that keeps it bound.
+void UploadIndices(GLuint buffer, const std::vector<std::uint32_t>& indices, GLenum usage) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), usage);
+}
+
 void Attribute(GLuint index, int size, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
@@ -64,6 +76,7 @@ WorldRenderer::WorldRenderer(const std::filesystem::path& shaders, ModelLookup m
     glBindBuffer(GL_ARRAY_BUFFER, _identity.Get());
     glBufferData(GL_ARRAY_BUFFER, sizeof identity, &identity, GL_STATIC_DRAW);
     _instances = MakeBuffer();
+    _facing = MakeBuffer();
     _groundBuffer = MakeBuffer();
     _groundArray = MakeVertexArray();
     glBindVertexArray(_groundArray.Get());
@@ -248,14 +261,33 @@ void WorldRenderer::DrawStatic(const WorldFrame& frame) {
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glUseProgram(_solid.Get());
-    for (const Chunk& chunk : _chunks) {
+    // Only the triangles that may face the camera go to the rasteriser, which would cull the others anyway; they
+    // are picked again when the camera or the chunk changes.
+    const glm::vec4 viewPoint = ViewPoint(frame.camera.ViewProjection());
+    const std::vector<LocalView> views{LocalViewOf(viewPoint, glm::mat4(1.0F), BackFaceMargin)};
+    std::vector<std::uint32_t> indices;
+    for (std::size_t i = 0; i < _chunks.size(); ++i) {
+        Chunk& chunk = _chunks[i];
         if (!frustum.MayContain(chunk.bounds)) {
             continue;
         }
         glBindVertexArray(chunk.array.Get());
-        glDrawArraysInstanced(GL_TRIANGLES, 0, chunk.count, 1);
+        if (chunk.facingCount < 0 || chunk.facingFor != viewPoint) {
+            indices.clear();
+            AppendFacing(_static.Chunks()[i].vertices, 0, chunk.count, views, 0, indices);
+            if (!chunk.facing) {
+                chunk.facing = MakeBuffer();
+            }
+            UploadIndices(chunk.facing.Get(), indices, GL_DYNAMIC_DRAW);
+            chunk.facingCount = static_cast<int>(indices.size());
+            chunk.facingFor = viewPoint;
+        }
+        if (chunk.facingCount == 0) {
+            continue;
+        }
+        glDrawElementsInstanced(GL_TRIANGLES, chunk.facingCount, GL_UNSIGNED_INT, nullptr, 1);
         ++_stats.drawCalls;
-        _stats.triangles += chunk.count / 3;
+        _stats.triangles += chunk.facingCount / 3;
     }
 }
 
@@ -286,16 +318,42 @@ void WorldRenderer::DrawMovers(const WorldFrame& frame) {
         all.insert(all.end(), matrices.begin(), matrices.end());
     }
     Upload(_instances.Get(), all.data(), all.size() * sizeof(glm::mat4));
-    glUseProgram(_solid.Get());
-    std::size_t first = 0;
+    // Of each part, only the triangles that may face the camera from one of its copies or another.
+    const glm::vec4 viewPoint = ViewPoint(frame.camera.ViewProjection());
+    std::vector<std::uint32_t> indices;
+    std::vector<std::pair<std::size_t, std::size_t>> runs;  // first index and count of each batch
+    std::vector<LocalView> views;
     for (const auto& [key, matrices] : batches) {
         const MeshPart& part = key.first->mesh.parts[key.second];
+        views.clear();
+        for (const glm::mat4& matrix : matrices) {
+            views.push_back(LocalViewOf(viewPoint, matrix, BackFaceMargin));
+        }
+        const std::size_t start = indices.size();
+        AppendFacing(key.first->mesh.solid, part.first, part.count, views, static_cast<std::uint32_t>(part.first),
+                     indices);
+        runs.emplace_back(start, indices.size() - start);
+    }
+    glBindVertexArray(0);
+    UploadIndices(_facing.Get(), indices, GL_STREAM_DRAW);
+    glUseProgram(_solid.Get());
+    std::size_t first = 0;
+    std::size_t batch = 0;
+    for (const auto& [key, matrices] : batches) {
+        const auto [start, count] = runs[batch++];
+        const std::size_t instances = matrices.size();
+        first += instances;
+        if (count == 0) {
+            continue;
+        }
         glBindVertexArray(key.first->array.Get());
-        BindInstanceAttributes(_instances.Get(), first * sizeof(glm::mat4));
-        glDrawArraysInstanced(GL_TRIANGLES, part.first, part.count, static_cast<GLsizei>(matrices.size()));
-        first += matrices.size();
+        BindInstanceAttributes(_instances.Get(), (first - instances) * sizeof(glm::mat4));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _facing.Get());
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(start * sizeof(std::uint32_t)),
+                                static_cast<GLsizei>(instances));
         ++_stats.drawCalls;
-        _stats.triangles += static_cast<std::int64_t>(part.count / 3) * static_cast<std::int64_t>(matrices.size());
+        _stats.triangles += static_cast<std::int64_t>(count / 3) * static_cast<std::int64_t>(instances);
     }
 }
 

@@ -17,6 +17,8 @@ namespace engine::render {
 /// Draws the world for one camera: the ground with its baked shadows, blobs under movers, the static set merged
 /// into culled chunks, movers as instances (one draw for every copy of a part), then particles. Meshes are built
 /// once per model; when the static set changes only what changed is merged again, and its shadows redrawn about it.
+/// Triangles that face away from the camera (from every copy, for movers) are left out of the draws, as the
+/// rasteriser would cull them; a chunk's are picked again when the camera or the chunk changes.
 class WorldRenderer {
 public:
     WorldRenderer(const std::filesystem::path& shaders, ModelLookup models);
@@ -60,6 +62,7 @@ private:
     std::uint64_t _staticSignature = 0;
     GlBuffer _identity;
     GlBuffer _instances;
+    GlBuffer _facing;  // this frame's movers' triangles that may face the camera
     GlBuffer _blobBuffer;
     GlVertexArray _blobArray;
     GlBuffer _particleBuffer;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "OffscreenRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
 
@@ -13,20 +14,7 @@ namespace {
 
 constexpr int Size = 200;
 
-std::unique_ptr<Renderer> MakeRenderer() {
-    RendererSettings settings;
-    settings.size = {Size, Size};
-    settings.samples = 0;
-    settings.assets = VENDANGE_TEST_ASSETS;
-    try {
-        return Renderer::CreateOffscreen(settings);
-    } catch (const std::runtime_error& error) {
-        if (std::string_view(error.what()).starts_with("no offscreen graphics context")) {
-            return nullptr;
-        }
-        throw;
-    }
-}
+std::unique_ptr<Renderer> MakeRenderer() { return testing_support::MakeOffscreenRenderer(Size); }
 
 /// A white block on a field of grass, seen by the estate's camera.
 struct Stage {
