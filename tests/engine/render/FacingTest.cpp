@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "OffscreenRenderer.h"
+#include "Shapes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Facing.h"
 #include "engine/render/Gl.h"
@@ -201,24 +202,12 @@ TEST(Facing, KeepsWhatAnyCopySeesAndAllForACopyThatCannotBeTurnedBack) {
 // The static set's triangles are picked for the camera that sees them: when the camera goes round, the frame is
 // the one a fresh renderer draws from there.
 TEST(Facing, TheStaticSetIsPickedAgainWhenTheCameraMoves) {
+    using testing_support::MakeShape;
     Model field;
-    Shape grass;
-    grass.kind = "flat";
-    grass.size = {60, 0, 60};
-    grass.colour = "8DC056";
-    field.shapes.push_back(grass);
+    field.shapes.push_back(MakeShape("flat", {60, 0, 60}, "8DC056"));
     Model block;
-    Shape box;
-    box.kind = "box";
-    box.size = {4, 6, 4};
-    box.colour = "D0A060";
-    block.shapes.push_back(box);
-    Shape roof;
-    roof.kind = "box";
-    roof.size = {5, 1, 5};
-    roof.position = {0, 6, 0};
-    roof.colour = "B03020";
-    block.shapes.push_back(roof);
+    block.shapes.push_back(MakeShape("box", {4, 6, 4}, "D0A060"));
+    block.shapes.push_back(MakeShape("box", {5, 1, 5}, "B03020", {0, 6, 0}));
     WorldFrame frame;
     frame.camera = EstateCamera(false);
     frame.items = {{&field, glm::mat4(1.0F), true, {}}, {&block, glm::mat4(1.0F), true, {}}};

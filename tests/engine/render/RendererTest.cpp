@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "OffscreenRenderer.h"
+#include "Shapes.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
 
@@ -22,15 +23,8 @@ struct Stage {
     Model block;
     WorldFrame frame;
     Stage() {
-        Shape grass;
-        grass.kind = "flat";
-        grass.size = {60, 0, 60};
-        grass.colour = "8DC056";
-        field.shapes.push_back(grass);
-        Shape box;
-        box.kind = "box";
-        box.size = {4, 6, 4};
-        block.shapes.push_back(box);
+        field.shapes.push_back(testing_support::MakeShape("flat", {60, 0, 60}, "8DC056"));
+        block.shapes.push_back(testing_support::MakeShape("box", {4, 6, 4}));
         frame.camera.lens.fieldOfView = 20;
         frame.camera.lens.nearClip = 40;
         frame.camera.lens.farClip = 200;

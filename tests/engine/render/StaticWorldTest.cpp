@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Shapes.h"
 #include "engine/render/Model.h"
 #include "engine/render/StaticMerge.h"
 #include "engine/render/StaticWorld.h"
@@ -11,13 +12,7 @@ namespace {
 
 Model Tile(float height) {
     Model tile;
-    Shape ground;
-    ground.kind = "flat";
-    ground.size = {2, 0, 2};
-    Shape box;
-    box.kind = "box";
-    box.size = {1, height, 1};
-    tile.shapes = {ground, box};
+    tile.shapes = {testing_support::MakeShape("flat", {2, 0, 2}), testing_support::MakeShape("box", {1, height, 1})};
     return tile;
 }
 
