@@ -33,7 +33,7 @@ void Animator::Bind(const AnimatorController& controller) {
         [&services](const std::string& path) { return services.assets.Load<AnimationClip>(path); });
     _parts.clear();
     _posedClip = nullptr;
-    _trackParts.clear();
+    _tracks.clear();
 }
 
 AnimatorStateMachine& Animator::Machine() {
@@ -59,22 +59,21 @@ void Animator::Evaluate(float delta) {
 }
 
 void Animator::Prepare(const AnimationClip& clip) {
-    if (_posedClip == &clip && _trackParts.size() == clip.tracks.size()) {
+    if (_posedClip == &clip && _tracks.size() == clip.tracks.size()) {
         return;
     }
     _posedClip = &clip;
-    _trackParts.clear();
-    _fixed.clear();
-    _poses.clear();
+    _tracks.clear();
+    _tracks.reserve(clip.tracks.size());
     _sampledAt.reset();
-    _applied.assign(clip.tracks.size(), Applied{});
     for (const ClipTrack& each : clip.tracks) {
         Ref<SceneObject>* entry = each.path.empty() ? nullptr : &_parts[each.path];
-        _trackParts.push_back(TrackBinding{entry, entry ? *entry : nullptr});
         const bool fixed =
             each.position.size() <= 1 && each.rotation.size() <= 1 && each.scale.size() <= 1 && each.active.size() <= 1;
-        _fixed.push_back(fixed);
-        _poses.push_back(fixed ? AnimationClip::Sample(each, 0) : PartPose{});
+        _tracks.push_back(Track{.entry = entry,
+                                .part = entry ? *entry : nullptr,
+                                .pose = fixed ? AnimationClip::Sample(each, 0) : PartPose{},
+                                .fixed = fixed});
     }
 }
 
@@ -86,37 +85,38 @@ void Animator::Sample(const AnimationClip& clip, float time) {
         return;
     }
     for (std::size_t index = 0; index < clip.tracks.size(); ++index) {
-        if (!_fixed[index]) {
+        Track& track = _tracks[index];
+        if (!track.fixed) {
             const PartPose pose = AnimationClip::Sample(clip.tracks[index], time);
-            if (!SamePose(pose, _poses[index])) {
-                _poses[index] = pose;
-                _applied[index] = Applied{};
+            if (!SamePose(pose, track.pose)) {
+                track.pose = pose;
+                track.appliedTo = nullptr;
             }
         }
     }
     _sampledAt = time;
 }
 
-SceneObject* Animator::TrackPart(const AnimationClip& clip, std::size_t track) {
-    TrackBinding& binding = _trackParts[track];
-    if (!binding.entry) {
+SceneObject* Animator::TrackPart(const AnimationClip& clip, std::size_t index) {
+    Track& track = _tracks[index];
+    if (!track.entry) {
         return &Object();
     }
-    if (SceneObject* part = binding.part.Get()) {
+    if (SceneObject* part = track.part.Get()) {
         return part;
     }
-    Ref<SceneObject>& entry = *binding.entry;
+    Ref<SceneObject>& entry = *track.entry;
     if (!entry) {
         const std::uint64_t tree = Object().GetTransform().TreeChanges();
-        if (binding.unfoundAt == tree) {
+        if (track.unfoundAt == tree) {
             return nullptr;
         }
-        Transform* found = Object().GetTransform().Find(clip.tracks[track].path);
+        Transform* found = Object().GetTransform().Find(clip.tracks[index].path);
         entry = found ? &found->Object() : nullptr;
-        binding.unfoundAt = found ? std::nullopt : std::optional(tree);
+        track.unfoundAt = found ? std::nullopt : std::optional(tree);
     }
-    binding.part = entry;
-    _applied[track] = Applied{};
+    track.part = entry;
+    track.appliedTo = nullptr;
     return entry.Get();
 }
 
@@ -133,10 +133,10 @@ void Animator::Pose() {
         if (!part) {
             continue;  // a part the model lacks is left out, as a missing binding
         }
+        Track& track = _tracks[index];
         Transform& transform = part->GetTransform();
-        Applied& applied = _applied[index];
-        if (applied.transform != &transform || applied.changes != transform.Changes()) {
-            const PartPose& pose = _poses[index];
+        if (track.appliedTo != &transform || track.appliedChanges != transform.Changes()) {
+            const PartPose& pose = track.pose;
             if (pose.position) {
                 transform.SetLocalPosition(*pose.position);
             }
@@ -146,9 +146,10 @@ void Animator::Pose() {
             if (pose.scale) {
                 transform.SetLocalScale(*pose.scale);
             }
-            applied = Applied{&transform, transform.Changes()};
+            track.appliedTo = &transform;
+            track.appliedChanges = transform.Changes();
         }
-        const std::optional<bool> active = _poses[index].active;  // read before: switching the part may bind anew
+        const std::optional<bool> active = track.pose.active;  // read before: switching the part may bind anew
         if (active && part != &Object()) {
             part->SetActive(*active);
         }

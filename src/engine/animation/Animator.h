@@ -64,36 +64,34 @@ private:
     void Bind(const AnimatorController& controller);
     void Prepare(const AnimationClip& clip);
     void Sample(const AnimationClip& clip, float time);
-    SceneObject* TrackPart(const AnimationClip& clip, std::size_t track);
+    SceneObject* TrackPart(const AnimationClip& clip, std::size_t index);
     void Pose();
 
     std::string _controllerPath;
     AnimatorStateMachine _machine;
     // A part stays bound to its path while it lives; the map holds the bindings.
     std::unordered_map<std::string, Ref<SceneObject>> _parts;
-    // The binding of each track of the clip posed last, so that a frame looks no path up: no entry for the object
-    // itself. The map's entries stay where they are while it is not cleared, and clearing it clears these. A track
-    // keeps a copy of its entry's part, so that a frame reads the entry only once that part is gone. A path that led
-    // nowhere is looked up again only once the tree below the object has changed.
-    struct TrackBinding {
+    // What is kept of each track of the clip posed last, side by side, as a frame walks them all:
+    // - its binding, so that a frame looks no path up: no entry for the object itself. The map's entries stay where
+    //   they are while it is not cleared, and clearing it clears these. A track keeps a copy of its entry's part, so
+    //   that a frame reads the entry only once that part is gone. A path that led nowhere is looked up again only
+    //   once the tree below the object has changed;
+    // - its pose as last sampled. A track with at most one key a property (`fixed`) is the same at every moment and
+    //   is sampled once;
+    // - the transform its pose was last set on and that one's count of changes just after; while both are the same
+    //   and the pose sampled since is the same bit for bit, setting it again would change nothing, and is left out.
+    struct Track {
         Ref<SceneObject>* entry = nullptr;
         Ref<SceneObject> part;
         std::optional<std::uint64_t> unfoundAt;  // the tree's count of changes when the path last led nowhere
+        PartPose pose;
+        bool fixed = false;
+        const Transform* appliedTo = nullptr;
+        std::uint64_t appliedChanges = 0;
     };
     const AnimationClip* _posedClip = nullptr;
-    std::vector<TrackBinding> _trackParts;
-    // The pose of each of its tracks as last sampled, and the clip time sampled at. A track with at most one key a
-    // property (`_fixed`) is the same at every moment and is sampled once.
-    std::vector<PartPose> _poses;
-    std::vector<bool> _fixed;
-    std::optional<float> _sampledAt;
-    // The transform each track's pose was last set on and its count of changes just after; while both are the same
-    // and the pose sampled since is the same bit for bit, setting it again would change nothing, and is left out.
-    struct Applied {
-        const Transform* transform = nullptr;
-        std::uint64_t changes = 0;
-    };
-    std::vector<Applied> _applied;
+    std::vector<Track> _tracks;
+    std::optional<float> _sampledAt;  // the clip time the poses were sampled at
     Ref<Animation> _animation;
 };
 

@@ -93,6 +93,7 @@ bool Physics::ListensToStay(const SceneObject& object) const {
 void Physics::Step() {
     std::vector<Live>& live = _live;
     live.clear();
+    _triggers.clear();
     std::vector<physics::BodyId>& moved = _moved;
     moved.clear();
     std::vector<physics::BodyId>& listening = _listening;
@@ -120,6 +121,9 @@ void Physics::Step() {
         body.seen = true;
         body.trigger = trigger;
         const SceneObject& object = collider.Object();
+        if (trigger) {
+            _triggers.push_back(live.size());
+        }
         live.push_back({i, &object, body.bounds, trigger, still});
         if (!still) {
             moved.push_back(body.id);
@@ -141,15 +145,32 @@ void Physics::Step() {
     Dispatch(events);
 }
 
+bool Physics::MayTouch(const Live& a, const Live& b) {
+    return (a.trigger || b.trigger) && a.object != b.object && a.bounds.Intersects(b.bounds);
+}
+
 void Physics::TryMoved(std::vector<std::pair<physics::BodyId, physics::BodyId>>& found) const {
-    for (std::size_t i = 0; i < _live.size(); ++i) {
-        if (_live[i].still) {
+    const std::vector<Live>& live = _live;
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        if (live[i].still) {
             continue;
         }
-        for (std::size_t j = 0; j < _live.size(); ++j) {
-            // Each pair once: two that both moved are tried from the first.
-            if (j != i && (_live[j].still || j > i)) {
-                Try(std::min(i, j), std::max(i, j), found);
+        // Each pair once: two that both moved are tried from the first. A pair needs a trigger, so a moved trigger
+        // is tried against every collider and any other mover against the triggers alone.
+        auto tryWith = [&](std::size_t j) {
+            const std::size_t first = std::min(i, j);
+            const std::size_t second = std::max(i, j);
+            if (j != i && (live[j].still || j > i) && MayTouch(live[first], live[second])) {
+                Try(first, second, found);
+            }
+        };
+        if (live[i].trigger) {
+            for (std::size_t j = 0; j < live.size(); ++j) {
+                tryWith(j);
+            }
+        } else {
+            for (const std::size_t j : _triggers) {
+                tryWith(j);
             }
         }
     }
@@ -158,13 +179,8 @@ void Physics::TryMoved(std::vector<std::pair<physics::BodyId, physics::BodyId>>&
 void Physics::Try(std::size_t first, std::size_t second,
                   std::vector<std::pair<physics::BodyId, physics::BodyId>>& found) const {
     // The one that joined first goes first, as the shape tests were always asked.
-    const Live& a = _live[first];
-    const Live& b = _live[second];
-    if (!(a.trigger || b.trigger) || a.object == b.object || !a.bounds.Intersects(b.bounds)) {
-        return;
-    }
-    const Body& x = _bodies[a.body];
-    const Body& y = _bodies[b.body];
+    const Body& x = _bodies[_live[first].body];
+    const Body& y = _bodies[_live[second].body];
     if (Overlap(x.shape, y.shape)) {
         found.emplace_back(x.id, y.id);
     }
@@ -192,7 +208,7 @@ void Physics::Sweep(std::vector<std::pair<physics::BodyId, physics::BodyId>>& fo
         for (std::size_t j = i + 1; j < spans.size() && spans[j].left <= spans[i].right + slack; ++j) {
             const std::size_t first = std::min(spans[i].index, spans[j].index);
             const std::size_t second = std::max(spans[i].index, spans[j].index);
-            if (!(live[first].still && live[second].still)) {
+            if (!(live[first].still && live[second].still) && MayTouch(live[first], live[second])) {
                 Try(first, second, found);
             }
         }

@@ -96,12 +96,16 @@ private:
         std::size_t index;
     };
 
-    /// Up to this many colliders moved, each is tried against every other; more, and a sweep along x finds the pairs
-    /// worth trying. Both find the same overlaps.
+    /// Up to this many colliders moved, each is tried against every other it may touch (a moved trigger against every
+    /// collider, any other against the triggers, as a pair needs one); more, and a sweep along x finds the pairs worth
+    /// trying. Both find the same overlaps.
     static constexpr std::size_t FewMoved = 16;
     void TryMoved(std::vector<std::pair<physics::BodyId, physics::BodyId>>& found) const;
     void Sweep(std::vector<std::pair<physics::BodyId, physics::BodyId>>& found);
-    /// Adds the pair of the live colliders at `first` and `second` (the first to join first) if they overlap.
+    /// Whether two live colliders may overlap: a pair needs a trigger, two objects and bounds that meet. Most pairs
+    /// tried fail here, so it is asked before `Try`.
+    static bool MayTouch(const Live& a, const Live& b);
+    /// Adds the pair of the live colliders at `first` and `second` (the first to join first) if their shapes overlap.
     void Try(std::size_t first, std::size_t second,
              std::vector<std::pair<physics::BodyId, physics::BodyId>>& found) const;
     bool ListensToStay(const SceneObject& object) const;
@@ -111,6 +115,7 @@ private:
     std::vector<Body> _bodies;
     // The step's own lists, kept from step to step so that they need not grow again.
     std::vector<Live> _live;
+    std::vector<std::size_t> _triggers;  // the live triggers, as places in `_live`, in order
     std::vector<Span> _spans;
     std::vector<physics::BodyId> _moved;  // the bodies not in the world or not still, in order of ids
     std::vector<std::pair<physics::BodyId, physics::BodyId>> _found;  // overlaps of those that moved

@@ -45,6 +45,11 @@ void TriggerTracker::Merge(const std::vector<BodyId>& changed, const std::vector
     std::vector<std::pair<BodyId, BodyId>>& next = _next;
     next.clear();
     _entered.clear();
+    // The few changed bodies leave a bit each in a mask, so that most pairs are seen to have none by one test.
+    std::uint64_t mask = 0;
+    for (const BodyId body : changed) {
+        mask |= Bit(body);
+    }
     auto kept = found.begin();
     auto moved = changed.begin();  // the pairs come in order of their first body, so it is looked for onwards
     for (const auto& pair : _pairs) {
@@ -54,7 +59,7 @@ void TriggerTracker::Merge(const std::vector<BodyId>& changed, const std::vector
         }
         if (kept != found.end() && *kept == pair) {
             ++kept;
-        } else {
+        } else if (((Bit(pair.first) | Bit(pair.second)) & mask) != 0) {
             for (; moved != changed.end() && *moved < pair.first; ++moved) {
             }
             if ((moved != changed.end() && *moved == pair.first) ||

@@ -45,6 +45,7 @@ private:
                std::vector<TriggerEvent>& events);
     static bool Among(const std::vector<BodyId>& bodies, const std::pair<BodyId, BodyId>& pair);
     static std::pair<BodyId, BodyId> Ordered(BodyId a, BodyId b) { return a < b ? std::pair(a, b) : std::pair(b, a); }
+    static std::uint64_t Bit(BodyId body) { return std::uint64_t{1} << (body % 64U); }
 
     std::vector<std::pair<BodyId, BodyId>> _pairs;  // sorted, each once: asked every step, so kept flat
     // The step's own lists, kept so that they need not grow again: the next pairs, and those of them that are new.

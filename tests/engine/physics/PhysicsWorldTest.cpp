@@ -166,6 +166,27 @@ TEST_F(PhysicsWorldTest, OverlapsAreFoundWhetherManyOrFewMove) {
     expectTouching("three moved");
 }
 
+// A mover that is no trigger is tried against the triggers only: it still meets those that moved in the same step,
+// whether they joined before or after it, and parts from one that stops being a trigger as it moves on.
+TEST_F(PhysicsWorldTest, SolidMoverMeetsTriggersThatMovedWithItAndPartsFromOneThatStopsBeingOne) {
+    SceneObject& early = Box("Early", {0, 0, 0}, true);
+    SceneObject& crate = Box("Crate", {5, 0, 0});
+    crate.AddComponent<TriggerLog>(log);
+    SceneObject& late = Box("Late", {10, 0, 0}, true);
+    Frame();
+    EXPECT_EQ(Take(), Log{});
+    early.GetTransform().SetPosition({4.5F, 0, 0});
+    crate.GetTransform().SetPosition({5.1F, 0, 0});
+    late.GetTransform().SetPosition({5.5F, 0, 0});
+    Frame();
+    EXPECT_EQ(Take(), (Log{"Crate enter Early", "Crate enter Late"}));
+    late.GetComponent<Collider>()->SetTrigger(false);
+    crate.GetTransform().SetPosition({5.2F, 0, 0});
+    Frame();
+    EXPECT_EQ(Take(), (Log{"Crate exit Late", "Crate stay Early"}));
+    EXPECT_TRUE(physics.Touching(*early.GetComponent<Collider>(), *late.GetComponent<Collider>()));
+}
+
 /// Switches its own object's collider off when it first hears a stay.
 class LeaveOnStay : public Component {
 public:

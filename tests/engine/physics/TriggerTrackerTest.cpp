@@ -77,5 +77,16 @@ TEST(TriggerTrackerTest, KeepsThePairsOfUnchangedBodiesAndTellsStaysOnlyToListen
     EXPECT_EQ(tracker.Pairs(), (std::vector<std::pair<BodyId, BodyId>>{{1, 2}, {5, 6}}));
 }
 
+// Changed bodies are picked out among the kept pairs by either id, however large, and an unchanged body whose id is
+// a multiple of 64 away from a changed one keeps its pair.
+TEST(TriggerTrackerTest, ChangedBodiesAreFoundByEitherIdAmongThoseAlike) {
+    TriggerTracker tracker;
+    Step(tracker, {{1, 2}, {3, 65}, {66, 130}, {4, 200}});
+    std::vector<TriggerEvent> events;
+    tracker.Step({65, 130, 200}, {{200, 4}}, {}, events);
+    EXPECT_EQ(events, (std::vector<TriggerEvent>{{Exit, 3, 65}, {Exit, 66, 130}}));
+    EXPECT_EQ(tracker.Pairs(), (std::vector<std::pair<BodyId, BodyId>>{{1, 2}, {4, 200}}));
+}
+
 }  // namespace
 }  // namespace engine::physics
