@@ -37,8 +37,9 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
     ~Event() {
-        if (_state) {
+        if (_state && _state->depth > 0) {
             _state->destroyed = true;
+            _state.release();  // a raise is running: the outermost one frees the slots when it is done
         }
     }
 
@@ -104,8 +105,7 @@ public:
         if (!_state) {
             return;
         }
-        std::shared_ptr<State> keep = _state;  // the event may die in a listener; its slots stay until we are done
-        State& state = *keep;
+        State& state = *_state;  // the event may die in a listener; its slots stay until the outermost raise ends
         const std::uint64_t raise = ++state.raises;
         const std::size_t count = state.slots.size();
         RaiseGuard guard{state};
@@ -115,6 +115,7 @@ public:
                 continue;
             }
             if (!slot.life->alive) {
+                state.compact = true;
                 continue;
             }
             slot.callback(args...);
@@ -141,13 +142,19 @@ private:
         std::uint64_t raises = 0;
         int depth = 0;
         bool destroyed = false;
+        bool compact = false;  // a slot was removed, or a raise met one whose owner is gone
     };
 
     struct RaiseGuard {
         State& state;
         explicit RaiseGuard(State& s) : state(s) { ++state.depth; }
         ~RaiseGuard() {
-            if (--state.depth == 0) {
+            if (--state.depth > 0) {
+                return;
+            }
+            if (state.destroyed) {
+                delete &state;
+            } else if (state.compact) {
                 Compact(state);
             }
         }
@@ -166,7 +173,7 @@ private:
 
     Connection Add(std::shared_ptr<Life> life, Callback callback, Key key) {
         if (!_state) {
-            _state = std::make_shared<State>();
+            _state = std::make_unique<State>();
         }
         Slot slot;
         slot.id = _state->nextId++;
@@ -186,18 +193,20 @@ private:
             if (!slot.removed && match(slot)) {
                 slot.removed = true;
                 slot.removedAfter = _state->raises;
+                _state->compact = true;
             }
         }
-        if (_state->depth == 0) {
+        if (_state->depth == 0 && _state->compact) {
             Compact(*_state);
         }
     }
 
     static void Compact(State& state) {
         std::erase_if(state.slots, [](const Slot& slot) { return slot.removed || !slot.life->alive; });
+        state.compact = false;
     }
 
-    std::shared_ptr<State> _state;
+    std::unique_ptr<State> _state;
 };
 
 }  // namespace engine

@@ -65,6 +65,69 @@ TEST(Event, ListenerMayDestroyTheEventMidRaise) {
     EXPECT_EQ(after, 0);
 }
 
+TEST(Event, ListenerMayDestroyTheEventInARaiseWithinARaise) {
+    auto event = std::make_unique<Event<int>>();
+    Owner owner;
+    std::vector<int> heard;
+    event->Subscribe(owner, [&](int v) {
+        heard.push_back(v);
+        if (v == 1) {
+            event->Raise(2);
+        } else {
+            event.reset();
+        }
+    });
+    event->Subscribe(owner, [&](int v) { heard.push_back(10 + v); });
+    event->Raise(1);
+    EXPECT_EQ(event, nullptr);
+    EXPECT_EQ(heard, (std::vector<int>{1, 2}));
+}
+
+// A listener's callback is let go once it can no longer be called: a removed one when no raise runs any more, and
+// one whose owner is gone once a raise has passed it, also when the removal or the raise came inside another raise.
+TEST(Event, LetsGoOfRemovedAndOrphanedListeners) {
+    Event<int> event;
+    Owner owner;
+    auto doomed = std::make_unique<Owner>();
+    auto token = std::make_shared<int>(0);
+    std::weak_ptr<int> removedHeld = token;
+    auto orphanToken = std::make_shared<int>(0);
+    std::weak_ptr<int> orphanHeld = orphanToken;
+    std::vector<std::string> log;
+
+    engine::Connection removed =
+        event.Subscribe(owner, [&log, token](int v) { log.push_back("r" + std::to_string(v)); });
+    event.Subscribe(*doomed, [&log, orphanToken](int v) { log.push_back("o" + std::to_string(v)); });
+    token.reset();
+    orphanToken.reset();
+    event.Subscribe(owner, [&](int v) {
+        log.push_back("n" + std::to_string(v));
+        if (v == 1) {
+            event.Unsubscribe(removed);
+            doomed.reset();
+            event.Raise(2);
+            EXPECT_FALSE(removedHeld.expired());  // the outer raise still calls it
+        }
+    });
+
+    event.Raise(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"r1", "o1", "n1", "n2"}));
+    EXPECT_TRUE(removedHeld.expired());
+    EXPECT_TRUE(orphanHeld.expired());
+
+    auto late = std::make_unique<Owner>();
+    auto lateToken = std::make_shared<int>(0);
+    std::weak_ptr<int> lateHeld = lateToken;
+    event.Subscribe(*late, [&log, lateToken](int v) { log.push_back("l" + std::to_string(v)); });
+    lateToken.reset();
+    late.reset();
+    log.clear();
+    event.Raise(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"n3"}));
+    EXPECT_TRUE(lateHeld.expired());
+    EXPECT_EQ(event.Count(), 1u);
+}
+
 TEST(Event, MethodListenersAreRemovedByObjectAndMethod) {
     Event<int> event;
     std::vector<std::string> log;
