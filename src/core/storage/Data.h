@@ -12,6 +12,11 @@ class Data {
 public:
     virtual ~Data() = default;
     virtual void Describe(engine::Fields&) {}
+    /// Puts the record's stored text in `out`, in place of what it held, and returns true; or returns false, and the
+    /// saver makes the text from `Describe`. For a record that is saved often and changes little between saves, so
+    /// that it can make its text from parts kept from the last save: the text must be exactly the one that the JSON
+    /// writer makes from `Describe`.
+    virtual bool WriteText(std::string& /*out*/) { return false; }
 };
 
 /// The stored amount of one resource; the base of the warehouse's item records.

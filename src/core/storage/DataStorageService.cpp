@@ -114,7 +114,7 @@ void DataStorageService::AddSubscriber(const std::shared_ptr<Handler>& handler, 
     subscribers.insert(place, Subscriber{handler->order, handler, list});
 }
 
-std::shared_ptr<Data> DataStorageService::GetRecord(std::string_view key, const RecordType& type) {
+DataStorageService::CachedRecord& DataStorageService::ReadRecord(std::string_view key, const RecordType& type) {
     RunPendingRemovals();
     if (key.empty()) {
         throw std::invalid_argument("Key is null or empty");
@@ -129,19 +129,26 @@ std::shared_ptr<Data> DataStorageService::GetRecord(std::string_view key, const 
         _makers.emplace(std::string(key), type.make);
     }
     _info.UpdateData(key, found->second);
-    return found->second;
+    return *found;
 }
 
-void DataStorageService::SetRecord(std::string_view key, const std::type_info& type, std::shared_ptr<Data> data,
-                                   SaveMode mode) {
+const DataStorageService::CachedRecord& DataStorageService::ReadRecord(CachedRecord& entry) {
     RunPendingRemovals();
-    // Entries are never erased, so the place found here still holds the key after the listeners ran.
-    auto cached = FindCached(key);
-    if (cached != _storage.end()) {
-        cached->second = data;
-    } else {
-        cached = Cache(key, data);
+    _info.UpdateData(entry.first, entry.second);
+    return entry;
+}
+
+DataStorageService::CachedRecord& DataStorageService::WriteRecord(CachedRecord* entry, std::string_view key,
+                                                                  const std::type_info& type,
+                                                                  std::shared_ptr<Data> data, SaveMode mode) {
+    RunPendingRemovals();
+    // Entries are never erased, so the one found here still holds the key after the listeners ran.
+    if (entry == nullptr) {
+        const auto found = FindCached(key);
+        entry = found != _storage.end() ? &*found : &*Cache(key, nullptr);
     }
+    CachedRecord& cached = *entry;
+    cached.second = data;
 
     // The handlers are told in the order of their first registration. Those that register during the pass wait for
     // the next write; a handler's list is copied when its turn comes, so a callback added to a list not yet reached
@@ -174,11 +181,12 @@ void DataStorageService::SetRecord(std::string_view key, const std::type_info& t
     RunPendingRemovals();
 
     // A listener may have stored another record under the key: what is written is what the cache holds now.
-    const std::shared_ptr<Data> stored = cached->second;
+    const std::shared_ptr<Data> stored = cached.second;
     if (mode == SaveMode::Save) {
         Write(key, stored);
     }
     _info.UpdateData(key, stored);
+    return cached;
 }
 
 void DataStorageService::Write(std::string_view key, const std::shared_ptr<Data>& data) {

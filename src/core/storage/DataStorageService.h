@@ -31,9 +31,10 @@ public:
     std::vector<std::string> Unsaved();
 
 protected:
-    std::shared_ptr<Data> GetRecord(std::string_view key, const RecordType& type) override;
-    void SetRecord(std::string_view key, const std::type_info& type, std::shared_ptr<Data> data,
-                   SaveMode mode) override;
+    CachedRecord& ReadRecord(std::string_view key, const RecordType& type) override;
+    const CachedRecord& ReadRecord(CachedRecord& entry) override;
+    CachedRecord& WriteRecord(CachedRecord* entry, std::string_view key, const std::type_info& type,
+                              std::shared_ptr<Data> data, SaveMode mode) override;
     void AddListener(const engine::Owner& handler, std::string_view key, const std::type_info& type,
                      RecordListener listener) override;
     void RemoveListener(const engine::Owner& handler, std::string_view key, const std::type_info& type,

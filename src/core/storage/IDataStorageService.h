@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 
 #include "core/storage/Data.h"
 #include "core/storage/ISaveService.h"
@@ -34,23 +35,14 @@ public:
     /// nothing). Throws "Key is null or empty" for an empty key, and when the cached record is not a `T`.
     template <class T>
     std::shared_ptr<T> GetData(std::string_view key) {
-        std::shared_ptr<Data> record = GetRecord(key, RecordType::Of<T>());
-        if (!record) {
-            return nullptr;
-        }
-        auto typed = std::dynamic_pointer_cast<T>(record);
-        if (!typed) {
-            throw std::runtime_error("the record under \"" + std::string(key) + "\" is a " +
-                                     engine::TypeNameOf(typeid(*record)) + ", not a " + engine::TypeNameOf(typeid(T)));
-        }
-        return typed;
+        return Typed<T>(key, ReadRecord(key, RecordType::Of<T>()).second);
     }
 
     /// Caches `data` under the key, calls the listeners of (`T`, key), and writes it when asked to (a null record
     /// deletes the stored entry).
     template <class T>
     void SetData(std::string_view key, std::shared_ptr<T> data, SaveMode mode = SaveMode::Save) {
-        SetRecord(key, typeid(T), std::static_pointer_cast<Data>(std::move(data)), mode);
+        WriteRecord(nullptr, key, typeid(T), std::static_pointer_cast<Data>(std::move(data)), mode);
     }
 
     /// Makes later reads of a cached key return nothing, without touching the preferences store.
@@ -83,15 +75,44 @@ public:
     virtual void RemoveAllUpdateDataListenersOnObject(const engine::Owner& handler) = 0;
 
 protected:
-    virtual std::shared_ptr<Data> GetRecord(std::string_view key, const RecordType& type) = 0;
-    virtual void SetRecord(std::string_view key, const std::type_info& type, std::shared_ptr<Data> data,
-                           SaveMode mode) = 0;
+    template <class T>
+    friend class RecordHold;
+
+    /// The key's entry in the cache, made on the key's first read or write; the cache keeps every entry, at the same
+    /// place, for as long as the store lives.
+    using CachedRecord = std::pair<const std::string, std::shared_ptr<Data>>;
+
+    /// What `GetData` does, up to the cast: the key's entry, loaded or made first.
+    virtual CachedRecord& ReadRecord(std::string_view key, const RecordType& type) = 0;
+    /// As `ReadRecord` of the key of this entry, which the store handed out.
+    virtual const CachedRecord& ReadRecord(CachedRecord& entry) = 0;
+    /// What `SetData` does. `entry`, when not null, is the key's entry, which the store handed out. Returns the key's
+    /// entry.
+    virtual CachedRecord& WriteRecord(CachedRecord* entry, std::string_view key, const std::type_info& type,
+                                      std::shared_ptr<Data> data, SaveMode mode) = 0;
     virtual void AddListener(const engine::Owner& handler, std::string_view key, const std::type_info& type,
                              RecordListener listener) = 0;
     virtual void RemoveListener(const engine::Owner& handler, std::string_view key, const std::type_info& type,
                                 const std::array<unsigned char, 16>& method) = 0;
 
 private:
+    /// The record as a `T`: null stays null; one of another type is a mistake of the caller's.
+    template <class T>
+    static std::shared_ptr<T> Typed(std::string_view key, const std::shared_ptr<Data>& record) {
+        if (!record) {
+            return nullptr;
+        }
+        if (typeid(*record) == typeid(T)) {
+            return std::static_pointer_cast<T>(record);  // the usual case, told without searching the bases
+        }
+        auto typed = std::dynamic_pointer_cast<T>(record);
+        if (!typed) {
+            throw std::runtime_error("the record under \"" + std::string(key) + "\" is a " +
+                                     engine::TypeNameOf(typeid(*record)) + ", not a " + engine::TypeNameOf(typeid(T)));
+        }
+        return typed;
+    }
+
     template <class T>
     static std::function<void(const std::shared_ptr<Data>&)> Forward(std::function<void(const std::shared_ptr<T>&)> f) {
         return [f = std::move(f)](const std::shared_ptr<Data>& record) { f(std::dynamic_pointer_cast<T>(record)); };
@@ -108,6 +129,41 @@ private:
         listener.method[15] |= 1;  // never all zero
         return listener;
     }
+};
+
+/// A hold on one key of the record store, for whoever reads or writes that key many times a frame: reads and writes
+/// through it do exactly what `GetData` and `SetData` of the key do, but from the key's first read or write on they
+/// go straight to its entry in the cache instead of looking the key up. The store keeps every entry for as long as
+/// it lives; a hold must not outlive its store.
+template <class T>
+class RecordHold {
+public:
+    RecordHold(IDataStorageService& store, std::string key) : _store(store), _key(std::move(key)) {}
+
+    std::shared_ptr<T> Get() const {
+        if (_entry == nullptr) {
+            IDataStorageService::CachedRecord& entry = _store.ReadRecord(_key, RecordType::Of<T>());
+            Keep(entry);
+            return IDataStorageService::Typed<T>(_key, entry.second);
+        }
+        return IDataStorageService::Typed<T>(_key, _store.ReadRecord(*_entry).second);
+    }
+    void Set(std::shared_ptr<T> data, SaveMode mode = SaveMode::Save) {
+        Keep(_store.WriteRecord(_entry, _key, typeid(T), std::static_pointer_cast<Data>(std::move(data)), mode));
+    }
+    const std::string& Key() const { return _key; }
+
+private:
+    // An empty key is never held, so that every read of it throws as `GetData` does.
+    void Keep(IDataStorageService::CachedRecord& entry) const {
+        if (!_key.empty()) {
+            _entry = &entry;
+        }
+    }
+
+    IDataStorageService& _store;
+    std::string _key;
+    mutable IDataStorageService::CachedRecord* _entry = nullptr;
 };
 
 }  // namespace core::storage

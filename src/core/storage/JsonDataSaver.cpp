@@ -9,7 +9,9 @@ namespace core::storage {
 void JsonDataSaver::SaveData(std::string_view key, Data& data) {
     // The buffer is taken while in use, so that a save made from inside a record's own writing has one of its own.
     std::string text = std::move(_text);
-    engine::json::WriteTo(text, data);
+    if (!data.WriteText(text)) {
+        engine::json::WriteTo(text, data);
+    }
     _preferences.SetString(key, text);
     _text = std::move(text);
 }

@@ -13,6 +13,7 @@ ProductionModel::ProductionModel(std::shared_ptr<warehouses::Warehouse> warehous
       _key(productionConfig.Key()),
       _productionConfig(productionConfig),
       _dataStorageService(dataStorageService),
+      _record(dataStorageService, _key),
       _managerModel(managerModel),
       InputResource(productionConfig.InputResource()),
       OutputResource(productionConfig.OutputResource()),
@@ -24,7 +25,7 @@ ProductionModel::ProductionModel(std::shared_ptr<warehouses::Warehouse> warehous
 }
 
 std::shared_ptr<ProductionData> ProductionModel::GetData() const {
-    std::shared_ptr<ProductionData> data = _dataStorageService.GetData<ProductionData>(_key);
+    std::shared_ptr<ProductionData> data = _record.Get();
     return data ? data : std::make_shared<ProductionData>();
 }
 
@@ -62,7 +63,7 @@ void ProductionModel::WipeProduction() {
 }
 
 void ProductionModel::Save(std::shared_ptr<ProductionData> data) {
-    _dataStorageService.SetData<ProductionData>(_key, std::move(data), core::storage::SaveMode::Save);
+    _record.Set(std::move(data), core::storage::SaveMode::Save);
 }
 
 void ProductionModel::OnUpdateData(const std::shared_ptr<ProductionData>&) {

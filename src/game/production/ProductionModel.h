@@ -33,6 +33,7 @@ class ProductionModel : public core::IKeyHolder, public core::ILevelOwner, publi
     std::string _key;
     const ProductionConfig& _productionConfig;
     core::storage::IDataStorageService& _dataStorageService;
+    core::storage::RecordHold<ProductionData> _record;  // read at every cycle, by the figures and the views
     const IIncomeManager* _managerModel;
     engine::Event<> _onUpdateTrackables;
     bool _wiping = false;

@@ -4,8 +4,9 @@ namespace game::production {
 
 namespace {
 
-std::shared_ptr<ProductionData> Record(core::storage::IDataStorageService& storage, const std::string& key) {
-    std::shared_ptr<ProductionData> data = storage.GetData<ProductionData>(key);
+/// The building's record; a missing one reads as all 0.
+std::shared_ptr<ProductionData> Record(const core::storage::RecordHold<ProductionData>& record) {
+    std::shared_ptr<ProductionData> data = record.Get();
     return data ? data : std::make_shared<ProductionData>();
 }
 
@@ -17,6 +18,7 @@ UpgradesConfigs::Production::Production(core::storage::IDataStorageService& data
                                         parameters::GlobalParameters& globalParameters)
     : _dataStorageService(dataStorageService),
       _productionConfig(productionConfig),
+      _record(dataStorageService, productionConfig.Key()),
       _managerModel(managerModel),
       _prestigeModel(prestigeModel),
       _incomeMultiplication(globalParameters.GetParameter<parameters::IncomeMultiplication>()) {
@@ -26,7 +28,7 @@ UpgradesConfigs::Production::Production(core::storage::IDataStorageService& data
 
 void UpgradesConfigs::Production::OnRecordSaved(const std::shared_ptr<ProductionData>&) { OnLevelChange.Raise(); }
 
-int UpgradesConfigs::Production::GetLevel() const { return Record(_dataStorageService, Key())->UpgradeRevenueLevel; }
+int UpgradesConfigs::Production::GetLevel() const { return Record(_record)->UpgradeRevenueLevel; }
 
 double UpgradesConfigs::Production::GetOthersMultiplier() const {
     const double manager =
@@ -37,13 +39,14 @@ double UpgradesConfigs::Production::GetOthersMultiplier() const {
 }
 
 double UpgradesConfigs::Production::GetRevenueWithMultiplier() const {
-    const double base = GetBaseRevenue();
-    const double block = GetBaseMultiplier();
+    const int level = GetLevel();  // one read of the record serves both figures
+    const double base = Track().Value().GetValue(level);
+    const double block = Track().GetMultiplicatorValue(level);
     const double others = GetOthersMultiplier();
     return base * (block * others);
 }
 
-int UpgradesConfigs::Speed::GetLevel() const { return Record(_dataStorageService, Key())->UpgradeSpeedLevel; }
+int UpgradesConfigs::Speed::GetLevel() const { return Record(_record)->UpgradeSpeedLevel; }
 
 double UpgradesConfigs::Speed::GetProductionTime() const {
     const double value = Track().Value().GetValue(GetLevel());

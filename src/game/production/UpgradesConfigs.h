@@ -51,6 +51,7 @@ public:
 
         core::storage::IDataStorageService& _dataStorageService;
         const ProductionConfig& _productionConfig;
+        core::storage::RecordHold<ProductionData> _record;
         const IIncomeManager* _managerModel;
         const IPrestigeMultiplier& _prestigeModel;
         parameters::IncomeMultiplication& _incomeMultiplication;
@@ -60,7 +61,7 @@ public:
     class Speed {
     public:
         Speed(core::storage::IDataStorageService& dataStorageService, const ProductionConfig& productionConfig)
-            : _dataStorageService(dataStorageService), _productionConfig(productionConfig) {}
+            : _productionConfig(productionConfig), _record(dataStorageService, productionConfig.Key()) {}
 
         const std::string& Key() const { return _productionConfig.Key(); }
         const std::string& Name() const { return Track().Name(); }
@@ -77,8 +78,8 @@ public:
     private:
         const UpgradeConfig& Track() const { return _productionConfig.UpgradeSpeed(); }
 
-        core::storage::IDataStorageService& _dataStorageService;
         const ProductionConfig& _productionConfig;
+        core::storage::RecordHold<ProductionData> _record;
         double _multiplier = 1;
     };
 

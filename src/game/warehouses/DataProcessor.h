@@ -17,22 +17,20 @@ public:
     virtual std::shared_ptr<T> GetData() = 0;
 };
 
-/// The record store's record under a key, written through on every `SetData`.
+/// The record store's record under a key, written through on every `SetData`. A warehouse reads its record at every
+/// look at a slot, so the key is held rather than looked up each time.
 template <class T>
 class DataProcessor : public IDataProcessor<T> {
 public:
     ENGINE_INJECT(DataProcessor(core::storage::IDataStorageService& dataStorageService, std::string key))
-        : _dataStorageService(dataStorageService), _key(std::move(key)) {}
+        : _record(dataStorageService, std::move(key)) {}
 
-    void SetData(std::shared_ptr<T> data) override {
-        _dataStorageService.SetData<T>(_key, std::move(data), core::storage::SaveMode::Save);
-    }
-    std::shared_ptr<T> GetData() override { return _dataStorageService.GetData<T>(_key); }
-    const std::string& Key() const { return _key; }
+    void SetData(std::shared_ptr<T> data) override { _record.Set(std::move(data), core::storage::SaveMode::Save); }
+    std::shared_ptr<T> GetData() override { return _record.Get(); }
+    const std::string& Key() const { return _record.Key(); }
 
 private:
-    core::storage::IDataStorageService& _dataStorageService;
-    std::string _key;
+    core::storage::RecordHold<T> _record;
 };
 
 }  // namespace game::warehouses

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -53,11 +54,24 @@ public:
         f("warehouseItemDataData", warehouseItemDataData);
         f("_capacity", _capacity);
     }
+    /// The slot's stored text, as the JSON writer makes it from `Describe`. It is made again only when a field that
+    /// `Describe` lists is not what it was at the last making.
+    const std::string& Text();
 
     class WarehouseItemData warehouseItemDataData;
 
 private:
+    /// The text last made, and the fields it was made from (the amounts bit for bit).
+    struct Written {
+        bool made = false;
+        std::uint64_t value = 0;
+        std::uint64_t capacity = 0;
+        std::string id;
+        std::string text;
+    };
+
     double _capacity = 0;
+    Written _written;
 };
 
 /// The whole state of one warehouse, saved as one record after every applied change. Slots stay in the order they
@@ -67,6 +81,9 @@ public:
     std::vector<SlotData> Slots;
 
     void Describe(engine::Fields& f) override { f("Slots", Slots); }
+    /// Joins the slots' texts: a save changes one slot of many (the wallet has dozens), so the others' texts are
+    /// those of the last save.
+    bool WriteText(std::string& out) override;
 };
 
 }  // namespace game::warehouses

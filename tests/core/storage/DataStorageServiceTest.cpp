@@ -229,6 +229,69 @@ TEST_F(StoreFixture, HandleKeepsItsRecordUntilUpdated) {
     EXPECT_EQ(handle.Value()->count, 3);
 }
 
+struct Labelled : Counter {};
+
+// A hold goes straight to the key's entry in the cache from its first read or write on: whatever happens to the key
+// by other ways, it must read and write what the key's `GetData` and `SetData` would.
+TEST_F(StoreFixture, AHeldKeyReadsAndWritesWhatTheKeyWould) {
+    core::storage::RecordHold<Counter> held(*store, "score");
+    const std::shared_ptr<Counter> first = held.Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, store->GetData<Counter>("score"));
+    EXPECT_FALSE(preferences.HasKey("score")) << "a default record is not written until saved";
+
+    auto other = std::make_shared<Counter>();
+    other->count = 4;
+    store->SetData<Counter>("score", other, SaveMode::NotSave);
+    EXPECT_EQ(held.Get(), other);
+    Listener listener;
+    store->AddUpdateDataListener<Counter>(listener, "score", &Listener::OnCounter);
+    auto mine = std::make_shared<Counter>();
+    mine->count = 8;
+    held.Set(mine);
+    EXPECT_EQ(store->GetData<Counter>("score"), mine);
+    EXPECT_EQ(listener.seen, std::vector<int>{8});
+    EXPECT_EQ(preferences.GetString("score"), R"({"count":8,"label":"none"})");
+
+    store->RemoveData("score");
+    EXPECT_EQ(held.Get(), nullptr);
+    auto derived = std::make_shared<Labelled>();
+    store->SetData<Counter>("score", derived);
+    EXPECT_EQ(held.Get(), derived) << "a record of a type derived from the one asked for";
+    store->SetData<Other>("score", std::make_shared<Other>());
+    EXPECT_THROW(held.Get(), std::runtime_error);
+    EXPECT_THROW(store->GetData<Counter>("score"), std::runtime_error);
+    held.Set(nullptr);
+    EXPECT_FALSE(preferences.HasKey("score"));
+    EXPECT_EQ(store->GetData<Counter>("score"), nullptr);
+
+    core::storage::RecordHold<Counter> unnamed(*store, "");
+    EXPECT_THROW(unnamed.Get(), std::invalid_argument);
+    unnamed.Set(std::make_shared<Counter>());  // writing does not check the key, reading does
+    EXPECT_THROW(unnamed.Get(), std::invalid_argument);
+
+    held.Set(mine);
+    Restart();
+    core::storage::RecordHold<Counter> next(*store, "score");
+    EXPECT_EQ(next.Get()->count, 8) << "what a hold saved is what the next launch reads";
+}
+
+TEST_F(StoreFixture, AReadThroughAHoldRunsTheQueuedRemovalsAsAnyRead) {
+    // Three equal registrations: a removal takes two of those there are when it is queued, so whether the first
+    // removal ran before the second was asked for decides whether the third registration goes too.
+    Listener listener;
+    for (int i = 0; i < 3; ++i) {
+        store->AddUpdateDataListener<Counter>(listener, "score", &Listener::OnCounter);
+    }
+    core::storage::RecordHold<Counter> held(*store, "score");
+    held.Get();
+    store->RemoveUpdateDataListener<Counter>(listener, "score", &Listener::OnCounter);
+    held.Get();
+    store->RemoveUpdateDataListener<Counter>(listener, "score", &Listener::OnCounter);
+    held.Set(std::make_shared<Counter>());
+    EXPECT_TRUE(listener.seen.empty());
+}
+
 TEST(FirstPlayChecker, AnswersTrueForTheWholeFirstRunOnly) {
     engine::MemoryPreferences preferences;
     core::storage::FirstPlayChecker first(preferences);

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/Json.h"
 #include "game/warehouses/Warehouse.h"
@@ -124,6 +129,43 @@ TEST_F(WarehouseFixture, AStoredNegativeAmountIsKeptAndOnlyOneThatIsNoNumberIsMe
               R"({"Slots":[{"warehouseItemDataData":{"Value":-3.5,"Id":"resources/grapes"},"_capacity":10},)"
               R"({"warehouseItemDataData":{"Value":0,"Id":"resources/barrel"},"_capacity":5},)"
               R"({"warehouseItemDataData":{"Value":0,"Id":"resources/soft"},"_capacity":1.7976931348623157e+308}]})");
+}
+
+// A save makes again only the text of the slots that changed: whatever changed, the stored text must be the one the
+// writer makes of the whole record.
+TEST_F(WarehouseFixture, TheStoredTextIsTheWritersWhateverChangedSinceTheLastSave) {
+    Warehouse warehouse(records.creator, config);
+    const std::shared_ptr<WarehouseData> record = Record("/press");
+    using Change = std::function<void(WarehouseData&)>;
+    const std::vector<std::pair<std::string, Change>> changes = {
+        {"nothing", [](WarehouseData&) {}},
+        {"an amount", [](WarehouseData& r) { r.Slots[0].SetValue(2.5); }},
+        {"a zero of the other sign", [](WarehouseData& r) { r.Slots[1].SetValue(-0.0); }},
+        {"and back", [](WarehouseData& r) { r.Slots[1].SetValue(0.0); }},
+        {"an amount that is no number", [](WarehouseData& r) { r.Slots[0].SetValue(std::nan("")); }},
+        {"an endless amount", [](WarehouseData& r) { r.Slots[0].SetValue(-std::numeric_limits<double>::infinity()); }},
+        {"a capacity", [](WarehouseData& r) { r.Slots[2].SetCapacity(12); }},
+        {"an id", [](WarehouseData& r) { r.Slots[1].warehouseItemDataData.Id = "resources/\"odd\"\n"; }},
+        {"a slot more", [](WarehouseData& r) { r.Slots.emplace_back("resources/cheese", 3); }},
+        {"two slots swapped", [](WarehouseData& r) { std::swap(r.Slots[0], r.Slots[3]); }},
+        {"a slot fewer", [](WarehouseData& r) { r.Slots.pop_back(); }},
+        {"every slot", [](WarehouseData& r) { r.Slots.clear(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change(*record);
+        records.store.SetData<WarehouseData>("/press", record);
+        EXPECT_EQ(preferences.GetString("/press", ""), engine::json::Write(*record)) << what;
+    }
+
+    // A record made from another's slots, then changed: the texts it copied must not stand for the new amounts.
+    auto copy = std::make_shared<WarehouseData>();
+    copy->Slots.emplace_back("resources/grapes", 10);
+    records.store.SetData<WarehouseData>("/press", copy);
+    auto next = std::make_shared<WarehouseData>(*copy);
+    next->Slots[0].SetValue(4);
+    records.store.SetData<WarehouseData>("/press", next);
+    EXPECT_EQ(preferences.GetString("/press", ""),
+              R"({"Slots":[{"warehouseItemDataData":{"Value":4,"Id":"resources/grapes"},"_capacity":10}]})");
 }
 
 TEST_F(WarehouseFixture, TwoWarehousesOnOneKeyShareValuesButNotEvents) {
