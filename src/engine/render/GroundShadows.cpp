@@ -94,7 +94,7 @@ std::array<glm::mat4, 2> GroundShadows::Projections() const {
     return {top * alongSun, top};
 }
 
-void GroundShadows::Rasterise(glm::ivec4 rect, const std::function<void()>& draw) {
+void GroundShadows::Rasterise(glm::ivec4 rect, const DrawSolids& draw) {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Get());
     glViewport(0, 0, Resolution, Resolution);
     glDisable(GL_DEPTH_TEST);
@@ -110,7 +110,7 @@ void GroundShadows::Rasterise(glm::ivec4 rect, const std::function<void()>& draw
     for (int pass = 0; pass < 2; ++pass) {
         glColorMask(pass == 0, pass == 1, GL_FALSE, GL_FALSE);
         glUniformMatrix4fv(projection, 1, GL_FALSE, &projections[static_cast<std::size_t>(pass)][0][0]);
-        draw();
+        draw(rect);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
@@ -145,7 +145,7 @@ void GroundShadows::Soften(glm::ivec4 rect) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.z, rect.w, GL_RGBA, GL_UNSIGNED_BYTE, inner.data());
 }
 
-void GroundShadows::Build(glm::vec2 centre, float half, const std::function<void()>& draw) {
+void GroundShadows::Build(glm::vec2 centre, float half, const DrawSolids& draw) {
     _centre = centre;
     _half = std::max(half, 1.0F);
     _coverage.assign(static_cast<std::size_t>(Resolution) * Resolution, glm::u8vec4(0));
@@ -161,25 +161,41 @@ bool GroundShadows::Covers(glm::vec2 centre, float half) const {
     return !_coverage.empty() && centre == _centre && std::max(half, 1.0F) == _half;
 }
 
-void GroundShadows::Redraw(const std::vector<Bounds>& touched, const std::function<void()>& draw) {
-    // The texels the boxes' shadows and footprints can reach, with a texel to spare for the rasteriser's rounding.
+std::pair<glm::ivec2, glm::ivec2> GroundShadows::TexelsOf(const Bounds& box) const {
+    if (box.Empty()) {
+        return {glm::ivec2(0), glm::ivec2(0)};
+    }
     const std::array<glm::mat4, 2> projections = Projections();
     Bounds reach;
-    for (const Bounds& box : touched) {
-        for (int corner = 0; corner < 8; ++corner) {
-            const glm::vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                                  corner & 4 ? box.max.z : box.min.z};
-            for (const glm::mat4& projection : projections) {
-                const glm::vec2 ndc = glm::vec2(projection * glm::vec4(point, 1.0F));
-                reach.Add(glm::vec3((ndc * 0.5F + 0.5F) * static_cast<float>(Resolution), 0.0F));
-            }
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                              corner & 4 ? box.max.z : box.min.z};
+        for (const glm::mat4& projection : projections) {
+            const glm::vec2 ndc = glm::vec2(projection * glm::vec4(point, 1.0F));
+            reach.Add(glm::vec3((ndc * 0.5F + 0.5F) * static_cast<float>(Resolution), 0.0F));
         }
     }
-    if (reach.Empty()) {
-        return;
+    return {glm::clamp(glm::ivec2(glm::floor(glm::vec2(reach.min))) - 2, 0, Resolution),
+            glm::clamp(glm::ivec2(glm::ceil(glm::vec2(reach.max))) + 2, 0, Resolution)};
+}
+
+bool GroundShadows::Reaches(const Bounds& box, glm::ivec4 rect) const {
+    const auto [from, to] = TexelsOf(box);
+    return from.x < to.x && from.y < to.y && from.x < rect.x + rect.z && rect.x < to.x && from.y < rect.y + rect.w &&
+           rect.y < to.y;
+}
+
+void GroundShadows::Redraw(const std::vector<Bounds>& touched, const DrawSolids& draw) {
+    // The texels the boxes' shadows and footprints can reach.
+    glm::ivec2 from(Resolution);
+    glm::ivec2 to(0);
+    for (const Bounds& box : touched) {
+        const auto [boxFrom, boxTo] = TexelsOf(box);
+        if (boxFrom.x < boxTo.x && boxFrom.y < boxTo.y) {
+            from = glm::min(from, boxFrom);
+            to = glm::max(to, boxTo);
+        }
     }
-    const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(glm::vec2(reach.min))) - 2, 0, Resolution);
-    const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil(glm::vec2(reach.max))) + 2, 0, Resolution);
     if (from.x >= to.x || from.y >= to.y) {
         return;
     }

@@ -20,16 +20,21 @@ class GroundShadows {
 public:
     static constexpr int Resolution = 1024;
 
+    /// Draws the static solids with the footprint program bound and its `projection` uniform set, into the texels
+    /// of `rect` (x, y, width, height); a solid that `Reaches` nothing of it may be left out.
+    using DrawSolids = std::function<void(glm::ivec4 rect)>;
+
     explicit GroundShadows(GlProgram program);
 
-    /// Redraws the texture over the square of half width `half` about `centre` (x, z); `draw` draws the static
-    /// solids with the footprint program bound and its `projection` uniform set.
-    void Build(glm::vec2 centre, float half, const std::function<void()>& draw);
+    /// Redraws the texture over the square of half width `half` about `centre` (x, z).
+    void Build(glm::vec2 centre, float half, const DrawSolids& draw);
     /// Whether the last build was over this square, so that `Redraw` may follow it.
     bool Covers(glm::vec2 centre, float half) const;
     /// Redraws only where the solids in `touched` (world boxes of what came and what went since the texture was
     /// last drawn) cast a shadow or stand; `draw` as for `Build`, drawing the whole static set as it is now.
-    void Redraw(const std::vector<Bounds>& touched, const std::function<void()>& draw);
+    void Redraw(const std::vector<Bounds>& touched, const DrawSolids& draw);
+    /// Whether what stands in the world box `box` can cast a shadow or stand on a texel of `rect`.
+    bool Reaches(const Bounds& box, glm::ivec4 rect) const;
 
     GLuint Texture() const { return _texture.Get(); }
     /// Centre x, z and the reciprocal of the covered width and depth, as the ground shader takes them.
@@ -39,7 +44,10 @@ private:
     /// The sun's projection onto the ground and the one straight down, into the texture's square.
     std::array<glm::mat4, 2> Projections() const;
     /// Draws the coverage within `rect` (texels: x, y, width, height) and keeps it.
-    void Rasterise(glm::ivec4 rect, const std::function<void()>& draw);
+    void Rasterise(glm::ivec4 rect, const DrawSolids& draw);
+    /// The texels (from, to) that the shadow and footprint of what stands in a world box can reach, with a texel to
+    /// spare for the rasteriser's rounding; empty (from not below to) when none.
+    std::pair<glm::ivec2, glm::ivec2> TexelsOf(const Bounds& box) const;
     /// Blurs the kept coverage into the texture within `rect`.
     void Soften(glm::ivec4 rect);
 

@@ -13,6 +13,14 @@ glm::u8vec4 Byte(glm::vec4 c) { return glm::u8vec4(glm::round(glm::clamp(c, 0.0F
 
 glm::vec4 Faded(glm::vec4 c, float alpha) { return {glm::vec3(c), c.w * alpha}; }
 
+glm::ivec2 IconSize(const ui::ImageCommand& image) {
+    return {static_cast<int>(std::lround(image.rect.width)), static_cast<int>(std::lround(image.rect.height))};
+}
+
+int TextSize(const ui::TextCommand& text) { return std::max(1, static_cast<int>(std::lround(text.size))); }
+
+int TextOutline(const ui::TextCommand& text) { return std::max(0, static_cast<int>(std::lround(text.outline))); }
+
 ui::PixelRect Intersect(const ui::PixelRect& a, const ui::PixelRect& b) {
     const float x0 = std::max(a.x, b.x);
     const float y0 = std::max(a.y, b.y);
@@ -64,6 +72,13 @@ void InterfaceRenderer::Begin(glm::ivec2 screen) {
 
 void InterfaceRenderer::Draw(const ui::DrawList& list, glm::ivec2 screen, const DrawView& drawView) {
     _drawCalls = 0;
+    // An atlas that fills up on the way is cleared and the list prepared again from its start: what it needs may
+    // fit once what earlier frames needed is gone. Whatever still does not fit is made as it is drawn.
+    if (!Prepare(list)) {
+        ClearAtlas();
+        Prepare(list);
+    }
+    _atlas.Upload();
     std::vector<ui::PixelRect> clips;
     Begin(screen);
     SetClip(clips, screen);
@@ -102,6 +117,59 @@ void InterfaceRenderer::Draw(const ui::DrawList& list, glm::ivec2 screen, const 
     glBindVertexArray(0);
 }
 
+bool InterfaceRenderer::Prepare(const ui::DrawList& list) {
+    for (const ui::DrawList::Command& command : list.commands) {
+        if (const auto* image = std::get_if<ui::ImageCommand>(&command.what)) {
+            if (IconFor(*image, false) == nullptr) {
+                return false;
+            }
+        } else if (const auto* text = std::get_if<ui::TextCommand>(&command.what)) {
+            // In the order `Text` asks for them: the outline's glyphs, then the fill's.
+            const int size = TextSize(*text);
+            const int outline = TextOutline(*text);
+            const std::u32string codepoints = DecodeUtf8(text->text);
+            for (int layer = outline > 0 ? 0 : 1; layer < 2; ++layer) {
+                const int width = layer == 0 ? outline : 0;
+                for (char32_t c : codepoints) {
+                    if (GlyphFor(text->font, size, width, c, false) == nullptr) {
+                        return false;
+                    }
+                }
+            }
+        }
+    }
+    return true;
+}
+
+void InterfaceRenderer::ClearAtlas() {
+    _atlas.Clear();
+    _glyphs.Forget();
+    _icons.Forget();
+}
+
+const IconImage* InterfaceRenderer::IconFor(const ui::ImageCommand& image, bool mayClear) {
+    const IconImage* icon = _icons.Get(image.image, IconSize(image), image.outline, image.outlineColour);
+    if (icon == nullptr && mayClear) {
+        Flush();
+        ClearAtlas();
+        icon = _icons.Get(image.image, IconSize(image), image.outline, image.outlineColour);
+        _atlas.Upload();
+    }
+    return icon;
+}
+
+const Glyph* InterfaceRenderer::GlyphFor(const std::string& font, int size, int outline, char32_t codepoint,
+                                         bool mayClear) {
+    const Glyph* glyph = _glyphs.Get(font, size, outline, codepoint);
+    if (glyph == nullptr && mayClear) {
+        Flush();
+        ClearAtlas();
+        glyph = _glyphs.Get(font, size, outline, codepoint);
+        _atlas.Upload();
+    }
+    return glyph;
+}
+
 void InterfaceRenderer::SetClip(const std::vector<ui::PixelRect>& clips, glm::ivec2 screen) {
     if (clips.empty()) {
         glDisable(GL_SCISSOR_TEST);
@@ -120,6 +188,7 @@ void InterfaceRenderer::Flush() {
     if (_vertices.empty()) {
         return;
     }
+    _atlas.Upload();
     glBindBuffer(GL_ARRAY_BUFFER, _buffer.Get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)), _vertices.data(),
                  GL_STREAM_DRAW);
@@ -178,26 +247,17 @@ void InterfaceRenderer::Sprite(glm::vec2 topLeft, glm::vec2 size, glm::ivec4 pla
 }
 
 void InterfaceRenderer::Image(const ui::ImageCommand& image, float alpha) {
-    const glm::ivec2 size{static_cast<int>(std::lround(image.rect.width)),
-                          static_cast<int>(std::lround(image.rect.height))};
-    const IconImage* icon = _icons.Get(image.image, size, image.outline, image.outlineColour);
+    const IconImage* icon = IconFor(image, true);
     if (icon == nullptr) {
-        Flush();
-        _atlas.Clear();
-        _glyphs.Forget();
-        _icons.Forget();
-        icon = _icons.Get(image.image, size, image.outline, image.outlineColour);
-        if (icon == nullptr) {
-            return;
-        }
+        return;
     }
     const glm::vec2 topLeft = glm::round(glm::vec2(image.rect.x, image.rect.y)) - static_cast<float>(icon->margin);
     Sprite(topLeft, glm::vec2(icon->place.z, icon->place.w), icon->place, Faded(image.tint, alpha));
 }
 
 void InterfaceRenderer::Text(const ui::TextCommand& text, float alpha) {
-    const int size = std::max(1, static_cast<int>(std::lround(text.size)));
-    const int outline = std::max(0, static_cast<int>(std::lround(text.outline)));
+    const int size = TextSize(text);
+    const int outline = TextOutline(text);
     const std::u32string codepoints = DecodeUtf8(text.text);
     // The outline first, twice, the second a little lower for a lip under the letters; then the fill.
     for (int layer = outline > 0 ? 0 : 2; layer < 3; ++layer) {
@@ -206,16 +266,9 @@ void InterfaceRenderer::Text(const ui::TextCommand& text, float alpha) {
         glm::vec2 pen = glm::round(text.origin) + glm::vec2(0, layer == 1 ? outline / 2 : 0);
         char32_t previous = 0;
         for (char32_t c : codepoints) {
-            const Glyph* glyph = _glyphs.Get(text.font, size, width, c);
+            const Glyph* glyph = GlyphFor(text.font, size, width, c, true);
             if (glyph == nullptr) {
-                Flush();
-                _atlas.Clear();
-                _glyphs.Forget();
-                _icons.Forget();
-                glyph = _glyphs.Get(text.font, size, width, c);
-                if (glyph == nullptr) {
-                    return;
-                }
+                return;
             }
             if (previous != 0) {
                 pen.x += _glyphs.Kerning(text.font, size, previous, c);

@@ -16,7 +16,8 @@
 namespace engine::render {
 
 /// Draws the interface's draw list over the resolved world: panels, icons and text in one shader and, as long as
-/// the atlas and the clip stay the same, in one batch. Colours are premultiplied on the way in.
+/// the atlas and the clip stay the same, in one batch. Colours are premultiplied on the way in. Every glyph and icon
+/// the list needs is made before the first draw, so that the atlas takes the frame's new images in one upload.
 class InterfaceRenderer {
 public:
     /// Draws a view command's camera into the given rectangle (pixels from the bottom left, as the library counts).
@@ -39,6 +40,11 @@ private:
         glm::u8vec4 border;
     };
 
+    /// Puts the list's glyphs and icons into the atlas; false when the atlas filled up before the end.
+    bool Prepare(const ui::DrawList& list);
+    const IconImage* IconFor(const ui::ImageCommand& image, bool mayClear);
+    const Glyph* GlyphFor(const std::string& font, int size, int outline, char32_t codepoint, bool mayClear);
+    void ClearAtlas();
     void Panel(const ui::PanelCommand& panel, float alpha);
     void Image(const ui::ImageCommand& image, float alpha);
     void Text(const ui::TextCommand& text, float alpha);

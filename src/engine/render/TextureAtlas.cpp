@@ -28,18 +28,30 @@ std::optional<glm::ivec4> TextureAtlas::Add(glm::ivec2 size, std::span<const glm
         return std::nullopt;
     }
     const glm::ivec4 place{_cursor.x, _cursor.y, size.x, size.y};
-    glBindTexture(GL_TEXTURE_2D, _texture.Get());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    _pending.push_back({place, {pixels.begin(), pixels.end()}});
     _cursor.x += size.x + Gap;
     _shelfHeight = std::max(_shelfHeight, size.y);
     return place;
+}
+
+void TextureAtlas::Upload() {
+    if (_pending.empty()) {
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, _texture.Get());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (const Pending& image : _pending) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, image.place.x, image.place.y, image.place.z, image.place.w, GL_RGBA,
+                        GL_UNSIGNED_BYTE, image.pixels.data());
+    }
+    _pending.clear();
 }
 
 void TextureAtlas::Clear() {
     const std::vector<glm::u8vec4> clear(static_cast<std::size_t>(Size) * Size, glm::u8vec4(0));
     glBindTexture(GL_TEXTURE_2D, _texture.Get());
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Size, Size, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    _pending.clear();
     _cursor = {1, 1};
     _shelfHeight = 0;
     ++_generation;

@@ -189,8 +189,12 @@ void WorldRenderer::UpdateStatic(const WorldFrame& frame) {
     GLint viewport[4] = {};
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     glGetIntegerv(GL_VIEWPORT, viewport);
-    const auto drawSolids = [this] {
+    // Only the chunks whose shadows or footprints can fall where the texture is drawn: the others draw nothing there.
+    const auto drawSolids = [this](glm::ivec4 rect) {
         for (const Chunk& chunk : _chunks) {
+            if (!_shadows->Reaches(chunk.bounds, rect)) {
+                continue;
+            }
             glBindVertexArray(chunk.array.Get());
             glDrawArrays(GL_TRIANGLES, 0, chunk.count);
         }
