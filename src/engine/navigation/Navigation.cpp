@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/runtime/SameBits.h"
+#include "engine/scene/SceneObject.h"
+
 namespace engine {
 
 namespace {
@@ -23,7 +26,36 @@ void Navigation::SetSettings(const navigation::NavMeshSettings& settings) {
     _settingsChanged = true;
 }
 
+template <class Part>
+void Navigation::LookAt(const std::vector<Part*>& parts, std::vector<Seen>& seen) {
+    for (const Part* part : parts) {
+        const Transform* transform = &part->Object().GetTransform();
+        seen.push_back({part, part->Center(), part->Size(), transform->Changes()});
+        for (transform = transform->Parent(); transform; transform = transform->Parent()) {
+            seen.push_back({transform, glm::vec3(0.0F), glm::vec3(0.0F), transform->Changes()});
+        }
+    }
+}
+
+bool Navigation::SameSeen(const std::vector<Seen>& a, const std::vector<Seen>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Seen& x, const Seen& y) {
+        return x.what == y.what && x.changes == y.changes && SameBits(x.center, y.center) && SameBits(x.size, y.size);
+    });
+}
+
+void Navigation::Look(std::vector<Seen>& seen) const {
+    seen.clear();
+    LookAt(_areas, seen);
+    LookAt(_obstacles, seen);
+}
+
 bool Navigation::Refresh() {
+    // The last gathering matched what the mesh was built from (or was built into it): if nothing it read has
+    // changed since, neither has what it would gather now.
+    Look(_looked);
+    if (!_settingsChanged && _built && _seen && SameSeen(*_seen, _looked)) {
+        return false;
+    }
     navigation::NavMeshInput& input = _gathered;
     input.vertices.clear();
     input.triangles.clear();
@@ -35,6 +67,7 @@ bool Navigation::Refresh() {
         input.obstacles.push_back(obstacle->WorldBounds());
     }
     if (!_settingsChanged && _built && SameInput(*_built, input)) {
+        Saw();
         return false;
     }
     _settingsChanged = false;
@@ -46,7 +79,16 @@ bool Navigation::Refresh() {
     } else {
         _built = std::move(input);
     }
+    Saw();
     return true;
+}
+
+void Navigation::Saw() {
+    if (_seen) {
+        std::swap(*_seen, _looked);
+    } else {
+        _seen = _looked;
+    }
 }
 
 bool Navigation::HasMesh() {

@@ -84,5 +84,36 @@ TEST_F(NavAgentWorldTest, AnObstacleSetDownReroutesAnAgentUnderWay) {
     EXPECT_NEAR(Where(truck).x, 10, 0.2);
 }
 
+TEST_F(NavAgentWorldTest, PathsSeeAnObstacleMovedThroughItsParentOrItsOwnBoxAtOnce) {
+    auto length = [&] {
+        const std::optional<std::vector<glm::vec3>> path = navigation.FindPath({-10, 0, 0}, {10, 0, 0});
+        EXPECT_TRUE(path && !path->empty());
+        float walked = 0;
+        for (std::size_t i = 1; path && i < path->size(); ++i) {
+            walked += glm::distance((*path)[i - 1], (*path)[i]);
+        }
+        return walked;
+    };
+    SceneObject& farm = World().CreateObject("Farm");
+    SceneObject& barn = World().CreateObject("Barn");
+    barn.GetTransform().SetParent(&farm.GetTransform());
+    barn.GetTransform().SetLocalPosition({0, 1, 15});
+    NavObstacle& walls = barn.AddComponent<NavObstacle>();
+    walls.SetSize({4, 2, 12});
+    EXPECT_NEAR(length(), 20, 0.2);
+
+    // Between two paths of one frame, with no step between them.
+    farm.GetTransform().SetLocalPosition({0, 0, -15});
+    EXPECT_GT(length(), 22);  // around the barn's end
+    walls.SetCenter({0, 0, 15});
+    EXPECT_NEAR(length(), 20, 0.2);
+    walls.SetCenter({0, 0, 0});
+    EXPECT_GT(length(), 22);
+    barn.GetTransform().SetParent(nullptr);  // keeps its place in the world
+    EXPECT_GT(length(), 22);
+    barn.GetTransform().SetLocalPosition({0, 1, 15});
+    EXPECT_NEAR(length(), 20, 0.2);
+}
+
 }  // namespace
 }  // namespace engine::test
