@@ -147,27 +147,26 @@ void InterfaceRenderer::ClearAtlas() {
     _icons.Forget();
 }
 
-const IconImage* InterfaceRenderer::IconFor(const ui::ImageCommand& image, bool mayClear) {
-    const IconImage* icon = _icons.Get(image.image, IconSize(image), image.outline, image.outlineColour);
-    if (icon == nullptr && mayClear) {
+template <class Make>
+auto InterfaceRenderer::MadeOrAfterClearing(bool mayClear, Make make) {
+    auto* made = make();
+    if (made == nullptr && mayClear) {
         Flush();
         ClearAtlas();
-        icon = _icons.Get(image.image, IconSize(image), image.outline, image.outlineColour);
+        made = make();
         _atlas.Upload();
     }
-    return icon;
+    return made;
+}
+
+const IconImage* InterfaceRenderer::IconFor(const ui::ImageCommand& image, bool mayClear) {
+    return MadeOrAfterClearing(
+        mayClear, [&] { return _icons.Get(image.image, IconSize(image), image.outline, image.outlineColour); });
 }
 
 const Glyph* InterfaceRenderer::GlyphFor(const std::string& font, int size, int outline, char32_t codepoint,
                                          bool mayClear) {
-    const Glyph* glyph = _glyphs.Get(font, size, outline, codepoint);
-    if (glyph == nullptr && mayClear) {
-        Flush();
-        ClearAtlas();
-        glyph = _glyphs.Get(font, size, outline, codepoint);
-        _atlas.Upload();
-    }
-    return glyph;
+    return MadeOrAfterClearing(mayClear, [&] { return _glyphs.Get(font, size, outline, codepoint); });
 }
 
 void InterfaceRenderer::SetClip(const std::vector<ui::PixelRect>& clips, glm::ivec2 screen) {

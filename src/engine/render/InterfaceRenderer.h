@@ -42,6 +42,10 @@ private:
 
     /// Puts the list's glyphs and icons into the atlas; false when the atlas filled up before the end.
     bool Prepare(const ui::DrawList& list);
+    /// What `make` makes in the atlas; when it does not fit and `mayClear`, the batch so far is drawn, the atlas
+    /// cleared and `make` asked again.
+    template <class Make>
+    auto MadeOrAfterClearing(bool mayClear, Make make);
     const IconImage* IconFor(const ui::ImageCommand& image, bool mayClear);
     const Glyph* GlyphFor(const std::string& font, int size, int outline, char32_t codepoint, bool mayClear);
     void ClearAtlas();
