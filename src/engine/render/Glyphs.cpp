@@ -3,24 +3,31 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace engine::render {
 
 namespace {
 
-/// Premultiplied RGBA texels of a white rendered surface.
+/// Premultiplied RGBA texels of a white rendered surface. The blended renderer gives 32-bit pixels with alpha in
+/// the top byte, read as they are; any other format is converted first.
 std::vector<glm::u8vec4> WhiteTexels(SDL_Surface* rendered) {
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    const bool direct = rendered->format->format == SDL_PIXELFORMAT_ARGB8888;
+    SDL_Surface* surface = direct ? rendered : SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
     std::vector<glm::u8vec4> texels(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                                 y * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
-            const std::uint8_t a = row[x * 4 + 3];
+            const auto a = static_cast<std::uint8_t>(row[x] >> 24);
             texels[static_cast<std::size_t>(y * surface->w + x)] = {a, a, a, a};
         }
     }
-    SDL_FreeSurface(surface);
+    if (!direct) {
+        SDL_FreeSurface(surface);
+    }
     return texels;
 }
 
@@ -77,10 +84,20 @@ std::filesystem::path Glyphs::Resolve(const std::string& font) const {
     throw std::runtime_error("no font \"" + font + "\" under the assets or in the font folders");
 }
 
+const std::string& Glyphs::FontFile(const std::string& font) {
+    auto found = _files.find(font);
+    if (found == _files.end()) {
+        std::ifstream in(Resolve(font), std::ios::binary);
+        found = _files.emplace(font, std::string(std::istreambuf_iterator<char>(in), {})).first;
+    }
+    return found->second;
+}
+
 _TTF_Font* Glyphs::Font(const std::string& font, int size, int outline) {
     auto& slot = _fonts[{font, size, outline}];
     if (slot == nullptr) {
-        slot = TTF_OpenFont(Resolve(font).string().c_str(), size);
+        const std::string& file = FontFile(font);
+        slot = TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, size);
         if (slot == nullptr) {
             throw std::runtime_error("font \"" + font + "\" does not open: " + TTF_GetError());
         }

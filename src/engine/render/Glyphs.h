@@ -24,7 +24,8 @@ struct Glyph {
 
 /// Renders the glyphs of the interface's text into the shared atlas, each once per font, pixel size and outline
 /// width. Fonts are named by path: under the asset root first, then by file name in the font folders (the
-/// system's, where the packaged font lives). A font that cannot be found is an error naming it.
+/// system's, where the packaged font lives). A font that cannot be found is an error naming it. Each font file is
+/// read once, and its faces at every size read from memory rather than from the disk glyph by glyph.
 class Glyphs {
 public:
     Glyphs(std::filesystem::path assetRoot, std::vector<std::filesystem::path> fontFolders, TextureAtlas& atlas);
@@ -40,11 +41,13 @@ public:
 private:
     using FontKey = std::tuple<std::string, int, int>;
     _TTF_Font* Font(const std::string& font, int size, int outline);
+    const std::string& FontFile(const std::string& font);
     std::filesystem::path Resolve(const std::string& font) const;
 
     std::filesystem::path _assetRoot;
     std::vector<std::filesystem::path> _fontFolders;
     TextureAtlas& _atlas;
+    std::map<std::string, std::string> _files;  // outlives the faces read from it
     std::map<FontKey, _TTF_Font*> _fonts;
     std::map<std::tuple<std::string, int, int, char32_t>, Glyph> _glyphs;
 };

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -19,11 +19,7 @@ std::uint32_t Pack(glm::vec4 c) {
     return b.x << 24 | b.y << 16 | b.z << 8 | b.w;
 }
 
-SDL_Surface* Rasterise(const std::filesystem::path& path, glm::ivec2 size) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    const std::string data = bytes.str();
+SDL_Surface* Rasterise(const std::filesystem::path& path, const std::string& data, glm::ivec2 size) {
     SDL_RWops* stream = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
     SDL_Surface* surface =
         path.extension() == ".svg" ? IMG_LoadSizedSVG_RW(stream, size.x, size.y) : IMG_Load_RW(stream, 0);
@@ -37,6 +33,9 @@ SDL_Surface* Rasterise(const std::filesystem::path& path, glm::ivec2 size) {
         SDL_BlitScaled(surface, nullptr, scaled, nullptr);
         SDL_FreeSurface(surface);
         surface = scaled;
+    }
+    if (surface->format->format == SDL_PIXELFORMAT_RGBA32) {
+        return surface;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
@@ -62,21 +61,37 @@ std::filesystem::path Icons::Resolve(const std::string& image) const {
     throw std::runtime_error("no image \"" + image + "\" under the assets");
 }
 
+const Icons::File& Icons::FileOf(const std::string& image) {
+    auto found = _files.find(image);
+    if (found == _files.end()) {
+        File file;
+        file.path = Resolve(image);
+        std::ifstream in(file.path, std::ios::binary);
+        file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        found = _files.emplace(image, std::move(file)).first;
+    }
+    return found->second;
+}
+
 const IconImage* Icons::Get(const std::string& image, glm::ivec2 size, float outline, glm::vec4 outlineColour) {
     size = glm::max(size, glm::ivec2(1));
     const auto key = std::make_tuple(image, size.x, size.y, outline, Pack(outlineColour));
     if (auto found = _images.find(key); found != _images.end()) {
         return &found->second;
     }
-    SDL_Surface* surface = Rasterise(Resolve(image), size);
+    const File& file = FileOf(image);
+    SDL_Surface* surface = Rasterise(file.path, file.bytes, size);
     const int margin = outline > 0 ? static_cast<int>(std::ceil(outline)) + 1 : 0;
     const glm::ivec2 full = size + 2 * margin;
     std::vector<glm::vec4> icon(static_cast<std::size_t>(full.x) * static_cast<std::size_t>(full.y), glm::vec4(0));
+    std::vector<float> alpha(icon.size(), 0.0F);
     for (int y = 0; y < size.y; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
         for (int x = 0; x < size.x; ++x) {
             const glm::vec4 c = glm::vec4(row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]) / 255.0F;
-            icon[static_cast<std::size_t>((y + margin) * full.x + x + margin)] = {glm::vec3(c) * c.w, c.w};
+            const auto at = static_cast<std::size_t>((y + margin) * full.x + x + margin);
+            icon[at] = {glm::vec3(c) * c.w, c.w};
+            alpha[at] = c.w;
         }
     }
     SDL_FreeSurface(surface);
@@ -97,19 +112,25 @@ const IconImage* Icons::Get(const std::string& image, glm::ivec2 size, float out
             }
         }
     }
+    // A maximum does not depend on the order it is taken in: offset by offset, a row at a time, over the texels
+    // whose neighbour at that offset lies inside the icon.
+    std::vector<float> ink(icon.size(), 0.0F);
+    for (const Offset& offset : disc) {
+        const int x0 = std::max(0, -offset.i);
+        const int x1 = std::min(full.x, full.x - offset.i);
+        for (int y = std::max(0, -offset.j); y < std::min(full.y, full.y - offset.j); ++y) {
+            float* out = ink.data() + static_cast<std::ptrdiff_t>(y) * full.x;
+            const float* in = alpha.data() + static_cast<std::ptrdiff_t>(y + offset.j) * full.x;
+            for (int x = x0; x < x1; ++x) {
+                out[x] = std::max(out[x], in[x + offset.i] * offset.reach);
+            }
+        }
+    }
     std::vector<glm::u8vec4> texels(icon.size());
     for (int y = 0; y < full.y; ++y) {
         for (int x = 0; x < full.x; ++x) {
-            float ink = 0;
-            for (const Offset& offset : disc) {
-                const int sx = x + offset.i;
-                const int sy = y + offset.j;
-                if (sx < 0 || sy < 0 || sx >= full.x || sy >= full.y) {
-                    continue;
-                }
-                ink = std::max(ink, icon[static_cast<std::size_t>(sy * full.x + sx)].w * offset.reach);
-            }
-            const glm::vec4 under = glm::vec4(glm::vec3(outlineColour) * outlineColour.w, outlineColour.w) * ink;
+            const glm::vec4 under = glm::vec4(glm::vec3(outlineColour) * outlineColour.w, outlineColour.w) *
+                                    ink[static_cast<std::size_t>(y * full.x + x)];
             const glm::vec4 top = icon[static_cast<std::size_t>(y * full.x + x)];
             const glm::vec4 c = top + under * (1.0F - top.w);
             texels[static_cast<std::size_t>(y * full.x + x)] =

@@ -18,7 +18,8 @@ struct IconImage {
 };
 
 /// Rasterises SVG icons (and PNG sprites) at the pixel size they are drawn at, so they stay crisp at any screen
-/// density, and gives them an ink outline by dilating their alpha. Each size and outline is made once.
+/// density, and gives them an ink outline by dilating their alpha. Each size and outline is made once; each file is
+/// found and read once, as the same icon is often made at several sizes.
 class Icons {
 public:
     Icons(std::filesystem::path assetRoot, TextureAtlas& atlas);
@@ -28,10 +29,17 @@ public:
     void Forget() { _images.clear(); }
 
 private:
+    struct File {
+        std::filesystem::path path;
+        std::string bytes;
+    };
+
     std::filesystem::path Resolve(const std::string& image) const;
+    const File& FileOf(const std::string& image);
 
     std::filesystem::path _assetRoot;
     TextureAtlas& _atlas;
+    std::map<std::string, File> _files;
     std::map<std::tuple<std::string, int, int, float, std::uint32_t>, IconImage> _images;
 };
 
