@@ -13,13 +13,25 @@ glm::u8vec4 Byte(glm::vec4 c) { return glm::u8vec4(glm::round(glm::clamp(c, 0.0F
 
 glm::vec4 Faded(glm::vec4 c, float alpha) { return {glm::vec3(c), c.w * alpha}; }
 
+// Under a scale animation, glyphs and icons are those made at the size at rest, their quads scaled.
+bool Scaled(const ui::ImageCommand& image) { return image.restSize.x > 0 && image.restSize.y > 0; }
+
+bool Scaled(const ui::TextCommand& text) { return text.restSize > 0; }
+
 glm::ivec2 IconSize(const ui::ImageCommand& image) {
-    return {static_cast<int>(std::lround(image.rect.width)), static_cast<int>(std::lround(image.rect.height))};
+    const glm::vec2 size = Scaled(image) ? image.restSize : glm::vec2(image.rect.width, image.rect.height);
+    return {static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
 }
 
-int TextSize(const ui::TextCommand& text) { return std::max(1, static_cast<int>(std::lround(text.size))); }
+float IconOutline(const ui::ImageCommand& image) { return Scaled(image) ? image.restOutline : image.outline; }
 
-int TextOutline(const ui::TextCommand& text) { return std::max(0, static_cast<int>(std::lround(text.outline))); }
+int TextSize(const ui::TextCommand& text) {
+    return std::max(1, static_cast<int>(std::lround(Scaled(text) ? text.restSize : text.size)));
+}
+
+int TextOutline(const ui::TextCommand& text) {
+    return std::max(0, static_cast<int>(std::lround(Scaled(text) ? text.restOutline : text.outline)));
+}
 
 ui::PixelRect Intersect(const ui::PixelRect& a, const ui::PixelRect& b) {
     const float x0 = std::max(a.x, b.x);
@@ -161,7 +173,7 @@ auto InterfaceRenderer::MadeOrAfterClearing(bool mayClear, Make make) {
 
 const IconImage* InterfaceRenderer::IconFor(const ui::ImageCommand& image, bool mayClear) {
     return MadeOrAfterClearing(
-        mayClear, [&] { return _icons.Get(image.image, IconSize(image), image.outline, image.outlineColour); });
+        mayClear, [&] { return _icons.Get(image.image, IconSize(image), IconOutline(image), image.outlineColour); });
 }
 
 const Glyph* InterfaceRenderer::GlyphFor(const std::string& font, int size, int outline, char32_t codepoint,
@@ -250,19 +262,31 @@ void InterfaceRenderer::Image(const ui::ImageCommand& image, float alpha) {
     if (icon == nullptr) {
         return;
     }
+    const glm::vec2 made(icon->place.z, icon->place.w);
+    if (Scaled(image)) {
+        const glm::vec2 scale = glm::vec2(image.rect.width, image.rect.height) / image.restSize;
+        const glm::vec2 topLeft = glm::vec2(image.rect.x, image.rect.y) - static_cast<float>(icon->margin) * scale;
+        Sprite(topLeft, made * scale, icon->place, Faded(image.tint, alpha));
+        return;
+    }
     const glm::vec2 topLeft = glm::round(glm::vec2(image.rect.x, image.rect.y)) - static_cast<float>(icon->margin);
-    Sprite(topLeft, glm::vec2(icon->place.z, icon->place.w), icon->place, Faded(image.tint, alpha));
+    Sprite(topLeft, made, icon->place, Faded(image.tint, alpha));
 }
 
 void InterfaceRenderer::Text(const ui::TextCommand& text, float alpha) {
     const int size = TextSize(text);
     const int outline = TextOutline(text);
     const std::u32string codepoints = DecodeUtf8(text.text);
+    // Under a scale animation every step from the pen is scaled by what the animation adds, and the origin is not
+    // rounded to a pixel, so that the text moves smoothly with the rest of its window; at rest the scale is 1.
+    const bool scaled = Scaled(text);
+    const float scale = scaled ? text.size / text.restSize : 1.0F;
+    const glm::vec2 origin = scaled ? text.origin : glm::round(text.origin);
     // The outline first, twice, the second a little lower for a lip under the letters; then the fill.
     for (int layer = outline > 0 ? 0 : 2; layer < 3; ++layer) {
         const int width = layer < 2 ? outline : 0;
         const glm::vec4 colour = Faded(layer < 2 ? text.outlineColour : text.colour, alpha);
-        glm::vec2 pen = glm::round(text.origin) + glm::vec2(0, layer == 1 ? outline / 2 : 0);
+        glm::vec2 pen = origin + glm::vec2(0, layer == 1 ? static_cast<float>(outline / 2) * scale : 0.0F);
         char32_t previous = 0;
         for (char32_t c : codepoints) {
             const Glyph* glyph = GlyphFor(text.font, size, width, c, true);
@@ -270,12 +294,13 @@ void InterfaceRenderer::Text(const ui::TextCommand& text, float alpha) {
                 return;
             }
             if (previous != 0) {
-                pen.x += _glyphs.Kerning(text.font, size, previous, c);
+                pen.x += _glyphs.Kerning(text.font, size, previous, c) * scale;
             }
             if (glyph->place.z > 0) {
-                Sprite(pen + glyph->offset, glm::vec2(glyph->place.z, glyph->place.w), glyph->place, colour);
+                Sprite(pen + glyph->offset * scale, glm::vec2(glyph->place.z, glyph->place.w) * scale, glyph->place,
+                       colour);
             }
-            pen.x += glyph->advance;
+            pen.x += glyph->advance * scale;
             previous = c;
         }
     }

@@ -17,7 +17,9 @@ namespace engine::render {
 
 /// Draws the interface's draw list over the resolved world: panels, icons and text in one shader and, as long as
 /// the atlas and the clip stay the same, in one batch. Colours are premultiplied on the way in. Every glyph and icon
-/// the list needs is made before the first draw, so that the atlas takes the frame's new images in one upload.
+/// the list needs is made before the first draw, so that the atlas takes the frame's new images in one upload. Text
+/// and images under a scale animation are drawn from what was made at their size at rest, their quads scaled, so
+/// that a window growing in makes its glyphs and icons once rather than at a new size each frame.
 class InterfaceRenderer {
 public:
     /// Draws a view command's camera into the given rectangle (pixels from the bottom left, as the library counts).

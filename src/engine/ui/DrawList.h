@@ -37,6 +37,10 @@ struct ImageCommand {
     /// Pixels of ink outline to dilate around the image's alpha; 0 for none.
     float outline = 0;
     glm::vec4 outlineColour{0.0F};
+    /// Under a scale animation, the rectangle's size and the outline at rest, in pixels: the image is made at that
+    /// size and its quad scaled to `rect`, so that a window growing in makes no new image each frame. Zero at rest.
+    glm::vec2 restSize{0.0F};
+    float restOutline = 0;
 };
 
 /// One run of text of one colour, already laid out: its baseline origin in pixels.
@@ -48,6 +52,11 @@ struct TextCommand {
     glm::vec4 colour{1.0F};
     float outline = 0;  // pixels
     glm::vec4 outlineColour{0.0F};
+    /// Under a scale animation, the size and outline at rest, in pixels: the text is drawn from the glyphs made at
+    /// that size, scaled by `size / restSize`, so that a window growing in makes no new glyphs each frame. Zero at
+    /// rest.
+    float restSize = 0;
+    float restOutline = 0;
 };
 
 /// Pixels outside the rectangle are not drawn, for masks and scroll views. Clips nest.

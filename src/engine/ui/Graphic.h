@@ -17,6 +17,13 @@ struct DrawContext {
     DrawList& list;
     IFontMetrics& fonts;
     float alpha = 1;
+    /// Pixels per unit of the canvas at rest, which the transform scales below it animate away from; zero when not
+    /// known, and everything is drawn as at rest.
+    glm::vec2 restScale{0.0F};
+
+    /// Whether an element laid out at `scale` pixels per unit is scaled away from its rest along y, or along either.
+    bool ScaledY(glm::vec2 scale) const { return restScale.y != 0 && scale.y != restScale.y; }
+    bool Scaled(glm::vec2 scale) const { return restScale.x != 0 && restScale.y != 0 && scale != restScale; }
 
     template <class C>
     void Add(C command) {

@@ -30,14 +30,16 @@ void Image::Draw(DrawContext& context, const RectTransform& rect) {
         return;
     }
     PixelRect r = rect.ScreenRect();
-    if (_preserveAspect) {
-        const glm::vec2 size = SpriteSize();
-        if (size.x > 0 && size.y > 0 && r.width > 0 && r.height > 0) {
-            const float fit = std::min(r.width / size.x, r.height / size.y);
-            const float w = size.x * fit;
-            const float h = size.y * fit;
-            r = {r.x + (r.width - w) / 2, r.y + (r.height - h) / 2, w, h};
+    const glm::vec2 spriteSize = _preserveAspect ? SpriteSize() : glm::vec2(0.0F);
+    auto fitted = [&](glm::vec2 room) {
+        if (spriteSize.x > 0 && spriteSize.y > 0 && room.x > 0 && room.y > 0) {
+            return spriteSize * std::min(room.x / spriteSize.x, room.y / spriteSize.y);
         }
+        return room;
+    };
+    if (_preserveAspect) {
+        const glm::vec2 size = fitted({r.width, r.height});
+        r = {r.x + (r.width - size.x) / 2, r.y + (r.height - size.y) / 2, size.x, size.y};
     }
     ImageCommand image;
     image.rect = r;
@@ -45,6 +47,10 @@ void Image::Draw(DrawContext& context, const RectTransform& rect) {
     image.tint = _colour;
     image.outline = _outline * rect.PixelScale().y;
     image.outlineColour = _outlineColour;
+    if (context.Scaled(rect.PixelScale())) {
+        image.restSize = fitted(glm::abs(rect.Size() * context.restScale));
+        image.restOutline = _outline * context.restScale.y;
+    }
     const bool clipped = _fillAmount < 1;
     if (clipped) {
         const float pad = image.outline;

@@ -32,6 +32,7 @@ struct Collector {
     IFontMetrics& fonts;
     HitList& hits;
     Diagnostics& diagnostics;
+    glm::vec2 restScale{0.0F};       // the canvas's pixels per unit
     std::vector<Graphic*> graphics;  // one object's, reused from object to object
 
     void Visit(SceneObject& object, float alpha, bool blocks, std::optional<PixelRect> clip) {
@@ -64,7 +65,7 @@ struct Collector {
                     continue;
                 }
                 if (list && alpha > 0) {
-                    DrawContext context{*list, fonts, alpha};
+                    DrawContext context{*list, fonts, alpha, restScale};
                     try {
                         graphic->Draw(context, *rect);
                     } catch (...) {
@@ -223,7 +224,10 @@ void HitList::Add(Graphic& graphic, RectTransform& rect, const std::optional<Pix
 void HitList::End() { _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(_used), _entries.end()); }
 
 void CollectCanvas(Canvas& canvas, DrawList* list, IFontMetrics& fonts, HitList& hits, Diagnostics& diagnostics) {
-    Collector collector{list, fonts, hits, diagnostics, {}};
+    Collector collector{list, fonts, hits, diagnostics, glm::vec2(0.0F), {}};
+    if (const auto* rect = FirstOfKind<RectTransform>(canvas.Object()); rect && rect->LaidOut()) {
+        collector.restScale = rect->Space().scale;
+    }
     float alpha = 1;
     bool blocks = true;
     for (const Transform* t = canvas.GetTransform().Parent(); t; t = t->Parent()) {

@@ -203,6 +203,10 @@ void Text::Draw(DrawContext& context, const RectTransform& rect) {
             }
             command.outline = _outline * scale.y;
             command.outlineColour = _outlineColour * glm::vec4(1, 1, 1, _colour.w);
+            if (context.ScaledY(scale)) {
+                command.restSize = _fontSize * context.restScale.y;
+                command.restOutline = _outline * context.restScale.y;
+            }
             if (command.text.find_first_not_of(" \n") != std::string::npos) {
                 context.Add(std::move(command));
             }

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -162,6 +163,81 @@ TEST(Renderer, DrawsTheInterfaceOverTheWorldWithClipsAndText) {
     EXPECT_GT(white, 300);
     EXPECT_GT(ink, 300);
     EXPECT_EQ(pixels.At(100, 20), glm::ivec3(0, 0, 0));  // nothing above the text
+}
+
+// Under a scale animation text and icons are drawn from what was made at their size at rest, their quads scaled:
+// at the scale of rest that draws exactly what the rest draws, and at half scale what is half as wide.
+TEST(Renderer, ScaledTextAndIconsDrawWhatTheirRestSizeMadeScaled) {
+    auto renderer = MakeRenderer();
+    if (!renderer) {
+        GTEST_SKIP() << "no surfaceless EGL here";
+    }
+    ui::TextCommand text;
+    text.origin = {20, 60};
+    text.text = "Vendange";
+    text.font = "Fonts/Dosis-ExtraBold.otf";
+    text.size = 40;
+    text.outline = 3;
+    text.outlineColour = {0.29F, 0.14F, 0.22F, 1};
+    ui::ImageCommand icon;
+    icon.rect = {20, 100, 64, 64};
+    icon.image = "Icons/Barrel";
+    icon.outline = 3;
+    icon.outlineColour = {0.29F, 0.14F, 0.22F, 1};
+    auto draw = [&](const ui::TextCommand& t, const ui::ImageCommand& i) {
+        ui::DrawList list;
+        list.commands.push_back({t, 1.0F});
+        list.commands.push_back({i, 1.0F});
+        WorldFrame empty;
+        empty.background = {0, 0, 0};
+        renderer->Render(empty, list);
+        return Pixels{renderer->ReadPixels()};
+    };
+    // The columns with anything drawn in rows [y0, y1).
+    auto inkedWidth = [](const Pixels& pixels, int y0, int y1) {
+        int left = Size;
+        int right = -1;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = 0; x < Size; ++x) {
+                if (Sum(pixels.At(x, y)) > 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        return right - left + 1;
+    };
+    const Pixels rest = draw(text, icon);
+
+    ui::TextCommand sameText = text;
+    sameText.restSize = text.size;
+    sameText.restOutline = text.outline;
+    ui::ImageCommand sameIcon = icon;
+    sameIcon.restSize = {icon.rect.width, icon.rect.height};
+    sameIcon.restOutline = icon.outline;
+    EXPECT_TRUE(draw(sameText, sameIcon).data == rest.data);
+
+    ui::TextCommand halfText = sameText;
+    halfText.size = text.size / 2;
+    halfText.outline = text.outline / 2;
+    ui::ImageCommand halfIcon = sameIcon;
+    halfIcon.rect = {20, 100, 32, 32};
+    halfIcon.outline = icon.outline / 2;
+    const Pixels half = draw(halfText, halfIcon);
+    EXPECT_NEAR(inkedWidth(half, 15, 85), inkedWidth(rest, 15, 85) / 2.0, 1.5);
+    EXPECT_NEAR(inkedWidth(half, 90, Size), inkedWidth(rest, 90, Size) / 2.0, 1.5);
+    // Not what the half size makes at rest: the text's rows and the icon's each differ.
+    ui::TextCommand halfAtRest = halfText;
+    halfAtRest.restSize = halfAtRest.restOutline = 0;
+    ui::ImageCommand halfIconAtRest = halfIcon;
+    halfIconAtRest.restSize = glm::vec2(0);
+    halfIconAtRest.restOutline = 0;
+    const Pixels small = draw(halfAtRest, halfIconAtRest);
+    auto rows = [](const Pixels& pixels, int y0, int y1) {
+        return std::vector<std::uint8_t>(pixels.data.begin() + y0 * Size * 4, pixels.data.begin() + y1 * Size * 4);
+    };
+    EXPECT_FALSE(rows(half, 15, 85) == rows(small, 15, 85));
+    EXPECT_FALSE(rows(half, 90, Size) == rows(small, 90, Size));
 }
 
 TEST(Renderer, ScreenshotWritesThePngOfTheFrame) {

@@ -172,6 +172,54 @@ TEST_F(DrawListTest, ALabelFollowsItsTextSizeWidthAndWrapFromFrameToFrame) {
     EXPECT_EQ(Texts(ui.GetDrawList()), (std::vector<std::string>{"<b>one</b>"}));
 }
 
+// A window growing in scales its labels and pictures; each also says its size at rest, the canvas's pixels per unit
+// with no scale of its own or above it, so that the renderer can draw it from what it made at that size.
+TEST_F(DrawListTest, LabelsAndPicturesUnderAScaleCarryTheirSizeAtRest) {
+    SceneObject& canvas = MakeCanvas();
+    RectTransform& window = MakeBox(canvas, "Window", {0, 0}, {400, 400});
+    RectTransform& labelRect = MakeBox(window.Object(), "Label", {0, 0}, {300, 50});
+    auto& label = labelRect.Object().AddComponent<Text>();
+    label.SetText("Store");
+    label.SetFontSize(28);
+    label.SetOutline(2, glm::vec4(0, 0, 0, 1));
+    RectTransform& pictureRect = MakeBox(window.Object(), "Picture", {0, 100}, {100, 80});
+    auto& picture = pictureRect.Object().AddComponent<Image>();
+    picture.SetSprite("Icons/Barrel");
+    picture.SetOutline(4, glm::vec4(0, 0, 0, 1));
+    auto commands = [&] {
+        const TextCommand* text = nullptr;
+        const ImageCommand* image = nullptr;
+        for (const auto& command : ui.GetDrawList().commands) {
+            text = text ? text : std::get_if<TextCommand>(&command.what);
+            image = image ? image : std::get_if<ImageCommand>(&command.what);
+        }
+        return std::make_pair(*text, *image);
+    };
+    const float pixels = 540.0F / 720.0F;
+
+    window.GetTransform().SetLocalScale({0.5F, 0.5F, 1});
+    Frame();
+    const auto [grown, grownImage] = commands();
+    EXPECT_FLOAT_EQ(grown.size, 28 * pixels * 0.5F);
+    EXPECT_FLOAT_EQ(grown.outline, 2 * pixels * 0.5F);
+    EXPECT_FLOAT_EQ(grown.restSize, 28 * pixels);
+    EXPECT_FLOAT_EQ(grown.restOutline, 2 * pixels);
+    EXPECT_FLOAT_EQ(grownImage.rect.width, 100 * pixels * 0.5F);
+    EXPECT_FLOAT_EQ(grownImage.outline, 4 * pixels * 0.5F);
+    EXPECT_EQ(grownImage.restSize, glm::vec2(100, 80) * pixels);
+    EXPECT_FLOAT_EQ(grownImage.restOutline, 4 * pixels);
+
+    window.GetTransform().SetLocalScale({1, 1, 1});
+    Frame();
+    const auto [rest, restImage] = commands();
+    EXPECT_FLOAT_EQ(rest.size, 28 * pixels);
+    EXPECT_EQ(rest.restSize, 0);
+    EXPECT_EQ(rest.restOutline, 0);
+    EXPECT_FLOAT_EQ(restImage.rect.width, 100 * pixels);
+    EXPECT_EQ(restImage.restSize, glm::vec2(0));
+    EXPECT_EQ(restImage.restOutline, 0);
+}
+
 // Touches find their targets from the layout alone; the drawing is gathered when asked for, as the last layout
 // left the canvases, and again after the next one.
 TEST_F(DrawListTest, TheDrawingFollowsTheLastLayoutWhenAskedForAndTouchesNeedItNot) {
