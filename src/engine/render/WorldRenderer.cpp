@@ -15,6 +15,7 @@ struct WorldRenderer::GpuModel {
     Mesh mesh;
     GlBuffer vertices;
     GlVertexArray array;
+    std::size_t made = 0;  // how many models were made before it: the order its copies are drawn in
 };
 
 struct WorldRenderer::Chunk {
@@ -105,6 +106,7 @@ WorldRenderer::GpuModel& WorldRenderer::ModelFor(const Model& model) {
     auto& slot = _meshes[&model];
     if (!slot) {
         slot = std::make_unique<GpuModel>();
+        slot->made = _meshes.size() - 1;
         slot->mesh = BuildMesh(model, _models);
         slot->vertices = MakeBuffer();
         glBindBuffer(GL_ARRAY_BUFFER, slot->vertices.Get());
@@ -297,8 +299,15 @@ void WorldRenderer::DrawStatic(const WorldFrame& frame) {
 
 void WorldRenderer::DrawMovers(const WorldFrame& frame) {
     const Frustum frustum(frame.camera.ViewProjection());
-    // Every copy of one part of one model goes into one instanced draw.
-    std::map<std::pair<GpuModel*, std::size_t>, std::vector<glm::mat4>> batches;
+    // Every copy of one part of one model goes into one instanced draw. The draws go in the order the models were
+    // first met, then part by part: where two movers' faces meet at one depth the first drawn shows, so an order
+    // that followed where the models happen to lie in memory would change such pixels from run to run.
+    struct Batch {
+        GpuModel* model = nullptr;
+        std::size_t part = 0;
+        std::vector<glm::mat4> matrices;
+    };
+    std::map<std::pair<std::size_t, std::size_t>, Batch> batches;
     for (const RenderItem& item : frame.items) {
         if (item.isStatic || item.model == nullptr) {
             continue;
@@ -310,7 +319,10 @@ void WorldRenderer::DrawMovers(const WorldFrame& frame) {
         const std::vector<glm::mat4> parts = PartTransforms(model.mesh, item.partPoses);
         for (std::size_t p = 0; p < parts.size(); ++p) {
             if (model.mesh.parts[p].count > 0) {
-                batches[{&model, p}].push_back(item.world * parts[p]);
+                Batch& batch = batches[{model.made, p}];
+                batch.model = &model;
+                batch.part = p;
+                batch.matrices.push_back(item.world * parts[p]);
             }
         }
     }
@@ -318,8 +330,8 @@ void WorldRenderer::DrawMovers(const WorldFrame& frame) {
         return;
     }
     std::vector<glm::mat4> all;
-    for (const auto& [key, matrices] : batches) {
-        all.insert(all.end(), matrices.begin(), matrices.end());
+    for (const auto& [key, batch] : batches) {
+        all.insert(all.end(), batch.matrices.begin(), batch.matrices.end());
     }
     Upload(_instances.Get(), all.data(), all.size() * sizeof(glm::mat4));
     // Of each part, only the triangles that may face the camera from one of its copies or another.
@@ -327,14 +339,14 @@ void WorldRenderer::DrawMovers(const WorldFrame& frame) {
     std::vector<std::uint32_t> indices;
     std::vector<std::pair<std::size_t, std::size_t>> runs;  // first index and count of each batch
     std::vector<LocalView> views;
-    for (const auto& [key, matrices] : batches) {
-        const MeshPart& part = key.first->mesh.parts[key.second];
+    for (const auto& [key, batch] : batches) {
+        const MeshPart& part = batch.model->mesh.parts[batch.part];
         views.clear();
-        for (const glm::mat4& matrix : matrices) {
+        for (const glm::mat4& matrix : batch.matrices) {
             views.push_back(LocalViewOf(viewPoint, matrix, BackFaceMargin));
         }
         const std::size_t start = indices.size();
-        AppendFacing(key.first->mesh.solid, part.first, part.count, views, static_cast<std::uint32_t>(part.first),
+        AppendFacing(batch.model->mesh.solid, part.first, part.count, views, static_cast<std::uint32_t>(part.first),
                      indices);
         runs.emplace_back(start, indices.size() - start);
     }
@@ -343,14 +355,14 @@ void WorldRenderer::DrawMovers(const WorldFrame& frame) {
     glUseProgram(_solid.Get());
     std::size_t first = 0;
     std::size_t batch = 0;
-    for (const auto& [key, matrices] : batches) {
+    for (const auto& [key, drawn] : batches) {
         const auto [start, count] = runs[batch++];
-        const std::size_t instances = matrices.size();
+        const std::size_t instances = drawn.matrices.size();
         first += instances;
         if (count == 0) {
             continue;
         }
-        glBindVertexArray(key.first->array.Get());
+        glBindVertexArray(drawn.model->array.Get());
         BindInstanceAttributes(_instances.Get(), (first - instances) * sizeof(glm::mat4));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _facing.Get());
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
