@@ -6,12 +6,10 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -19,6 +17,7 @@
 #include "app/MainLoop.h"
 #include "devtools/JsonUtil.h"
 #include "devtools/RegisterTypes.h"
+#include "engine/assets/FileBytes.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/SqlitePreferences.h"
@@ -117,11 +116,11 @@ int Prettify(const std::string& file) {
     if (file.empty() || file == "-") {
         text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     } else {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
+        try {
+            text = engine::ReadFileBytes(file);
+        } catch (const engine::FileError&) {
             throw app::LaunchError("cannot read " + file);
         }
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     std::cout << devtools::JsonPrettify(text) << '\n';
     return 0;

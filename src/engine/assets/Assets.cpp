@@ -1,9 +1,8 @@
 #include "engine/assets/Assets.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "engine/assets/FileBytes.h"
 #include "engine/assets/Json.h"
 
 namespace engine {
@@ -21,13 +20,11 @@ struct FileHeader {
 };
 
 std::string Slurp(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) {
+    try {
+        return ReadFileBytes(file);
+    } catch (const FileError&) {
         throw AssetError(file.generic_string() + ": cannot be read");
     }
-    return text.str();
 }
 
 }  // namespace

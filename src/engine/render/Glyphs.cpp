@@ -3,9 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
+
+#include "engine/assets/FileBytes.h"
 
 namespace engine::render {
 
@@ -87,8 +87,7 @@ std::filesystem::path Glyphs::Resolve(const std::string& font) const {
 const std::string& Glyphs::FontFile(const std::string& font) {
     auto found = _files.find(font);
     if (found == _files.end()) {
-        std::ifstream in(Resolve(font), std::ios::binary);
-        found = _files.emplace(font, std::string(std::istreambuf_iterator<char>(in), {})).first;
+        found = _files.emplace(font, ReadFileBytes(Resolve(font))).first;
     }
     return found->second;
 }

@@ -24,8 +24,8 @@ struct Glyph {
 
 /// Renders the glyphs of the interface's text into the shared atlas, each once per font, pixel size and outline
 /// width. Fonts are named by path: under the asset root first, then by file name in the font folders (the
-/// system's, where the packaged font lives). A font that cannot be found is an error naming it. Each font file is
-/// read once, and its faces at every size read from memory rather than from the disk glyph by glyph.
+/// system's, where the packaged font lives). A font that cannot be found or read is an error naming it. Each font
+/// file is read once, and its faces at every size read from memory rather than from the disk glyph by glyph.
 class Glyphs {
 public:
     Glyphs(std::filesystem::path assetRoot, std::vector<std::filesystem::path> fontFolders, TextureAtlas& atlas);

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <vector>
+
+#include "engine/assets/FileBytes.h"
 
 namespace engine::render {
 
@@ -66,8 +66,7 @@ const Icons::File& Icons::FileOf(const std::string& image) {
     if (found == _files.end()) {
         File file;
         file.path = Resolve(image);
-        std::ifstream in(file.path, std::ios::binary);
-        file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        file.bytes = ReadFileBytes(file.path);
         found = _files.emplace(image, std::move(file)).first;
     }
     return found->second;

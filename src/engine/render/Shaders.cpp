@@ -1,12 +1,11 @@
 #include "engine/render/Shaders.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include <glm/glm.hpp>
 
+#include "engine/assets/FileBytes.h"
 #include "engine/render/Mesh.h"
 
 namespace engine::render {
@@ -14,13 +13,14 @@ namespace engine::render {
 namespace {
 
 std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    try {
+        return ReadFileBytes(path);
+    } catch (const FileError& error) {
+        if (error.Opened()) {
+            throw;
+        }
         throw std::runtime_error(path.string() + ": no such shader");
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 }  // namespace
