@@ -304,10 +304,9 @@ void WorldRenderer::DrawMovers(const WorldFrame& frame) {
     // that followed where the models happen to lie in memory would change such pixels from run to run.
     struct Batch {
         GpuModel* model = nullptr;
-        std::size_t part = 0;
         std::vector<glm::mat4> matrices;
     };
-    std::map<std::pair<std::size_t, std::size_t>, Batch> batches;
+    std::map<std::pair<std::size_t, std::size_t>, Batch> batches;  // by when the model was made, then by part
     for (const RenderItem& item : frame.items) {
         if (item.isStatic || item.model == nullptr) {
             continue;
@@ -321,7 +320,6 @@ void WorldRenderer::DrawMovers(const WorldFrame& frame) {
             if (model.mesh.parts[p].count > 0) {
                 Batch& batch = batches[{model.made, p}];
                 batch.model = &model;
-                batch.part = p;
                 batch.matrices.push_back(item.world * parts[p]);
             }
         }
@@ -340,7 +338,7 @@ void WorldRenderer::DrawMovers(const WorldFrame& frame) {
     std::vector<std::pair<std::size_t, std::size_t>> runs;  // first index and count of each batch
     std::vector<LocalView> views;
     for (const auto& [key, batch] : batches) {
-        const MeshPart& part = batch.model->mesh.parts[batch.part];
+        const MeshPart& part = batch.model->mesh.parts[key.second];
         views.clear();
         for (const glm::mat4& matrix : batch.matrices) {
             views.push_back(LocalViewOf(viewPoint, matrix, BackFaceMargin));
