@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <system_error>
@@ -11,6 +10,7 @@
 #include <fmt/format.h>
 #include <fmt/ostream.h>
 
+#include "engine/assets/FileBytes.h"
 #include "playtest/Checksum.h"
 #include "playtest/Launch.h"
 #include "playtest/Options.h"
@@ -63,19 +63,22 @@ int main(int argc, char** argv) {
     }
     playtest::PlayOptions options = *parsed.options;
 
-    std::stringstream text;
+    std::string text;
     if (options.script == "-") {
-        text << std::cin.rdbuf();
+        std::stringstream input;
+        input << std::cin.rdbuf();
+        text = input.str();
     } else {
-        std::ifstream file(options.script);
-        if (!file) {
-            return Fail(options.script, "wanted a script to read; there was no such file");
+        try {
+            text = engine::ReadFileBytes(options.script);
+        } catch (const engine::FileError& error) {
+            return Fail(options.script,
+                        error.Opened() ? error.what() : "wanted a script to read; there was no such file");
         }
-        text << file.rdbuf();
     }
     playtest::Script script;
     try {
-        script = playtest::ReadScript(text.str(), options.script);
+        script = playtest::ReadScript(text, options.script);
     } catch (const playtest::ScriptError& error) {
         return Fail(fmt::format("{}:{}", options.script, error.Line()), error.what());
     }
