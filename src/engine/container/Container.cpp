@@ -139,10 +139,10 @@ std::string Container::BuildChain() const {
     return chain;
 }
 
-void* Container::Produce(std::type_index type, std::string_view id, const std::string& typeName, bool allowNull) {
+void* Container::Produce(const std::type_info& type, std::string_view id, bool allowNull) {
     const detail::Registration* registration = FindRegistration(type, id);
     if (!registration) {
-        throw InjectionError("no binding for " + DescribeKey(typeName, id) + " in " + Name() +
+        throw InjectionError("no binding for " + DescribeKey(TypeNameOf(type), id) + " in " + Name() +
                              (BuildChain().empty() ? "" : ", needed by" + BuildChain().substr(3)));
     }
     detail::Binding& binding = *registration->binding;
@@ -150,7 +150,7 @@ void* Container::Produce(std::type_index type, std::string_view id, const std::s
         if (allowNull) {
             return nullptr;
         }
-        throw InjectionError(DescribeKey(typeName, id) + " is bound to null" +
+        throw InjectionError(DescribeKey(TypeNameOf(type), id) + " is bound to null" +
                              (BuildChain().empty() ? "" : ", needed by" + BuildChain().substr(3)));
     }
     void* concrete = binding.owner->Build(binding);

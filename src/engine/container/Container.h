@@ -212,7 +212,8 @@ public:
                                 std::vector<std::string> names);
     void SetBindingId(detail::Binding& binding, std::string id);
     const detail::Registration* FindRegistration(std::type_index type, std::string_view id) const;
-    void* Produce(std::type_index type, std::string_view id, const std::string& typeName, bool allowNull);
+    /// Builds or finds the instance bound to the type and id; the type is named only in the error thrown.
+    void* Produce(const std::type_info& type, std::string_view id, bool allowNull);
     std::type_index CurrentConsumer() const;
     void SetCast(detail::Binding& binding, std::type_index contract, void* (*cast)(void*));
     void PushConsumer(std::type_index type);
@@ -281,15 +282,13 @@ struct ParameterResolver<T&> {
 };
 template <class T>
 struct ParameterResolver<T*> {
-    static T* Get(Container& c) {
-        return static_cast<T*>(c.Produce(typeid(std::remove_cv_t<T>), {}, TypeNameOf(typeid(T)), true));
-    }
+    static T* Get(Container& c) { return static_cast<T*>(c.Produce(typeid(T), {}, true)); }
 };
 template <FixedString Id, class T>
 struct ParameterResolver<Named<Id, T>> {
     static Named<Id, T> Get(Container& c) {
         using Bare = std::remove_cv_t<std::remove_reference_t<std::remove_pointer_t<T>>>;
-        void* found = c.Produce(typeid(Bare), Id.View(), TypeNameOf(typeid(Bare)), std::is_pointer_v<T>);
+        void* found = c.Produce(typeid(Bare), Id.View(), std::is_pointer_v<T>);
         if constexpr (std::is_reference_v<T>) {
             return Named<Id, T>(*static_cast<Bare*>(found));
         } else if constexpr (std::is_pointer_v<T>) {
