@@ -4,13 +4,34 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace testing_support {
 
-/// A save folder of the running test's own, so that tests run side by side never share one.
-inline std::filesystem::path TestSaveDir() {
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    return std::filesystem::path(::testing::TempDir()) / (std::string(info->test_suite_name()) + "." + info->name());
+/// The save folder of a test of its own, so that tests run side by side never share one.
+inline std::filesystem::path SaveDirOf(const ::testing::TestInfo& test) {
+    return std::filesystem::path(::testing::TempDir()) / (std::string(test.test_suite_name()) + "." + test.name());
 }
+
+/// The running test's save folder.
+inline std::filesystem::path TestSaveDir() {
+    return SaveDirOf(*::testing::UnitTest::GetInstance()->current_test_info());
+}
+
+/// Takes a test's save folder away when the test ends, so that a run leaves none behind in the temporary folder. The
+/// folder outlives every game of the test, as a test may launch one game after another on it.
+class SaveDirRemover : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestEnd(const ::testing::TestInfo& info) override {
+        std::error_code ignored;
+        std::filesystem::remove_all(SaveDirOf(info), ignored);
+    }
+};
+
+/// Every program whose tests use a save folder appends the remover once, before its tests run.
+inline const bool SaveDirsRemoved = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new SaveDirRemover);
+    return true;
+}();
 
 }  // namespace testing_support
