@@ -3,13 +3,18 @@
 namespace engine::render {
 
 std::vector<glm::mat4> PartTransforms(const Mesh& mesh, const std::vector<glm::mat4>& localPoses) {
-    std::vector<glm::mat4> out(mesh.parts.size(), glm::mat4(1.0F));
+    std::vector<glm::mat4> out;
+    PartTransforms(mesh, localPoses, out);
+    return out;
+}
+
+void PartTransforms(const Mesh& mesh, const std::vector<glm::mat4>& localPoses, std::vector<glm::mat4>& out) {
+    out.assign(mesh.parts.size(), glm::mat4(1.0F));
     for (std::size_t i = 0; i < mesh.parts.size(); ++i) {
         const glm::mat4& local = i < localPoses.size() ? localPoses[i] : mesh.parts[i].rest;
         const int parent = mesh.parts[i].parent;
         out[i] = (parent >= 0 ? out[static_cast<std::size_t>(parent)] : glm::mat4(1.0F)) * local;
     }
-    return out;
 }
 
 std::uint64_t StaticSignature(const std::vector<RenderItem>& items) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "engine/render/Facing.h"
 #include "engine/render/Frustum.h"
@@ -28,6 +29,33 @@ struct WorldRenderer::Chunk {
     GlBuffer facing;
     int facingCount = -1;
     glm::vec4 facingFor{0.0F};
+};
+
+/// One copy of one part of a mover, as this frame draws it: `met` is its place among the frame's copies.
+struct WorldRenderer::MoverCopy {
+    GpuModel* model = nullptr;
+    std::size_t part = 0;
+    std::size_t met = 0;
+    glm::mat4 matrix{1.0F};
+};
+
+/// The copies of one part drawn in one instanced draw: where they start among the frame's sorted copies, and the
+/// run of triangle indices that may face the camera from one of them.
+struct WorldRenderer::MoverBatch {
+    GpuModel* model = nullptr;
+    std::size_t firstCopy = 0;
+    std::size_t copies = 0;
+    std::size_t start = 0;
+    std::size_t count = 0;
+};
+
+struct WorldRenderer::MoverDraws {
+    std::vector<glm::mat4> parts;  // one item's part transforms
+    std::vector<MoverCopy> copies;
+    std::vector<glm::mat4> matrices;
+    std::vector<LocalView> views;
+    std::vector<std::uint32_t> indices;
+    std::vector<MoverBatch> batches;
 };
 
 namespace {
@@ -71,7 +99,8 @@ WorldRenderer::WorldRenderer(const std::filesystem::path& shaders, ModelLookup m
       _ground(LoadProgram(shaders, "Ground", true)),
       _blob(LoadProgram(shaders, "Blob")),
       _particle(LoadProgram(shaders, "Particle")),
-      _shadows(std::make_unique<GroundShadows>(LoadProgram(shaders, "Footprint"))) {
+      _shadows(std::make_unique<GroundShadows>(LoadProgram(shaders, "Footprint"))),
+      _moverDraws(std::make_unique<MoverDraws>()) {
     _identity = MakeBuffer();
     const glm::mat4 identity(1.0F);
     glBindBuffer(GL_ARRAY_BUFFER, _identity.Get());
@@ -301,12 +330,11 @@ void WorldRenderer::DrawMovers(const WorldFrame& frame) {
     const Frustum frustum(frame.camera.ViewProjection());
     // Every copy of one part of one model goes into one instanced draw. The draws go in the order the models were
     // first met, then part by part: where two movers' faces meet at one depth the first drawn shows, so an order
-    // that followed where the models happen to lie in memory would change such pixels from run to run.
-    struct Batch {
-        GpuModel* model = nullptr;
-        std::vector<glm::mat4> matrices;
-    };
-    std::map<std::pair<std::size_t, std::size_t>, Batch> batches;  // by when the model was made, then by part
+    // that followed where the models happen to lie in memory would change such pixels from run to run. Within a
+    // draw the copies keep the order of the frame's items. The lists are kept from frame to frame, so that a frame
+    // allocates nothing once they have grown to the world's size.
+    MoverDraws& draws = *_moverDraws;
+    draws.copies.clear();
     for (const RenderItem& item : frame.items) {
         if (item.isStatic || item.model == nullptr) {
             continue;
@@ -315,59 +343,60 @@ void WorldRenderer::DrawMovers(const WorldFrame& frame) {
         if (!frustum.MayContain(model.mesh.bounds.Transformed(item.world))) {
             continue;
         }
-        const std::vector<glm::mat4> parts = PartTransforms(model.mesh, item.partPoses);
-        for (std::size_t p = 0; p < parts.size(); ++p) {
+        PartTransforms(model.mesh, item.partPoses, draws.parts);
+        for (std::size_t p = 0; p < draws.parts.size(); ++p) {
             if (model.mesh.parts[p].count > 0) {
-                Batch& batch = batches[{model.made, p}];
-                batch.model = &model;
-                batch.matrices.push_back(item.world * parts[p]);
+                draws.copies.push_back({&model, p, draws.copies.size(), item.world * draws.parts[p]});
             }
         }
     }
-    if (batches.empty()) {
+    if (draws.copies.empty()) {
         return;
     }
-    std::vector<glm::mat4> all;
-    for (const auto& [key, batch] : batches) {
-        all.insert(all.end(), batch.matrices.begin(), batch.matrices.end());
+    std::ranges::sort(draws.copies, {},
+                      [](const MoverCopy& copy) { return std::tuple(copy.model->made, copy.part, copy.met); });
+    draws.matrices.clear();
+    for (const MoverCopy& copy : draws.copies) {
+        draws.matrices.push_back(copy.matrix);
     }
-    Upload(_instances.Get(), all.data(), all.size() * sizeof(glm::mat4));
+    Upload(_instances.Get(), draws.matrices.data(), draws.matrices.size() * sizeof(glm::mat4));
     // Of each part, only the triangles that may face the camera from one of its copies or another.
     const glm::vec4 viewPoint = ViewPoint(frame.camera.ViewProjection());
-    std::vector<std::uint32_t> indices;
-    std::vector<std::pair<std::size_t, std::size_t>> runs;  // first index and count of each batch
-    std::vector<LocalView> views;
-    for (const auto& [key, batch] : batches) {
-        const MeshPart& part = batch.model->mesh.parts[key.second];
-        views.clear();
-        for (const glm::mat4& matrix : batch.matrices) {
-            views.push_back(LocalViewOf(viewPoint, matrix, BackFaceMargin));
+    draws.indices.clear();
+    draws.batches.clear();
+    for (std::size_t first = 0; first < draws.copies.size();) {
+        const MoverCopy& head = draws.copies[first];
+        std::size_t end = first + 1;
+        while (end < draws.copies.size() && draws.copies[end].model == head.model &&
+               draws.copies[end].part == head.part) {
+            ++end;
         }
-        const std::size_t start = indices.size();
-        AppendFacing(batch.model->mesh.solid, part.first, part.count, views, static_cast<std::uint32_t>(part.first),
-                     indices);
-        runs.emplace_back(start, indices.size() - start);
+        draws.views.clear();
+        for (std::size_t i = first; i < end; ++i) {
+            draws.views.push_back(LocalViewOf(viewPoint, draws.copies[i].matrix, BackFaceMargin));
+        }
+        const MeshPart& part = head.model->mesh.parts[head.part];
+        const std::size_t start = draws.indices.size();
+        AppendFacing(head.model->mesh.solid, part.first, part.count, draws.views,
+                     static_cast<std::uint32_t>(part.first), draws.indices);
+        draws.batches.push_back({head.model, first, end - first, start, draws.indices.size() - start});
+        first = end;
     }
     glBindVertexArray(0);
-    UploadIndices(_facing.Get(), indices, GL_STREAM_DRAW);
+    UploadIndices(_facing.Get(), draws.indices, GL_STREAM_DRAW);
     glUseProgram(_solid.Get());
-    std::size_t first = 0;
-    std::size_t batch = 0;
-    for (const auto& [key, drawn] : batches) {
-        const auto [start, count] = runs[batch++];
-        const std::size_t instances = drawn.matrices.size();
-        first += instances;
-        if (count == 0) {
+    for (const MoverBatch& batch : draws.batches) {
+        if (batch.count == 0) {
             continue;
         }
-        glBindVertexArray(drawn.model->array.Get());
-        BindInstanceAttributes(_instances.Get(), (first - instances) * sizeof(glm::mat4));
+        glBindVertexArray(batch.model->array.Get());
+        BindInstanceAttributes(_instances.Get(), batch.firstCopy * sizeof(glm::mat4));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _facing.Get());
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(start * sizeof(std::uint32_t)),
-                                static_cast<GLsizei>(instances));
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.count), GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(batch.start * sizeof(std::uint32_t)),
+                                static_cast<GLsizei>(batch.copies));
         ++_stats.drawCalls;
-        _stats.triangles += static_cast<std::int64_t>(count / 3) * static_cast<std::int64_t>(instances);
+        _stats.triangles += static_cast<std::int64_t>(batch.count / 3) * static_cast<std::int64_t>(batch.copies);
     }
 }
 

@@ -38,6 +38,9 @@ public:
 private:
     struct GpuModel;
     struct Chunk;
+    struct MoverCopy;
+    struct MoverBatch;
+    struct MoverDraws;
 
     GpuModel& ModelFor(const Model& model);
     void UpdateStatic(const WorldFrame& frame);
@@ -63,6 +66,7 @@ private:
     GlBuffer _identity;
     GlBuffer _instances;
     GlBuffer _facing;  // this frame's movers' triangles that may face the camera
+    std::unique_ptr<MoverDraws> _moverDraws;
     GlBuffer _blobBuffer;
     GlVertexArray _blobArray;
     GlBuffer _particleBuffer;
