@@ -403,7 +403,7 @@ protected:
         }
         Write("Icons/A.svg", "<svg/>");
     }
-    ~ContentFaults() override { std::filesystem::remove_all(root); }
+    ~ContentFaults() override { std::filesystem::remove_all(root.parent_path()); }
 
     void Write(const std::string& path, const std::string& text) {
         std::filesystem::create_directories((root / path).parent_path());

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "app/Game.h"
 #include "devtools/RegisterTypes.h"
 #include "engine/navigation/NavAgent.h"
@@ -17,6 +15,7 @@
 #include "game/warehouses/IWarehouseService.h"
 #include "game/warehouses/WarehouseRegistries.h"
 #include "support/ManualClock.h"
+#include "support/SaveDir.h"
 
 namespace {
 
@@ -27,9 +26,7 @@ TEST(OrdersTestScene, StartsAFreshGameReadyForOrders) {
     engine::MemoryPreferences preferences;
     engine::FakeHttp http;
     engine::PlatformSeams seams{.wallClock = &clock, .preferences = &preferences, .http = &http};
-    app::Game game(
-        app::GameOptions{.assets = VENDANGE_TEST_ASSETS, .saveDir = std::filesystem::path(::testing::TempDir())},
-        seams);
+    app::Game game(app::GameOptions{.assets = VENDANGE_TEST_ASSETS, .saveDir = testing_support::TestSaveDir()}, seams);
     for (int frame = 0; frame < 120; ++frame) {
         game.Step(1.0 / 60);
     }

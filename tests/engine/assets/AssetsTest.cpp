@@ -60,7 +60,7 @@ protected:
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
     }
-    ~AssetsTest() override { std::filesystem::remove_all(root); }
+    ~AssetsTest() override { std::filesystem::remove_all(root.parent_path()); }
 
     void Write(const std::string& path, const std::string& text) {
         const auto file = root / path;
