@@ -49,6 +49,7 @@ struct WorldRenderer::MoverBatch {
     std::size_t count = 0;
 };
 
+/// What the movers' draw works through each frame, kept from one frame to the next so that its room is made once.
 struct WorldRenderer::MoverDraws {
     std::vector<glm::mat4> parts;  // one item's part transforms
     std::vector<MoverCopy> copies;
@@ -331,8 +332,8 @@ void WorldRenderer::DrawMovers(const WorldFrame& frame) {
     // Every copy of one part of one model goes into one instanced draw. The draws go in the order the models were
     // first met, then part by part: where two movers' faces meet at one depth the first drawn shows, so an order
     // that followed where the models happen to lie in memory would change such pixels from run to run. Within a
-    // draw the copies keep the order of the frame's items. The lists are kept from frame to frame, so that a frame
-    // allocates nothing once they have grown to the world's size.
+    // draw the copies keep the order of the frame's items. The lists are kept from frame to frame, so that the movers'
+    // draw allocates nothing once they have grown to the world's size.
     MoverDraws& draws = *_moverDraws;
     draws.copies.clear();
     for (const RenderItem& item : frame.items) {
