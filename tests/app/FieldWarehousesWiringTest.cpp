@@ -30,7 +30,8 @@ TEST(FieldWarehousesWiring, EachPlotHasATruckPickupOnTheRoadAndTheOpenOneServesI
     engine::MemoryPreferences preferences;
     engine::FakeHttp http;
     engine::PlatformSeams seams{.wallClock = &clock, .preferences = &preferences, .http = &http};
-    app::Game game(app::GameOptions{.assets = VENDANGE_TEST_ASSETS, .saveDir = testing_support::TestSaveDir()}, seams);
+    app::Game game(app::GameOptions{.assets = VENDANGE_TEST_ASSETS, .saveDir = testing_support::FreshTestSaveDir()},
+                   seams);
     for (int frame = 0; frame < 300; ++frame) {
         game.Step(1.0 / 60);
     }

@@ -26,7 +26,8 @@ TEST(OrdersTestScene, StartsAFreshGameReadyForOrders) {
     engine::MemoryPreferences preferences;
     engine::FakeHttp http;
     engine::PlatformSeams seams{.wallClock = &clock, .preferences = &preferences, .http = &http};
-    app::Game game(app::GameOptions{.assets = VENDANGE_TEST_ASSETS, .saveDir = testing_support::TestSaveDir()}, seams);
+    app::Game game(app::GameOptions{.assets = VENDANGE_TEST_ASSETS, .saveDir = testing_support::FreshTestSaveDir()},
+                   seams);
     for (int frame = 0; frame < 120; ++frame) {
         game.Step(1.0 / 60);
     }

@@ -18,11 +18,22 @@ inline std::filesystem::path TestSaveDir() {
     return SaveDirOf(*::testing::UnitTest::GetInstance()->current_test_info());
 }
 
-/// Takes a test's save folder away when the test ends, so that a run leaves none behind in the temporary folder. The
-/// folder outlives every game of the test, as a test may launch one game after another on it.
+/// The running test's save folder, emptied of what an earlier run of the test may have left.
+inline std::filesystem::path FreshTestSaveDir() {
+    std::filesystem::path folder = TestSaveDir();
+    std::filesystem::remove_all(folder);
+    return folder;
+}
+
+/// Takes a test's save folder away when the test has passed, so that a run leaves none behind in the temporary
+/// folder; a failed test's stays, to be looked at. The folder outlives every game of the test, as a test may launch
+/// one game after another on it.
 class SaveDirRemover : public ::testing::EmptyTestEventListener {
 public:
     void OnTestEnd(const ::testing::TestInfo& info) override {
+        if (info.result() != nullptr && info.result()->Failed()) {
+            return;
+        }
         std::error_code ignored;
         std::filesystem::remove_all(SaveDirOf(info), ignored);
     }
