@@ -29,7 +29,7 @@ private:
 public:
     static constexpr double Frame = 1.0 / 60;
 
-    RunningGame() : preferences(_ownPreferences) { std::filesystem::remove_all(saveDir); }
+    RunningGame() : preferences(_ownPreferences), saveDir(FreshTestSaveDir()) {}
     /// Over preferences that outlive this game, for a test that launches one game after another on them.
     explicit RunningGame(engine::MemoryPreferences& shared) : preferences(shared) {}
     virtual ~RunningGame() {
