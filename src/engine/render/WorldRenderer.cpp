@@ -49,19 +49,7 @@ struct WorldRenderer::MoverBatch {
     std::size_t count = 0;
 };
 
-/// What the movers' draw works through each frame, kept from one frame to the next so that its room is made once.
-struct WorldRenderer::MoverDraws {
-    std::vector<glm::mat4> parts;  // one item's part transforms
-    std::vector<MoverCopy> copies;
-    std::vector<glm::mat4> matrices;
-    std::vector<LocalView> views;
-    std::vector<std::uint32_t> indices;
-    std::vector<MoverBatch> batches;
-};
-
 namespace {
-
-constexpr glm::vec3 Sun{-0.52F, 0.80F, 0.70F};
 
 struct BlobVertex {
     glm::vec2 ground;
@@ -73,6 +61,24 @@ struct ParticleVertex {
     glm::vec3 corner;
     glm::vec4 tint;
 };
+
+}  // namespace
+
+/// What the world's draws work through each frame, kept from one frame to the next so that its room is made once.
+struct WorldRenderer::DrawLists {
+    std::vector<glm::mat4> parts;  // one item's part transforms
+    std::vector<MoverCopy> copies;
+    std::vector<glm::mat4> matrices;
+    std::vector<LocalView> views;        // the facing pick's view points, for a static chunk and then the movers
+    std::vector<std::uint32_t> indices;  // the triangles it picked
+    std::vector<MoverBatch> batches;
+    std::vector<BlobVertex> blobs;
+    std::vector<ParticleVertex> particles;
+};
+
+namespace {
+
+constexpr glm::vec3 Sun{-0.52F, 0.80F, 0.70F};
 
 void Upload(GLuint buffer, const void* data, std::size_t bytes) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
@@ -101,7 +107,7 @@ WorldRenderer::WorldRenderer(const std::filesystem::path& shaders, ModelLookup m
       _blob(LoadProgram(shaders, "Blob")),
       _particle(LoadProgram(shaders, "Particle")),
       _shadows(std::make_unique<GroundShadows>(LoadProgram(shaders, "Footprint"))),
-      _moverDraws(std::make_unique<MoverDraws>()) {
+      _lists(std::make_unique<DrawLists>()) {
     _identity = MakeBuffer();
     const glm::mat4 identity(1.0F);
     glBindBuffer(GL_ARRAY_BUFFER, _identity.Get());
@@ -260,7 +266,8 @@ void WorldRenderer::DrawGround(const WorldFrame&) {
 }
 
 void WorldRenderer::DrawBlobs(const WorldFrame& frame) {
-    std::vector<BlobVertex> vertices;
+    std::vector<BlobVertex>& vertices = _lists->blobs;
+    vertices.clear();
     const glm::vec2 lean = -glm::vec2(Sun.x, Sun.z) / Sun.y;
     for (const RenderItem& item : frame.items) {
         if (item.isStatic || item.model == nullptr) {
@@ -300,8 +307,9 @@ void WorldRenderer::DrawStatic(const WorldFrame& frame) {
     // Only the triangles that may face the camera go to the rasteriser, which would cull the others anyway; they
     // are picked again when the camera or the chunk changes.
     const glm::vec4 viewPoint = ViewPoint(frame.camera.ViewProjection());
-    const std::vector<LocalView> views{LocalViewOf(viewPoint, glm::mat4(1.0F), BackFaceMargin)};
-    std::vector<std::uint32_t> indices;
+    std::vector<LocalView>& views = _lists->views;
+    views.assign(1, LocalViewOf(viewPoint, glm::mat4(1.0F), BackFaceMargin));
+    std::vector<std::uint32_t>& indices = _lists->indices;
     for (std::size_t i = 0; i < _chunks.size(); ++i) {
         Chunk& chunk = _chunks[i];
         if (!frustum.MayContain(chunk.bounds)) {
@@ -334,7 +342,7 @@ void WorldRenderer::DrawMovers(const WorldFrame& frame) {
     // that followed where the models happen to lie in memory would change such pixels from run to run. Within a
     // draw the copies keep the order of the frame's items. The lists are kept from frame to frame, so that the movers'
     // draw allocates nothing once they have grown to the world's size.
-    MoverDraws& draws = *_moverDraws;
+    DrawLists& draws = *_lists;
     draws.copies.clear();
     for (const RenderItem& item : frame.items) {
         if (item.isStatic || item.model == nullptr) {
@@ -408,7 +416,8 @@ void WorldRenderer::DrawParticles(const WorldFrame& frame) {
     const glm::mat4 view = frame.camera.ViewMatrix();
     const glm::vec3 right{view[0][0], view[1][0], view[2][0]};
     const glm::vec3 up{view[0][1], view[1][1], view[2][1]};
-    std::vector<ParticleVertex> vertices;
+    std::vector<ParticleVertex>& vertices = _lists->particles;
+    vertices.clear();
     const glm::vec2 corners[6] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
     for (const ParticleSprite& sprite : frame.particles) {
         for (const glm::vec2& c : corners) {

@@ -40,7 +40,7 @@ private:
     struct Chunk;
     struct MoverCopy;
     struct MoverBatch;
-    struct MoverDraws;
+    struct DrawLists;
 
     GpuModel& ModelFor(const Model& model);
     void UpdateStatic(const WorldFrame& frame);
@@ -65,8 +65,8 @@ private:
     std::uint64_t _staticSignature = 0;
     GlBuffer _identity;
     GlBuffer _instances;
-    GlBuffer _facing;  // this frame's movers' triangles that may face the camera
-    std::unique_ptr<MoverDraws> _moverDraws;
+    GlBuffer _facing;                   // this frame's movers' triangles that may face the camera
+    std::unique_ptr<DrawLists> _lists;  // what each frame's draws work through
     GlBuffer _blobBuffer;
     GlVertexArray _blobArray;
     GlBuffer _particleBuffer;
