@@ -18,5 +18,7 @@ void main() {
     float softness = max(fragShape.w, 0.7);
     float inBorder = fragExtra.x > 0.0 ? clamp(d + fragExtra.x + 0.5, 0.0, 1.0) : 0.0;
     vec4 c = mix(fragFill, fragBorder, inBorder);
-    fragment = vec4(c.rgb * c.a, c.a) * (1.0 - smoothstep(-softness, softness, d));
+    // A negative softness asks for hard edges: the quad is the rectangle, and all of it is covered.
+    float cover = fragShape.w < 0.0 ? 1.0 : 1.0 - smoothstep(-softness, softness, d);
+    fragment = vec4(c.rgb * c.a, c.a) * cover;
 }

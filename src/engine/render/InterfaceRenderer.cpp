@@ -231,12 +231,14 @@ void InterfaceRenderer::Panel(const ui::PanelCommand& panel, float alpha) {
     const ui::PixelRect& r = panel.rect;
     const glm::vec2 half{r.width / 2, r.height / 2};
     const float radius = std::min(panel.radius, std::min(half.x, half.y));
-    const float grow = panel.softness + 1;
+    // A smoothed edge fades over a band beyond the rectangle; a hard one, which the shader knows by a negative
+    // softness, fills the quad itself.
+    const float grow = panel.hardEdges ? 0.0F : panel.softness + 1;
     QuadSpec q;
     q.centre = {r.x + half.x, r.y + half.y};
     q.min = q.centre - half - grow;
     q.max = q.centre + half + grow;
-    q.shape = {half, radius, panel.softness};
+    q.shape = {half, radius, panel.hardEdges ? -1.0F : panel.softness};
     q.borderWidth = panel.borderWidth;
     q.top = Faded(panel.top, alpha);
     q.bottom = Faded(panel.bottom, alpha);

@@ -1,8 +1,20 @@
+#include <cmath>
+
 #include "engine/ui/Describe.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
+
+namespace {
+
+PixelRect OnWholePixels(const PixelRect& r) {
+    const float left = std::round(r.x);
+    const float top = std::round(r.y);
+    return {left, top, std::round(r.x + r.width) - left, std::round(r.y + r.height) - top};
+}
+
+}  // namespace
 
 CutOut::CutOut() { _colour = Rgb(0x3A1238, 0.74F); }
 
@@ -17,13 +29,16 @@ PixelRect CutOut::Hole(const RectTransform& rect) const {
 }
 
 void CutOut::Draw(DrawContext& context, const RectTransform& rect) {
-    const PixelRect& r = rect.ScreenRect();
-    const PixelRect hole = Hole(rect);
+    // The dark is four panels around the hole. Smoothed edges meeting inside a pixel would each cover it in part
+    // and leave a lighter line across the screen, so the parts have hard edges on whole pixels.
+    const PixelRect r = OnWholePixels(rect.ScreenRect());
+    const PixelRect hole = OnWholePixels(Hole(rect));
     auto add = [&](PixelRect part) {
         if (part.width > 0 && part.height > 0) {
             PanelCommand panel;
             panel.rect = part;
             panel.top = panel.bottom = _colour;
+            panel.hardEdges = true;
             context.Add(panel);
         }
     };

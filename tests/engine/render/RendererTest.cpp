@@ -165,6 +165,35 @@ TEST(Renderer, DrawsTheInterfaceOverTheWorldWithClipsAndText) {
     EXPECT_EQ(pixels.At(100, 20), glm::ivec3(0, 0, 0));  // nothing above the text
 }
 
+// Translucent panels laid edge to edge: with hard edges on whole pixels the shade is even across the seam, where
+// smoothed edges each cover the shared pixels in part and let the background show through there.
+TEST(Renderer, HardEdgedPanelsLaidEdgeToEdgeJoinWithoutASeam) {
+    auto renderer = MakeRenderer();
+    if (!renderer) {
+        GTEST_SKIP() << "no surfaceless EGL here";
+    }
+    auto drawPair = [&](bool hard) {
+        ui::DrawList list;
+        for (const ui::PixelRect rect : {ui::PixelRect{0, 0, Size, 100}, ui::PixelRect{0, 100, Size, 100}}) {
+            ui::PanelCommand dark;
+            dark.rect = rect;
+            dark.top = dark.bottom = {0, 0, 0, 0.74F};
+            dark.hardEdges = hard;
+            list.commands.push_back({dark, 1.0F});
+        }
+        WorldFrame empty;
+        empty.background = {1, 1, 1};
+        renderer->Render(empty, list);
+        return Pixels{renderer->ReadPixels()};
+    };
+    const Pixels hard = drawPair(true);
+    for (int y = 90; y < 110; ++y) {
+        EXPECT_EQ(hard.At(50, y), hard.At(50, 50)) << y;
+    }
+    const Pixels smooth = drawPair(false);
+    EXPECT_GT(Sum(smooth.At(50, 100)), Sum(smooth.At(50, 50)) + 6);
+}
+
 // Under a scale animation text and icons are drawn from what was made at their size at rest, their quads scaled:
 // at the scale of rest that draws exactly what the rest draws, and at half scale what is half as wide.
 TEST(Renderer, ScaledTextAndIconsDrawWhatTheirRestSizeMadeScaled) {

@@ -1,5 +1,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cmath>
+#include <vector>
+
 #include "UiFixture.h"
 #include "engine/ui/Describe.h"
 #include "engine/ui/Image.h"
@@ -109,6 +112,48 @@ TEST_F(DrawListTest, AButtonPanelDrawsShadowLipBodyAndGloss) {
     EXPECT_NEAR(body.top.x, 155.0F / 255.0F * 0.5F, 1e-5);
     EXPECT_EQ(body.borderWidth, 0);
     EXPECT_NEAR(gloss.top.w, 0.22F, 1e-5);
+}
+
+// The highlight's dark is four panels around the hole. Laid on whole pixels with hard edges they cover every pixel
+// of the screen outside the hole once; smoothed edges meeting inside a pixel drew a lighter line across the screen.
+TEST_F(DrawListTest, ACutOutsDarkCoversEachPixelOutsideItsHoleOnce) {
+    SceneObject& canvas = MakeCanvas();
+    RectTransform& target = MakeBox(canvas, "Target", {0.5F, 40.3F}, {101.3F, 51.7F});
+    SceneObject& over = MakeCanvas(5, "Over");
+    RectTransform& dark = MakeRect(over, "Dark", {0, 0}, {1, 1}, {0.5F, 0.5F}, {0, 0}, {0, 0});
+    dark.Object().AddComponent<CutOut>().SetTarget(&target);
+    Frame();
+    const PixelRect hole = dark.Object().GetComponent<CutOut>()->Hole(dark);
+    ASSERT_NE(hole.x, std::round(hole.x));  // the target lies across pixels
+    std::vector<int> covered(540 * 960, 0);
+    for (const auto& command : ui.GetDrawList().commands) {
+        const auto* panel = std::get_if<PanelCommand>(&command.what);
+        if (panel == nullptr) {
+            continue;
+        }
+        EXPECT_TRUE(panel->hardEdges);
+        const PixelRect& r = panel->rect;
+        ASSERT_EQ(r.x, std::round(r.x));
+        ASSERT_EQ(r.y, std::round(r.y));
+        ASSERT_EQ(r.width, std::round(r.width));
+        ASSERT_EQ(r.height, std::round(r.height));
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+                ++covered[static_cast<std::size_t>(y) * 540 + static_cast<std::size_t>(x)];
+            }
+        }
+    }
+    int outsideOnce = 0;
+    int inHole = 0;
+    for (int y = 0; y < 960; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            const int times = covered[static_cast<std::size_t>(y) * 540 + static_cast<std::size_t>(x)];
+            ASSERT_LE(times, 1) << x << "," << y;
+            (times == 1 ? outsideOnce : inHole) += 1;
+        }
+    }
+    EXPECT_EQ(outsideOnce + inHole, 540 * 960);
+    EXPECT_NEAR(inHole, hole.width * hole.height, hole.width + hole.height + 1);
 }
 
 TEST_F(DrawListTest, WorldCanvasesAreProjectedDrawnBehindAndHitAsInterface) {
