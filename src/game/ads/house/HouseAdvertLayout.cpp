@@ -17,6 +17,7 @@ void HouseAdvertLayout::ShowFinished(bool rewarded) {
 void HouseAdvertLayout::Describe(engine::Fields& f) {
     f("_countdown", _countdown);
     f("_closeButton", _closeButton);
+    f("_continueButton", _continueButton);
 }
 
 }  // namespace game::ads::house

@@ -141,7 +141,11 @@ engine::Routine HouseMediationSdk::Play(Format format, std::string unit, engine:
     const bool driven = _services.platform.adverts != nullptr;
     engine::Ref<HouseAdvertLayout> layout = &OpenOverlay();
     _closeRequested = false;
+    _continueRequested = false;
     layout->CloseButton()->AddListener(*this, [this] { _closeRequested = true; });
+    if (engine::ui::Button* line = layout->ContinueButton()) {
+        line->AddListener(*this, [this] { _continueRequested = true; });
+    }
     layout->SetCountdown(CountdownSeconds, rewarded);
     CallbacksOf(format).OnAdRevenuePaid.Raise(unit, info);
 
@@ -151,9 +155,11 @@ engine::Routine HouseMediationSdk::Play(Format format, std::string unit, engine:
     while (layout) {
         co_await engine::NextFrame();
         const double elapsed = _services.time.RealNow() - start;
-        if (_closeRequested || (driven && mode == engine::AdvertMode::Close && elapsed >= DrivenCloseDelay)) {
+        if (_closeRequested || (finished && _continueRequested) ||
+            (driven && mode == engine::AdvertMode::Close && elapsed >= DrivenCloseDelay)) {
             break;
         }
+        _continueRequested = false;  // a tap on the countdown itself is no way out
         if (finished) {
             if (driven && elapsed - finishedAt >= DrivenCloseDelay) {
                 break;

@@ -90,6 +90,7 @@ private:
     std::map<std::string, bool> _banners;
     engine::Ref<engine::SceneObject> _overlay;
     bool _closeRequested = false;
+    bool _continueRequested = false;  // the countdown's line tapped in this frame
 };
 
 }  // namespace game::ads::house
