@@ -238,7 +238,7 @@ void InterfaceRenderer::Panel(const ui::PanelCommand& panel, float alpha) {
     q.centre = {r.x + half.x, r.y + half.y};
     q.min = q.centre - half - grow;
     q.max = q.centre + half + grow;
-    q.shape = {half, radius, panel.hardEdges ? -1.0F : panel.softness};
+    q.shape = {half, radius, panel.hardEdges ? -1.0F : std::max(panel.softness, 0.0F)};
     q.borderWidth = panel.borderWidth;
     q.top = Faded(panel.top, alpha);
     q.bottom = Faded(panel.bottom, alpha);

@@ -29,8 +29,9 @@ PixelRect CutOut::Hole(const RectTransform& rect) const {
 }
 
 void CutOut::Draw(DrawContext& context, const RectTransform& rect) {
-    // The dark is four panels around the hole. Smoothed edges meeting inside a pixel would each cover it in part
-    // and leave a lighter line across the screen, so the parts have hard edges on whole pixels.
+    // The dark is four panels around the hole. Smoothed edges meeting along a line would each cover the pixels
+    // there in part and leave a lighter line across the screen, so the parts have hard edges, on whole pixels so
+    // that they tile the screen exactly.
     const PixelRect r = OnWholePixels(rect.ScreenRect());
     const PixelRect hole = OnWholePixels(Hole(rect));
     auto add = [&](PixelRect part) {

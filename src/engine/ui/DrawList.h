@@ -27,8 +27,9 @@ struct PanelCommand {
     float borderWidth = 0;
     glm::vec4 border{0.0F};
     float softness = 0;  // blur of the edge, for shadows
-    /// Filled to its rectangle's edges with no smoothing, so that panels laid edge to edge on whole pixels join
-    /// without a seam where each would have covered the shared pixels only in part.
+    /// Filled to its rectangle's edges, square and with no smoothing (its radius and softness are not drawn), so
+    /// that panels laid edge to edge on whole pixels join without a seam where smoothed edges would each have
+    /// covered the shared pixels only in part.
     bool hardEdges = false;
 };
 

@@ -165,33 +165,29 @@ TEST(Renderer, DrawsTheInterfaceOverTheWorldWithClipsAndText) {
     EXPECT_EQ(pixels.At(100, 20), glm::ivec3(0, 0, 0));  // nothing above the text
 }
 
-// Translucent panels laid edge to edge: with hard edges on whole pixels the shade is even across the seam, where
-// smoothed edges each cover the shared pixels in part and let the background show through there.
+// Translucent panels laid edge to edge with hard edges on whole pixels: the shade is even across the shared edge,
+// where smoothed edges would each cover the pixels along it in part and let the background show through there.
 TEST(Renderer, HardEdgedPanelsLaidEdgeToEdgeJoinWithoutASeam) {
     auto renderer = MakeRenderer();
     if (!renderer) {
         GTEST_SKIP() << "no surfaceless EGL here";
     }
-    auto drawPair = [&](bool hard) {
-        ui::DrawList list;
-        for (const ui::PixelRect rect : {ui::PixelRect{0, 0, Size, 100}, ui::PixelRect{0, 100, Size, 100}}) {
-            ui::PanelCommand dark;
-            dark.rect = rect;
-            dark.top = dark.bottom = {0, 0, 0, 0.74F};
-            dark.hardEdges = hard;
-            list.commands.push_back({dark, 1.0F});
-        }
-        WorldFrame empty;
-        empty.background = {1, 1, 1};
-        renderer->Render(empty, list);
-        return Pixels{renderer->ReadPixels()};
-    };
-    const Pixels hard = drawPair(true);
-    for (int y = 90; y < 110; ++y) {
-        EXPECT_EQ(hard.At(50, y), hard.At(50, 50)) << y;
+    ui::DrawList list;
+    for (const ui::PixelRect rect : {ui::PixelRect{0, 0, Size, 100}, ui::PixelRect{0, 100, Size, 100}}) {
+        ui::PanelCommand dark;
+        dark.rect = rect;
+        dark.top = dark.bottom = {0, 0, 0, 0.74F};
+        dark.hardEdges = true;
+        list.commands.push_back({dark, 1.0F});
     }
-    const Pixels smooth = drawPair(false);
-    EXPECT_GT(Sum(smooth.At(50, 100)), Sum(smooth.At(50, 50)) + 6);
+    WorldFrame empty;
+    empty.background = {1, 1, 1};
+    renderer->Render(empty, list);
+    const Pixels pixels{renderer->ReadPixels()};
+    EXPECT_NEAR(pixels.At(50, 50).x, 66, 2);  // a quarter of the white shows through
+    for (int y = 90; y < 110; ++y) {
+        EXPECT_EQ(pixels.At(50, y), pixels.At(50, 50)) << y;
+    }
 }
 
 // Under a scale animation text and icons are drawn from what was made at their size at rest, their quads scaled:

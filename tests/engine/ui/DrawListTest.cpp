@@ -115,7 +115,8 @@ TEST_F(DrawListTest, AButtonPanelDrawsShadowLipBodyAndGloss) {
 }
 
 // The highlight's dark is four panels around the hole. Laid on whole pixels with hard edges they cover every pixel
-// of the screen outside the hole once; smoothed edges meeting inside a pixel drew a lighter line across the screen.
+// of the screen outside the hole, rounded to whole pixels, once; with smoothed edges each covered the pixels along
+// a shared edge in part, and a lighter line ran across the screen there.
 TEST_F(DrawListTest, ACutOutsDarkCoversEachPixelOutsideItsHoleOnce) {
     SceneObject& canvas = MakeCanvas();
     RectTransform& target = MakeBox(canvas, "Target", {0.5F, 40.3F}, {101.3F, 51.7F});
@@ -152,8 +153,10 @@ TEST_F(DrawListTest, ACutOutsDarkCoversEachPixelOutsideItsHoleOnce) {
             (times == 1 ? outsideOnce : inHole) += 1;
         }
     }
-    EXPECT_EQ(outsideOnce + inHole, 540 * 960);
-    EXPECT_NEAR(inHole, hole.width * hole.height, hole.width + hole.height + 1);
+    const float holeColumns = std::round(hole.x + hole.width) - std::round(hole.x);
+    const float holeRows = std::round(hole.y + hole.height) - std::round(hole.y);
+    EXPECT_EQ(inHole, static_cast<int>(holeColumns * holeRows));
+    EXPECT_GT(outsideOnce, 0);
 }
 
 TEST_F(DrawListTest, WorldCanvasesAreProjectedDrawnBehindAndHitAsInterface) {
