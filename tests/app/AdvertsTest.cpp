@@ -64,9 +64,8 @@ TEST_F(AdvertsFixture, TheHouseAdvertWaitsForThePlayerWhoMayCloseItEarlyOrWatchI
     Run(1.5);
     ASSERT_NE(Shown(), nullptr);
     EXPECT_EQ(Shown()->CountdownText(), "Reward in 4");
-    Shown()->ContinueButton()->Invoke();
-    Run(0.1);
-    ASSERT_NE(Shown(), nullptr) << "the countdown itself is no way out";
+    ASSERT_NE(Shown()->ContinueButton(), nullptr);
+    EXPECT_FALSE(Shown()->ContinueButton()->Interactable()) << "the countdown itself is no way out";
     Shown()->CloseButton()->Invoke();
     Run(0.1);
     EXPECT_EQ(Shown(), nullptr);
@@ -79,6 +78,7 @@ TEST_F(AdvertsFixture, TheHouseAdvertWaitsForThePlayerWhoMayCloseItEarlyOrWatchI
     ASSERT_NE(Shown(), nullptr) << "a rewarded advert stays until the player closes it";
     EXPECT_EQ(Shown()->CountdownText(), "Reward earned!");
     EXPECT_EQ(reports, std::vector<bool>{true});
+    ASSERT_TRUE(Shown()->ContinueButton()->Interactable());
     Shown()->ContinueButton()->Invoke();  // the line that says the reward is earned closes it
     Run(0.1);
     EXPECT_EQ(Shown(), nullptr);

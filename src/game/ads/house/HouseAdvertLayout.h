@@ -18,7 +18,7 @@ public:
     void SetCountdown(int seconds, bool rewarded);
     void ShowFinished(bool rewarded);
     engine::ui::Button* CloseButton() const { return _closeButton.Get(); }
-    /// The countdown's line as a button; it closes the advert only once the advert has run.
+    /// The countdown's line as a button, which takes taps only once the advert has run; then it closes the advert.
     engine::ui::Button* ContinueButton() const { return _continueButton.Get(); }
     std::string CountdownText() const { return _countdown ? _countdown->Content() : std::string(); }
 

@@ -144,6 +144,7 @@ engine::Routine HouseMediationSdk::Play(Format format, std::string unit, engine:
     _continueRequested = false;
     layout->CloseButton()->AddListener(*this, [this] { _closeRequested = true; });
     if (engine::ui::Button* line = layout->ContinueButton()) {
+        line->SetInteractable(false);  // until the advert has run
         line->AddListener(*this, [this] { _continueRequested = true; });
     }
     layout->SetCountdown(CountdownSeconds, rewarded);
@@ -155,11 +156,10 @@ engine::Routine HouseMediationSdk::Play(Format format, std::string unit, engine:
     while (layout) {
         co_await engine::NextFrame();
         const double elapsed = _services.time.RealNow() - start;
-        if (_closeRequested || (finished && _continueRequested) ||
+        if (_closeRequested || _continueRequested ||
             (driven && mode == engine::AdvertMode::Close && elapsed >= DrivenCloseDelay)) {
             break;
         }
-        _continueRequested = false;  // a tap on the countdown itself is no way out
         if (finished) {
             if (driven && elapsed - finishedAt >= DrivenCloseDelay) {
                 break;
@@ -174,6 +174,9 @@ engine::Routine HouseMediationSdk::Play(Format format, std::string unit, engine:
         finished = true;
         finishedAt = elapsed;
         layout->ShowFinished(rewarded);
+        if (engine::ui::Button* line = layout->ContinueButton()) {
+            line->SetInteractable(true);
+        }
         if (rewarded) {
             CallbacksOf(format).OnAdReceivedReward.Raise(unit, info);
         }
