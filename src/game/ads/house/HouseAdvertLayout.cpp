@@ -17,7 +17,6 @@ void HouseAdvertLayout::ShowFinished(bool rewarded) {
 void HouseAdvertLayout::Describe(engine::Fields& f) {
     f("_countdown", _countdown);
     f("_closeButton", _closeButton);
-    f("_continueButton", _continueButton);
 }
 
 }  // namespace game::ads::house

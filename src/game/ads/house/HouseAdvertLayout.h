@@ -11,15 +11,12 @@
 namespace game::ads::house {
 
 /// The full-screen house advert as its template lays it out: a countdown to the reward, a line that says when the
-/// reward is earned, and a close button that is there from the first moment. Once the advert has run, the line
-/// itself closes it too, as a player who sees "Reward earned!" on it expects.
+/// reward is earned, and a close button that is there from the first moment.
 class HouseAdvertLayout : public engine::Component {
 public:
     void SetCountdown(int seconds, bool rewarded);
     void ShowFinished(bool rewarded);
     engine::ui::Button* CloseButton() const { return _closeButton.Get(); }
-    /// The countdown's line as a button, which takes taps only once the advert has run; then it closes the advert.
-    engine::ui::Button* ContinueButton() const { return _continueButton.Get(); }
     std::string CountdownText() const { return _countdown ? _countdown->Content() : std::string(); }
 
     void Describe(engine::Fields& f) override;
@@ -27,7 +24,6 @@ public:
 private:
     engine::Ref<engine::ui::Text> _countdown;
     engine::Ref<engine::ui::Button> _closeButton;
-    engine::Ref<engine::ui::Button> _continueButton;
 };
 
 }  // namespace game::ads::house

@@ -141,12 +141,7 @@ engine::Routine HouseMediationSdk::Play(Format format, std::string unit, engine:
     const bool driven = _services.platform.adverts != nullptr;
     engine::Ref<HouseAdvertLayout> layout = &OpenOverlay();
     _closeRequested = false;
-    _continueRequested = false;
     layout->CloseButton()->AddListener(*this, [this] { _closeRequested = true; });
-    if (engine::ui::Button* line = layout->ContinueButton()) {
-        line->SetInteractable(false);  // until the advert has run
-        line->AddListener(*this, [this] { _continueRequested = true; });
-    }
     layout->SetCountdown(CountdownSeconds, rewarded);
     CallbacksOf(format).OnAdRevenuePaid.Raise(unit, info);
 
@@ -156,8 +151,7 @@ engine::Routine HouseMediationSdk::Play(Format format, std::string unit, engine:
     while (layout) {
         co_await engine::NextFrame();
         const double elapsed = _services.time.RealNow() - start;
-        if (_closeRequested || _continueRequested ||
-            (driven && mode == engine::AdvertMode::Close && elapsed >= DrivenCloseDelay)) {
+        if (_closeRequested || (driven && mode == engine::AdvertMode::Close && elapsed >= DrivenCloseDelay)) {
             break;
         }
         if (finished) {
@@ -174,9 +168,6 @@ engine::Routine HouseMediationSdk::Play(Format format, std::string unit, engine:
         finished = true;
         finishedAt = elapsed;
         layout->ShowFinished(rewarded);
-        if (engine::ui::Button* line = layout->ContinueButton()) {
-            line->SetInteractable(true);
-        }
         if (rewarded) {
             CallbacksOf(format).OnAdReceivedReward.Raise(unit, info);
         }

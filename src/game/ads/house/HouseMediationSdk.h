@@ -90,7 +90,6 @@ private:
     std::map<std::string, bool> _banners;
     engine::Ref<engine::SceneObject> _overlay;
     bool _closeRequested = false;
-    bool _continueRequested = false;  // the countdown's line tapped once the advert has run
 };
 
 }  // namespace game::ads::house
