@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/RegisterTypes.h"
 #include "core/layouts/LayoutBuilderService.h"
 #include "core/layouts/LayoutFactory.h"
@@ -66,9 +68,10 @@ TEST(InterfaceKit, TheShippedStylesLoadAndTheSampleWindowBuilds) {
     EXPECT_EQ(services.diagnostics.ErrorCount(), 0);
 }
 
-/// The kit's priced buttons, unaffordable: their own colours give way to grey, with the price in pink; affordable
-/// again, they are as before.
-TEST(InterfaceKit, APricedButtonThatCannotBePaidIsGreyWithAPinkPrice) {
+/// The kit's buttons and the main interface's, off: their own colours give way to a grey face drawn under their
+/// words, and the kit's words are muted (a price in pink) while the interface's stay as they are; on again, all is as
+/// before. An orange face darkened instead would read brown, not off.
+TEST(InterfaceKit, AButtonThatIsOffTurnsToAGreyFaceUnderItsWords) {
     engine::Engine engine(engine::EngineOptions{VENDANGE_TEST_ASSETS}, engine::PlatformSeams{});
     engine::EngineServices& services = engine.Services();
     engine::RegisterEngineTypes(services.types);
@@ -79,28 +82,47 @@ TEST(InterfaceKit, APricedButtonThatCannotBePaidIsGreyWithAPinkPrice) {
     engine::SceneObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<engine::ui::RectTransform>();
     canvas.AddComponent<engine::ui::Canvas>();
-    const glm::vec4 pink = *engine::ParseColour("FF6F9C");
-    const glm::vec4 greyTop = *engine::ParseColour("D3CBC6");
-    for (const auto& [path, price] : {std::pair{"Templates/Kit/Buttons/PriceButton", "Price/Cost"},
-                                      std::pair{"Templates/Kit/Buttons/PricedButton", "Label"}}) {
+    // The button's own child that holds `part`: siblings are drawn in their order.
+    const auto childHolding = [](engine::Transform& button, engine::Transform& part) {
+        engine::Transform* child = &part;
+        while (child->Parent() != &button) {
+            child = child->Parent();
+        }
+        return child;
+    };
+    struct Case {
+        const char* path;
+        const char* words;
+        const char* offColour;  // the words' colour when off; nullptr: as when on
+    };
+    for (const Case& c : {Case{"Templates/Kit/Buttons/PriceButton", "Price/Cost", "FF6F9C"},
+                          Case{"Templates/Kit/Buttons/PricedButton", "Label", "FF6F9C"},
+                          Case{"Templates/Kit/Buttons/OrangeButton", "Label", "7E7370"},
+                          Case{"Templates/Hud/HudButtonWide", "Label", nullptr}}) {
         engine::SceneObject& button =
-            scene.Instantiate(*services.assets.Load<engine::SceneTemplate>(path), &canvas.GetTransform(), container);
+            scene.Instantiate(*services.assets.Load<engine::SceneTemplate>(c.path), &canvas.GetTransform(), container);
         auto* layout = button.GetComponent<widgets::ButtonLayout>();
-        ASSERT_NE(layout, nullptr) << path;
+        ASSERT_NE(layout, nullptr) << c.path;
         engine::Transform* grey = button.GetTransform().Find("Grey");
-        engine::Transform* cost = button.GetTransform().Find(price);
-        ASSERT_NE(grey, nullptr) << path;
-        ASSERT_NE(cost, nullptr) << path;
+        engine::Transform* words = button.GetTransform().Find(c.words);
+        ASSERT_NE(grey, nullptr) << c.path;
+        ASSERT_NE(words, nullptr) << c.path;
+        EXPECT_LT(grey->SiblingIndex(), childHolding(button.GetTransform(), *words)->SiblingIndex()) << c.path;
         auto* own = button.GetComponent<engine::ui::Panel>();
         auto* greyPanel = grey->Object().GetComponent<engine::ui::Panel>();
-        auto* costText = cost->Object().GetComponent<engine::ui::Text>();
-        EXPECT_EQ(greyPanel->Top(), greyTop) << path;
-        const glm::vec4 costColour = costText->Colour();
-        for (const bool affordable : {false, true}) {
-            layout->SetInteractable(affordable);
-            EXPECT_EQ(own->Colour().w, affordable ? 1.0F : 0.0F) << path << affordable;
-            EXPECT_EQ(greyPanel->Colour().w, affordable ? 0.0F : 1.0F) << path << affordable;
-            EXPECT_EQ(costText->Colour(), affordable ? costColour : pink) << path << affordable;
+        auto* text = words->Object().GetComponent<engine::ui::Text>();
+        ASSERT_NE(own, nullptr) << c.path;
+        ASSERT_NE(greyPanel, nullptr) << c.path;
+        ASSERT_NE(text, nullptr) << c.path;
+        const glm::vec4 top = greyPanel->Top();
+        EXPECT_LT(std::max({top.x, top.y, top.z}) - std::min({top.x, top.y, top.z}), 0.1F) << c.path;
+        const glm::vec4 colour = text->Colour();
+        const glm::vec4 offColour = c.offColour ? *engine::ParseColour(c.offColour) : colour;
+        for (const bool on : {false, true}) {
+            layout->SetInteractable(on);
+            EXPECT_EQ(own->Colour().w, on ? 1.0F : 0.0F) << c.path << on;
+            EXPECT_EQ(greyPanel->Colour().w, on ? 0.0F : 1.0F) << c.path << on;
+            EXPECT_EQ(text->Colour(), on ? colour : offColour) << c.path << on;
         }
     }
     scene.DestroyAll();
