@@ -12,6 +12,11 @@ glm::vec4 Ink() { return Rgb(0x4A2438); }
 Panel::Panel() : _borderColour(Ink()), _shadowColour(Rgb(0x2A1020, 0.32F)) {}
 
 void Panel::Draw(DrawContext& context, const RectTransform& rect) {
+    // Every shape here is as opaque as the graphic's colour lets it be: a panel faded out to nothing (a button's
+    // hidden grey face) would only add commands that cover nothing.
+    if (_colour.w <= 0) {
+        return;
+    }
     const PixelRect& r = rect.ScreenRect();
     const float scale = rect.PixelScale().y;
     const float radius = _radius * scale;
