@@ -56,12 +56,12 @@ private:
         RecordingSdks& r;
         explicit FakeFirebase(RecordingSdks& owner) : r(owner) {}
         void CheckAndFixDependencies(std::function<void(sdk::DependencyStatus)> done) override {
-            r.log.push_back("firebase check");
+            r.log.emplace_back("firebase check");
             done(r.status);
         }
-        void GetDefaultApp() override { r.log.push_back("firebase app"); }
-        void SetLogLevel(sdk::FirebaseLogLevel) override { r.log.push_back("firebase log level"); }
-        void SetAnalyticsCollectionEnabled(bool) override { r.log.push_back("firebase collection on"); }
+        void GetDefaultApp() override { r.log.emplace_back("firebase app"); }
+        void SetLogLevel(sdk::FirebaseLogLevel) override { r.log.emplace_back("firebase log level"); }
+        void SetAnalyticsCollectionEnabled(bool) override { r.log.emplace_back("firebase collection on"); }
         void LogEvent(const std::string& name, const std::vector<sdk::SdkParameter>& parameters) override {
             r.log.push_back("firebase " + name + Params(parameters));
         }
@@ -69,7 +69,7 @@ private:
     struct FakeGa : sdk::IGameAnalyticsSdk {
         RecordingSdks& r;
         explicit FakeGa(RecordingSdks& owner) : r(owner) {}
-        void Initialize() override { r.log.push_back("ga init"); }
+        void Initialize() override { r.log.emplace_back("ga init"); }
         void AddResourceEvent(sdk::GaResourceFlow flow, const std::string& currency, float amount,
                               const std::string& itemType, const std::string& itemId) override {
             r.log.push_back(fmt::format("ga {} {} {} {} {}", flow == sdk::GaResourceFlow::Source ? "source" : "sink",
@@ -95,8 +95,8 @@ private:
     struct FakeAmplitude : sdk::IAmplitudeSdk {
         RecordingSdks& r;
         explicit FakeAmplitude(RecordingSdks& owner) : r(owner) {}
-        void SetLogging(bool) override { r.log.push_back("amplitude logging off"); }
-        void SetTrackSessionEvents(bool) override { r.log.push_back("amplitude sessions on"); }
+        void SetLogging(bool) override { r.log.emplace_back("amplitude logging off"); }
+        void SetTrackSessionEvents(bool) override { r.log.emplace_back("amplitude sessions on"); }
         void Init(const std::string& apiKey) override { r.log.push_back("amplitude init " + apiKey); }
         void SetUserProperty(const std::string& name, std::int32_t value) override {
             r.log.push_back(fmt::format("amplitude {}={}", name, value));
@@ -116,7 +116,7 @@ private:
         void InitSdk(const std::string& devKey, const std::string&) override {
             r.log.push_back("appsflyer init " + devKey);
         }
-        void StartSdk() override { r.log.push_back("appsflyer start"); }
+        void StartSdk() override { r.log.emplace_back("appsflyer start"); }
         void SendEvent(const std::string& name,
                        const std::vector<std::pair<std::string, std::string>>& values) override {
             std::string text = "appsflyer " + name;
