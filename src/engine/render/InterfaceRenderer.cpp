@@ -283,13 +283,17 @@ void InterfaceRenderer::Text(const ui::TextCommand& text, float alpha) {
     // rounded to a pixel, so that the text moves smoothly with the rest of its window; at rest the scale is 1.
     const bool scaled = Scaled(text);
     const float scale = scaled ? text.size / text.restSize : 1.0F;
-    const glm::vec2 origin = scaled ? text.origin : glm::round(text.origin);
+    glm::vec2 origin = scaled ? text.origin : glm::round(text.origin);
+    const char32_t before = text.follows ? _penLast : 0;
+    if (text.follows) {
+        origin.x = _penEnd;
+    }
     // The outline first, twice, the second a little lower for a lip under the letters; then the fill.
     for (int layer = outline > 0 ? 0 : 2; layer < 3; ++layer) {
         const int width = layer < 2 ? outline : 0;
         const glm::vec4 colour = Faded(layer < 2 ? text.outlineColour : text.colour, alpha);
         glm::vec2 pen = origin + glm::vec2(0, layer == 1 ? static_cast<float>(outline / 2) * scale : 0.0F);
-        char32_t previous = 0;
+        char32_t previous = before;
         for (char32_t c : codepoints) {
             const Glyph* glyph = GlyphFor(text.font, size, width, c, true);
             if (glyph == nullptr) {
@@ -305,6 +309,8 @@ void InterfaceRenderer::Text(const ui::TextCommand& text, float alpha) {
             pen.x += glyph->advance * scale;
             previous = c;
         }
+        _penEnd = pen.x;
+        _penLast = previous;
     }
 }
 

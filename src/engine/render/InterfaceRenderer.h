@@ -82,6 +82,9 @@ private:
     Icons _icons;
     std::vector<Vertex> _vertices;
     int _drawCalls = 0;
+    /// Where the last text command left the pen, and its last character, for a piece that follows on.
+    float _penEnd = 0;
+    char32_t _penLast = 0;
 };
 
 }  // namespace engine::render

@@ -61,6 +61,11 @@ struct TextCommand {
     /// rest.
     float restSize = 0;
     float restOutline = 0;
+    /// Drawn on from where the text command just before it left off: the pieces of one line of several colours
+    /// are set as the whole line would be, so that the glyphs of each stand where the line's own would and no gap
+    /// opens or closes where the colour changes. Only the origin's y is read then; its x is where the layout puts
+    /// the piece.
+    bool follows = false;
 };
 
 /// Pixels outside the rectangle are not drawn, for masks and scroll views. Clips nest.

@@ -187,7 +187,9 @@ void Text::Draw(DrawContext& context, const RectTransform& rect) {
         }
         const float baseline = lineTop + ascent + (lineHeight - ascent - descent) / 2;
         const float left = (size.x - lines[n].width) * align.x;
-        for (const TextPiece& piece : lines[n].pieces) {
+        const std::vector<TextPiece>& pieces = lines[n].pieces;
+        for (std::size_t p = 0; p < pieces.size(); ++p) {
+            const TextPiece& piece = pieces[p];
             const int shown = visible - piece.firstCharacter;
             if (shown <= 0) {
                 return;
@@ -203,11 +205,13 @@ void Text::Draw(DrawContext& context, const RectTransform& rect) {
             }
             command.outline = _outline * scale.y;
             command.outlineColour = _outlineColour * glm::vec4(1, 1, 1, _colour.w);
+            command.follows = p > 0;
             if (context.ScaledY(scale)) {
                 command.restSize = _fontSize * context.restScale.y;
                 command.restOutline = _outline * context.restScale.y;
             }
-            if (command.text.find_first_not_of(" \n") != std::string::npos) {
+            // Blanks between two colours are drawn, as the next piece goes on from where they end.
+            if (p + 1 < pieces.size() || command.text.find_first_not_of(" \n") != std::string::npos) {
                 context.Add(std::move(command));
             }
         }

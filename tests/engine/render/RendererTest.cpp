@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "OffscreenRenderer.h"
 #include "Shapes.h"
@@ -263,6 +266,35 @@ TEST(Renderer, ScaledTextAndIconsDrawWhatTheirRestSizeMadeScaled) {
     };
     EXPECT_FALSE(rows(half, 15, 85) == rows(small, 15, 85));
     EXPECT_FALSE(rows(half, 90, Size) == rows(small, 90, Size));
+}
+
+TEST(Renderer, ALineDrawnInPiecesThatFollowOnIsDrawnAsTheWholeLine) {
+    auto renderer = MakeRenderer();
+    if (!renderer) {
+        GTEST_SKIP() << "no surfaceless EGL here";
+    }
+    auto draw = [&](const std::vector<std::pair<std::string, float>>& pieces) {
+        ui::DrawList list;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            ui::TextCommand text;
+            // Each piece's own x as a layout at another size would guess it, which a piece that follows ignores.
+            text.origin = {pieces[i].second, 80};
+            text.text = pieces[i].first;
+            text.font = "Fonts/Dosis-ExtraBold.otf";
+            text.size = 21;
+            text.outline = 2;
+            text.outlineColour = {0.29F, 0.14F, 0.22F, 1};
+            text.follows = i > 0;
+            list.commands.push_back({text, 1.0F});
+        }
+        WorldFrame empty;
+        empty.background = {0, 0, 0};
+        renderer->Render(empty, list);
+        return Pixels{renderer->ReadPixels()};
+    };
+    const Pixels whole = draw({{"off! Tap him to", 10}});
+    const Pixels pieces = draw({{"off! ", 10}, {"Tap him", 48}, {" to", 112}});
+    EXPECT_TRUE(pieces.data == whole.data);
 }
 
 TEST(Renderer, ScreenshotWritesThePngOfTheFrame) {

@@ -1,3 +1,7 @@
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "UiFixture.h"
 #include "engine/ui/Describe.h"
 #include "engine/ui/RichText.h"
@@ -94,6 +98,21 @@ TEST_F(TextTest, WrapsAtWordsAndColoursRunsInPlace) {
     EXPECT_NEAR(drawn[2].origin.x, 70 * scale, 1e-3);  // after "barrels" on the same line
     EXPECT_NEAR(drawn[1].origin.y - drawn[0].origin.y, 24 * scale, 1e-3);
     EXPECT_NEAR(drawn[0].size, 20 * scale, 1e-4);
+}
+
+TEST_F(TextTest, ThePiecesOfALineGoOnFromOneAnotherAndKeepTheBlanksBetweenColours) {
+    text.SetFontSize(20);
+    text.SetAlignment(Alignment::UpperLeft);
+    text.SetText("a <color=#FF0000>b</color> <color=#00FF00>c</color> \nd");
+    const auto drawn = Drawn();
+    std::vector<std::pair<std::string, bool>> pieces;
+    for (const TextCommand& command : drawn) {
+        pieces.emplace_back(command.text, command.follows);
+    }
+    // The blank between the two colours is drawn, as "c" goes on from where it ends; a line's last blanks are not.
+    const std::vector<std::pair<std::string, bool>> expected{
+        {"a ", false}, {"b", true}, {" ", true}, {"c", true}, {"d", false}};
+    EXPECT_EQ(pieces, expected);
 }
 
 TEST_F(TextTest, VisibleCharactersRevealWithoutMovingWords) {
