@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include "engine/render/Glyphs.h"
 #include "engine/runtime/Diagnostics.h"
 
 namespace engine {
@@ -71,11 +72,24 @@ float FontMetrics::Width(const std::string& font, int size, std::string_view tex
     if (!opened) {
         return _fallback.Width(font, size, text);
     }
+    // As the renderer sets the pen: each glyph's advance, a missing one's as a question mark's, and the kerning
+    // between neighbours.
     int width = 0;
-    int height = 0;
-    const std::string copy(text);
-    if (TTF_SizeUTF8(opened, copy.c_str(), &width, &height) != 0) {
-        return _fallback.Width(font, size, text);
+    char32_t previous = 0;
+    for (char32_t c : render::DecodeUtf8(text)) {
+        int minX = 0;
+        int maxX = 0;
+        int minY = 0;
+        int maxY = 0;
+        int advance = 0;
+        if (TTF_GlyphMetrics32(opened, c, &minX, &maxX, &minY, &maxY, &advance) != 0) {
+            TTF_GlyphMetrics32(opened, U'?', &minX, &maxX, &minY, &maxY, &advance);
+        }
+        if (previous != 0) {
+            width += TTF_GetFontKerningSizeGlyphs32(opened, previous, c);
+        }
+        width += advance;
+        previous = c;
     }
     return static_cast<float>(width);
 }

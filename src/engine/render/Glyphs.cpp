@@ -143,6 +143,23 @@ const Glyph* Glyphs::Get(const std::string& font, int size, int outline, char32_
     return &_glyphs.emplace(key, glyph).first->second;
 }
 
+float Glyphs::Advance(const std::string& font, int size, char32_t codepoint) {
+    const auto key = std::make_tuple(font, size, codepoint);
+    if (auto found = _advances.find(key); found != _advances.end()) {
+        return found->second;
+    }
+    TTF_Font* plain = Font(font, size, 0);
+    int minX = 0;
+    int maxX = 0;
+    int minY = 0;
+    int maxY = 0;
+    int advance = 0;
+    if (TTF_GlyphMetrics32(plain, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0) {
+        TTF_GlyphMetrics32(plain, U'?', &minX, &maxX, &minY, &maxY, &advance);
+    }
+    return _advances.emplace(key, static_cast<float>(advance)).first->second;
+}
+
 float Glyphs::Kerning(const std::string& font, int size, char32_t previous, char32_t codepoint) {
     return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(Font(font, size, 0), previous, codepoint));
 }

@@ -36,6 +36,8 @@ public:
     /// Null when the atlas is full: clear it, `Forget`, and ask again.
     const Glyph* Get(const std::string& font, int size, int outline, char32_t codepoint);
     float Kerning(const std::string& font, int size, char32_t previous, char32_t codepoint);
+    /// How far a glyph moves the pen at this size, without making its picture.
+    float Advance(const std::string& font, int size, char32_t codepoint);
     void Forget() { _glyphs.clear(); }
 
 private:
@@ -50,6 +52,7 @@ private:
     std::map<std::string, std::string> _files;  // outlives the faces read from it
     std::map<FontKey, _TTF_Font*> _fonts;
     std::map<std::tuple<std::string, int, int, char32_t>, Glyph> _glyphs;
+    std::map<std::tuple<std::string, int, char32_t>, float> _advances;
 };
 
 /// Decodes UTF-8, replacing what is malformed with U+FFFD.

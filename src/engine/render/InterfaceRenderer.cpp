@@ -288,11 +288,16 @@ void InterfaceRenderer::Text(const ui::TextCommand& text, float alpha) {
     if (text.follows) {
         origin.x = _penEnd;
     }
+    // The pen moves by the advances the layout measured, scaled to the drawn size; at rest each glyph is then set on
+    // a whole pixel.
+    const int measured = text.layoutSize > 0 ? std::max(1, static_cast<int>(std::lround(text.layoutSize))) : size;
+    const float step = text.layoutSize > 0 ? text.size / static_cast<float>(measured) : scale;
     // The outline first, twice, the second a little lower for a lip under the letters; then the fill.
     for (int layer = outline > 0 ? 0 : 2; layer < 3; ++layer) {
         const int width = layer < 2 ? outline : 0;
         const glm::vec4 colour = Faded(layer < 2 ? text.outlineColour : text.colour, alpha);
-        glm::vec2 pen = origin + glm::vec2(0, layer == 1 ? static_cast<float>(outline / 2) * scale : 0.0F);
+        const float y = origin.y + (layer == 1 ? static_cast<float>(outline / 2) * scale : 0.0F);
+        float pen = origin.x;
         char32_t previous = before;
         for (char32_t c : codepoints) {
             const Glyph* glyph = GlyphFor(text.font, size, width, c, true);
@@ -300,16 +305,17 @@ void InterfaceRenderer::Text(const ui::TextCommand& text, float alpha) {
                 return;
             }
             if (previous != 0) {
-                pen.x += _glyphs.Kerning(text.font, size, previous, c) * scale;
+                pen += _glyphs.Kerning(text.font, measured, previous, c) * step;
             }
             if (glyph->place.z > 0) {
-                Sprite(pen + glyph->offset * scale, glm::vec2(glyph->place.z, glyph->place.w) * scale, glyph->place,
+                const glm::vec2 at{scaled ? pen : std::round(pen), y};
+                Sprite(at + glyph->offset * scale, glm::vec2(glyph->place.z, glyph->place.w) * scale, glyph->place,
                        colour);
             }
-            pen.x += glyph->advance * scale;
+            pen += (text.layoutSize > 0 ? _glyphs.Advance(text.font, measured, c) : glyph->advance) * step;
             previous = c;
         }
-        _penEnd = pen.x;
+        _penEnd = pen;
         _penLast = previous;
     }
 }

@@ -66,6 +66,10 @@ struct TextCommand {
     /// opens or closes where the colour changes. Only the origin's y is read then; its x is where the layout puts
     /// the piece.
     bool follows = false;
+    /// The whole-number size, in pixels, at which the layout measured the advances (the text's size in interface
+    /// units): the glyphs stand where those advances put them, scaled to `size`, so that a line is drawn as wide as
+    /// it was laid out on every screen, rather than as the drawn size's own hinted advances add up. Zero: those.
+    float layoutSize = 0;
 };
 
 /// Pixels outside the rectangle are not drawn, for masks and scroll views. Clips nest.

@@ -19,7 +19,8 @@ class IFontMetrics {
 public:
     virtual ~IFontMetrics() = default;
     virtual LineMetrics Line(const std::string& font, int size) = 0;
-    /// The advance of a UTF-8 run without tags, kerning included.
+    /// The advance of a UTF-8 run without tags: its glyphs' advances and the kerning between them, as the
+    /// renderer sets them.
     virtual float Width(const std::string& font, int size, std::string_view text) = 0;
 };
 

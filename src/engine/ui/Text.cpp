@@ -206,6 +206,7 @@ void Text::Draw(DrawContext& context, const RectTransform& rect) {
             command.outline = _outline * scale.y;
             command.outlineColour = _outlineColour * glm::vec4(1, 1, 1, _colour.w);
             command.follows = p > 0;
+            command.layoutSize = static_cast<float>(PixelSize());
             if (context.ScaledY(scale)) {
                 command.restSize = _fontSize * context.restScale.y;
                 command.restOutline = _outline * context.restScale.y;

@@ -11,8 +11,10 @@
 
 #include "OffscreenRenderer.h"
 #include "Shapes.h"
+#include "engine/render/FontMetrics.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Diagnostics.h"
 
 namespace engine::render {
 namespace {
@@ -295,6 +297,41 @@ TEST(Renderer, ALineDrawnInPiecesThatFollowOnIsDrawnAsTheWholeLine) {
     const Pixels whole = draw({{"off! Tap him to", 10}});
     const Pixels pieces = draw({{"off! ", 10}, {"Tap him", 48}, {" to", 112}});
     EXPECT_TRUE(pieces.data == whole.data);
+}
+
+TEST(Renderer, ALineIsDrawnAsWideAsItsLayoutMeasuredIt) {
+    auto renderer = MakeRenderer();
+    if (!renderer) {
+        GTEST_SKIP() << "no surfaceless EGL here";
+    }
+    // Laid out at 24 and drawn at half of that: the hinted advances at 12 pixels would add up to some four in a
+    // hundred less, seven pixels here.
+    Diagnostics diagnostics;
+    FontMetrics fonts(VENDANGE_TEST_ASSETS, diagnostics);
+    const std::string words = "Planters tend the vines. Hire them";
+    const float laidOut = fonts.Width("Fonts/Dosis-ExtraBold.otf", 24, words) * 0.5F;
+    ui::TextCommand text;
+    text.origin = {10, 80};
+    text.text = words;
+    text.font = "Fonts/Dosis-ExtraBold.otf";
+    text.size = 12;
+    text.layoutSize = 24;
+    ui::DrawList list;
+    list.commands.push_back({text, 1.0F});
+    WorldFrame empty;
+    empty.background = {0, 0, 0};
+    renderer->Render(empty, list);
+    const Pixels pixels{renderer->ReadPixels()};
+    int right = -1;
+    for (int y = 50; y < 100; ++y) {
+        for (int x = 0; x < Size; ++x) {
+            if (Sum(pixels.At(x, y)) > 0) {
+                right = std::max(right, x);
+            }
+        }
+    }
+    // The last letter's ink ends within a pixel or two of the pen.
+    EXPECT_NEAR(static_cast<float>(right + 1), 10 + laidOut, 2.0F);
 }
 
 TEST(Renderer, ScreenshotWritesThePngOfTheFrame) {
