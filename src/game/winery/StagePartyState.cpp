@@ -58,6 +58,13 @@ void StagePartyState::StartTween() {
         _progress.Save();
     } else {
         _timer = _timers.Create(stage.StartTime, DurationState);
+        if (_timer->GetOfflineTime() < 0) {
+            // A start ahead of the clock (the clock was set back, or the save comes from another device) counts
+            // from now, so that no stage outlasts its own ten minutes nor prices its skip beyond them.
+            _timer = _timers.CreateFromNow(DurationState);
+            stage.StartTime = _timer->StartTime();
+            _progress.Save();
+        }
     }
     _timer->OnUpdate.Subscribe(*this, &StagePartyState::OnUpdateTime);
     _timer->OnComplete.Subscribe(*this, &StagePartyState::OnCompleteTime);

@@ -117,6 +117,27 @@ TEST_F(PartyStagesFixture, AFirstStageWaitingAtRelaunchStartsOnce) {
     EXPECT_EQ(Record().IndexStage, 1);
 }
 
+TEST_F(PartyStagesFixture, AClockSetBackRunsTheStageForNoMoreThanItsOwnTenMinutes) {
+    Party().NextStage();
+    Seconds(601);
+    Party().NextStage();
+    Seconds(100);
+    Relaunch(-3 * 365.25 * 86400);  // three years back: the stored start lies ahead of the clock
+    EXPECT_EQ(Record().Status, PartyStatus::InProgress);
+    EXPECT_NEAR(Left(), 600, 1) << "counted again from the relaunch";
+    EXPECT_GE(Party().GetProgress(), 1.0f / 3) << "the finished stage still counts and the running one not below 0";
+    Seconds(10);
+    EXPECT_LE(Left(), 600);
+    EXPECT_NEAR(Party().GetProgress(), (600 + 10) / 1800.0, 2e-3);
+
+    Relaunch(5);  // the restarted start was stored: the stage goes on where it was
+    Seconds(1);
+    EXPECT_NEAR(Left(), 600 - 16, 2);
+    Seconds(600 - 16 + 1);
+    EXPECT_EQ(Record().Status, PartyStatus::WaitContinue);
+    EXPECT_EQ(Record().IndexStage, 2);
+}
+
 TEST_F(PartyStagesFixture, AnAdvertTakesFiveMinutesOffAndGemsEndTheStage) {
     Party().NextStage();
     Seconds(200);  // 400 s left
