@@ -88,6 +88,7 @@ void StagePartyState::OnCompleteTime() {
     _progress.SetStatus(PartyStatus::WaitContinue);
     _progress.CompleteStage(_index);
     _progress.SetStage(_index + 1);
+    _timerFeed.SetData(StageTimerData{DurationState, 0});  // the next stage's full length, as it reads after a restart
     _onClickNextStage.Unsubscribe(_nextConnection);
     _nextConnection = _onClickNextStage.Subscribe(*this, [this] { Next(); });
 }

@@ -138,6 +138,29 @@ TEST_F(PartyStagesFixture, AClockSetBackRunsTheStageForNoMoreThanItsOwnTenMinute
     EXPECT_EQ(Record().IndexStage, 2);
 }
 
+TEST_F(PartyStagesFixture, AWaitingStageReadsItsFullLengthBeforeAndAfterARelaunch) {
+    struct Case {
+        const char* wait;
+        int finishedStages;
+    };
+    for (const Case& c :
+         {Case{"the first stage, just accepted", 0}, Case{"the second stage", 1}, Case{"the third stage", 2}}) {
+        SCOPED_TRACE(c.wait);
+        Relaunch(0);
+        bar->model->CreateNewPartyOrders();
+        bar->model->RunParty();
+        for (int i = 0; i < c.finishedStages; ++i) {
+            Party().NextStage();
+            Seconds(601);
+        }
+        ASSERT_EQ(Record().Status, PartyStatus::WaitContinue);
+        ASSERT_EQ(Record().IndexStage, c.finishedStages);
+        EXPECT_EQ(Left(), 600);
+        Relaunch(60);
+        EXPECT_EQ(Left(), 600);
+    }
+}
+
 TEST_F(PartyStagesFixture, AnAdvertTakesFiveMinutesOffAndGemsEndTheStage) {
     Party().NextStage();
     Seconds(200);  // 400 s left
