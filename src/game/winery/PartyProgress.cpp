@@ -20,6 +20,8 @@ void PartyProgress::Init() {
 
 void PartyProgress::AcceptParty(const WineryPartyOrders& orders) {
     _data->SetStatus(PartyStatus::WaitContinue);
+    // The first stage waits with its full length ahead, as it reads once the party resumes after a restart.
+    _fsm.OnUpdateTime.SetData(StageTimerData{StagePartyState::DurationState, 0});
     AcceptedParty.Raise(orders.CurrentOrder());
 }
 

@@ -58,6 +58,13 @@ void StagePartyState::StartTween() {
         _progress.Save();
     } else {
         _timer = _timers.Create(stage.StartTime, DurationState);
+        if (_timer->GetOfflineTime() < 0) {
+            // A start ahead of the clock (the clock was set back, or the save comes from another device) counts
+            // from now, so that no stage outlasts its own ten minutes nor prices its skip beyond them.
+            _timer = _timers.CreateFromNow(DurationState);
+            stage.StartTime = _timer->StartTime();
+            _progress.Save();
+        }
     }
     _timer->OnUpdate.Subscribe(*this, &StagePartyState::OnUpdateTime);
     _timer->OnComplete.Subscribe(*this, &StagePartyState::OnCompleteTime);
@@ -81,6 +88,7 @@ void StagePartyState::OnCompleteTime() {
     _progress.SetStatus(PartyStatus::WaitContinue);
     _progress.CompleteStage(_index);
     _progress.SetStage(_index + 1);
+    _timerFeed.SetData(StageTimerData{DurationState, 0});  // the next stage's full length, as it reads after a restart
     _onClickNextStage.Unsubscribe(_nextConnection);
     _nextConnection = _onClickNextStage.Subscribe(*this, [this] { Next(); });
 }

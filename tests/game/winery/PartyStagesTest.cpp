@@ -117,6 +117,50 @@ TEST_F(PartyStagesFixture, AFirstStageWaitingAtRelaunchStartsOnce) {
     EXPECT_EQ(Record().IndexStage, 1);
 }
 
+TEST_F(PartyStagesFixture, AClockSetBackRunsTheStageForNoMoreThanItsOwnTenMinutes) {
+    Party().NextStage();
+    Seconds(601);
+    Party().NextStage();
+    Seconds(100);
+    Relaunch(-3 * 365.25 * 86400);  // three years back: the stored start lies ahead of the clock
+    EXPECT_EQ(Record().Status, PartyStatus::InProgress);
+    EXPECT_NEAR(Left(), 600, 1) << "counted again from the relaunch";
+    EXPECT_GE(Party().GetProgress(), 1.0f / 3) << "the finished stage still counts and the running one not below 0";
+    Seconds(10);
+    EXPECT_LE(Left(), 600);
+    EXPECT_NEAR(Party().GetProgress(), (600 + 10) / 1800.0, 2e-3);
+
+    Relaunch(5);  // the restarted start was stored: the stage goes on where it was
+    Seconds(1);
+    EXPECT_NEAR(Left(), 600 - 16, 2);
+    Seconds(600 - 16 + 1);
+    EXPECT_EQ(Record().Status, PartyStatus::WaitContinue);
+    EXPECT_EQ(Record().IndexStage, 2);
+}
+
+TEST_F(PartyStagesFixture, AWaitingStageReadsItsFullLengthBeforeAndAfterARelaunch) {
+    struct Case {
+        const char* wait;
+        int finishedStages;
+    };
+    for (const Case& c :
+         {Case{"the first stage, just accepted", 0}, Case{"the second stage", 1}, Case{"the third stage", 2}}) {
+        SCOPED_TRACE(c.wait);
+        Relaunch(0);
+        bar->model->CreateNewPartyOrders();
+        bar->model->RunParty();
+        for (int i = 0; i < c.finishedStages; ++i) {
+            Party().NextStage();
+            Seconds(601);
+        }
+        ASSERT_EQ(Record().Status, PartyStatus::WaitContinue);
+        ASSERT_EQ(Record().IndexStage, c.finishedStages);
+        EXPECT_EQ(Left(), 600);
+        Relaunch(60);
+        EXPECT_EQ(Left(), 600);
+    }
+}
+
 TEST_F(PartyStagesFixture, AnAdvertTakesFiveMinutesOffAndGemsEndTheStage) {
     Party().NextStage();
     Seconds(200);  // 400 s left
