@@ -77,18 +77,10 @@ float FontMetrics::Width(const std::string& font, int size, std::string_view tex
     int width = 0;
     char32_t previous = 0;
     for (char32_t c : render::DecodeUtf8(text)) {
-        int minX = 0;
-        int maxX = 0;
-        int minY = 0;
-        int maxY = 0;
-        int advance = 0;
-        if (TTF_GlyphMetrics32(opened, c, &minX, &maxX, &minY, &maxY, &advance) != 0) {
-            TTF_GlyphMetrics32(opened, U'?', &minX, &maxX, &minY, &maxY, &advance);
-        }
         if (previous != 0) {
             width += TTF_GetFontKerningSizeGlyphs32(opened, previous, c);
         }
-        width += advance;
+        width += render::MeasureGlyph(opened, c).advance;
         previous = c;
     }
     return static_cast<float>(width);

@@ -113,20 +113,13 @@ const Glyph* Glyphs::Get(const std::string& font, int size, int outline, char32_
     }
     TTF_Font* plain = Font(font, size, 0);
     TTF_Font* drawn = outline > 0 ? Font(font, size, outline) : plain;
-    int minX = 0;
-    int maxX = 0;
-    int minY = 0;
-    int maxY = 0;
-    int advance = 0;
-    if (TTF_GlyphMetrics32(plain, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0) {
-        codepoint = U'?';
-        TTF_GlyphMetrics32(plain, codepoint, &minX, &maxX, &minY, &maxY, &advance);
-    }
+    const GlyphMetrics metrics = MeasureGlyph(plain, codepoint);
+    codepoint = metrics.codepoint;
     Glyph glyph;
-    glyph.advance = static_cast<float>(advance);
+    glyph.advance = static_cast<float>(metrics.advance);
     // The surface puts the pen at the left edge (further right by a negative bearing) and the baseline at the
     // ascent, both moved in by the outline's width.
-    glyph.offset = {-static_cast<float>(std::max(0, -minX) + outline),
+    glyph.offset = {-static_cast<float>(std::max(0, -metrics.minX) + outline),
                     -static_cast<float>(TTF_FontAscent(plain) + outline)};
     if (codepoint != U' ') {
         SDL_Surface* rendered = TTF_RenderGlyph32_Blended(drawn, codepoint, SDL_Color{255, 255, 255, 255});
@@ -148,16 +141,20 @@ float Glyphs::Advance(const std::string& font, int size, char32_t codepoint) {
     if (auto found = _advances.find(key); found != _advances.end()) {
         return found->second;
     }
-    TTF_Font* plain = Font(font, size, 0);
-    int minX = 0;
-    int maxX = 0;
-    int minY = 0;
-    int maxY = 0;
-    int advance = 0;
-    if (TTF_GlyphMetrics32(plain, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0) {
-        TTF_GlyphMetrics32(plain, U'?', &minX, &maxX, &minY, &maxY, &advance);
+    const float advance = static_cast<float>(MeasureGlyph(Font(font, size, 0), codepoint).advance);
+    return _advances.emplace(key, advance).first->second;
+}
+
+GlyphMetrics MeasureGlyph(TTF_Font* font, char32_t codepoint) {
+    GlyphMetrics metrics;
+    metrics.codepoint = codepoint;
+    if (TTF_GlyphMetrics32(font, codepoint, &metrics.minX, &metrics.maxX, &metrics.minY, &metrics.maxY,
+                           &metrics.advance) != 0) {
+        metrics.codepoint = U'?';
+        TTF_GlyphMetrics32(font, metrics.codepoint, &metrics.minX, &metrics.maxX, &metrics.minY, &metrics.maxY,
+                           &metrics.advance);
     }
-    return _advances.emplace(key, static_cast<float>(advance)).first->second;
+    return metrics;
 }
 
 float Glyphs::Kerning(const std::string& font, int size, char32_t previous, char32_t codepoint) {

@@ -55,6 +55,18 @@ private:
     std::map<std::tuple<std::string, int, char32_t>, float> _advances;
 };
 
+/// A glyph's box and advance at its font's size, in pixels; a code point the font lacks is measured, and drawn, as a
+/// question mark.
+struct GlyphMetrics {
+    char32_t codepoint = 0;
+    int minX = 0;
+    int maxX = 0;
+    int minY = 0;
+    int maxY = 0;
+    int advance = 0;
+};
+GlyphMetrics MeasureGlyph(_TTF_Font* font, char32_t codepoint);
+
 /// Decodes UTF-8, replacing what is malformed with U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 

@@ -302,6 +302,8 @@ void InterfaceRenderer::Text(const ui::TextCommand& text, float alpha) {
         for (char32_t c : codepoints) {
             const Glyph* glyph = GlyphFor(text.font, size, width, c, true);
             if (glyph == nullptr) {
+                _penEnd = pen;
+                _penLast = previous;
                 return;
             }
             if (previous != 0) {
