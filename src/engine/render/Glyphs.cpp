@@ -136,13 +136,24 @@ const Glyph* Glyphs::Get(const std::string& font, int size, int outline, char32_
     return &_glyphs.emplace(key, glyph).first->second;
 }
 
-float Glyphs::Advance(const std::string& font, int size, char32_t codepoint) {
-    const auto key = std::make_tuple(font, size, codepoint);
-    if (auto found = _advances.find(key); found != _advances.end()) {
+PenMetrics& Glyphs::PenAt(const std::string& font, int size) {
+    const auto key = std::make_pair(font, size);
+    if (auto found = _pens.find(key); found != _pens.end()) {
         return found->second;
     }
-    const float advance = static_cast<float>(MeasureGlyph(Font(font, size, 0), codepoint).advance);
-    return _advances.emplace(key, advance).first->second;
+    return _pens.emplace(key, PenMetrics(Font(font, size, 0))).first->second;
+}
+
+float PenMetrics::Advance(char32_t codepoint) {
+    if (auto found = _advances.find(codepoint); found != _advances.end()) {
+        return found->second;
+    }
+    const float advance = static_cast<float>(MeasureGlyph(_font, codepoint).advance);
+    return _advances.emplace(codepoint, advance).first->second;
+}
+
+float PenMetrics::Kerning(char32_t previous, char32_t codepoint) const {
+    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(_font, previous, codepoint));
 }
 
 GlyphMetrics MeasureGlyph(TTF_Font* font, char32_t codepoint) {
@@ -155,10 +166,6 @@ GlyphMetrics MeasureGlyph(TTF_Font* font, char32_t codepoint) {
                            &metrics.advance);
     }
     return metrics;
-}
-
-float Glyphs::Kerning(const std::string& font, int size, char32_t previous, char32_t codepoint) {
-    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(Font(font, size, 0), previous, codepoint));
 }
 
 }  // namespace engine::render

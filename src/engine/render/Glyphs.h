@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -22,6 +23,18 @@ struct Glyph {
     float advance = 0;
 };
 
+/// One font at one size as the pen moves through it: each glyph's advance, read once, and the kerning between two.
+class PenMetrics {
+public:
+    explicit PenMetrics(_TTF_Font* font) : _font(font) {}
+    float Advance(char32_t codepoint);
+    float Kerning(char32_t previous, char32_t codepoint) const;
+
+private:
+    _TTF_Font* _font;
+    std::map<char32_t, float> _advances;
+};
+
 /// Renders the glyphs of the interface's text into the shared atlas, each once per font, pixel size and outline
 /// width. Fonts are named by path: under the asset root first, then by file name in the font folders (the
 /// system's, where the packaged font lives). A font that cannot be found or read is an error naming it. Each font
@@ -35,9 +48,8 @@ public:
 
     /// Null when the atlas is full: clear it, `Forget`, and ask again.
     const Glyph* Get(const std::string& font, int size, int outline, char32_t codepoint);
-    float Kerning(const std::string& font, int size, char32_t previous, char32_t codepoint);
-    /// How far a glyph moves the pen at this size, without making its picture.
-    float Advance(const std::string& font, int size, char32_t codepoint);
+    /// How the pen moves at this size, without making any glyph's picture.
+    PenMetrics& PenAt(const std::string& font, int size);
     void Forget() { _glyphs.clear(); }
 
 private:
@@ -52,7 +64,7 @@ private:
     std::map<std::string, std::string> _files;  // outlives the faces read from it
     std::map<FontKey, _TTF_Font*> _fonts;
     std::map<std::tuple<std::string, int, int, char32_t>, Glyph> _glyphs;
-    std::map<std::tuple<std::string, int, char32_t>, float> _advances;
+    std::map<std::pair<std::string, int>, PenMetrics> _pens;
 };
 
 /// A glyph's box and advance at its font's size, in pixels; a code point the font lacks is measured, and drawn, as a

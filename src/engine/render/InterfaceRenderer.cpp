@@ -283,42 +283,42 @@ void InterfaceRenderer::Text(const ui::TextCommand& text, float alpha) {
     // rounded to a pixel, so that the text moves smoothly with the rest of its window; at rest the scale is 1.
     const bool scaled = Scaled(text);
     const float scale = scaled ? text.size / text.restSize : 1.0F;
-    glm::vec2 origin = scaled ? text.origin : glm::round(text.origin);
-    const char32_t before = text.follows ? _penLast : 0;
-    if (text.follows) {
-        origin.x = _penEnd;
-    }
-    // The pen moves by the advances the layout measured, scaled to the drawn size; at rest each glyph is then set on
-    // a whole pixel.
+    const glm::vec2 origin = scaled ? text.origin : glm::round(text.origin);
+    // Where each glyph stands, the same for every layer: the pen moves by the advances the layout measured, scaled
+    // to the drawn size, from where the text before left it if this one follows on; at rest each glyph is then set
+    // on a whole pixel.
     const int measured = text.layoutSize > 0 ? std::max(1, static_cast<int>(std::lround(text.layoutSize))) : size;
     const float step = text.layoutSize > 0 ? text.size / static_cast<float>(measured) : scale;
+    PenMetrics& metrics = _glyphs.PenAt(text.font, measured);
+    std::vector<float>& xs = _glyphXs;
+    xs.clear();
+    float pen = text.follows ? _penEnd : origin.x;
+    char32_t previous = text.follows ? _penLast : 0;
+    for (char32_t c : codepoints) {
+        if (previous != 0) {
+            pen += metrics.Kerning(previous, c) * step;
+        }
+        xs.push_back(scaled ? pen : std::round(pen));
+        pen += metrics.Advance(c) * step;
+        previous = c;
+    }
+    _penEnd = pen;
+    _penLast = previous;
     // The outline first, twice, the second a little lower for a lip under the letters; then the fill.
     for (int layer = outline > 0 ? 0 : 2; layer < 3; ++layer) {
         const int width = layer < 2 ? outline : 0;
         const glm::vec4 colour = Faded(layer < 2 ? text.outlineColour : text.colour, alpha);
         const float y = origin.y + (layer == 1 ? static_cast<float>(outline / 2) * scale : 0.0F);
-        float pen = origin.x;
-        char32_t previous = before;
-        for (char32_t c : codepoints) {
-            const Glyph* glyph = GlyphFor(text.font, size, width, c, true);
+        for (std::size_t i = 0; i < codepoints.size(); ++i) {
+            const Glyph* glyph = GlyphFor(text.font, size, width, codepoints[i], true);
             if (glyph == nullptr) {
-                _penEnd = pen;
-                _penLast = previous;
                 return;
             }
-            if (previous != 0) {
-                pen += _glyphs.Kerning(text.font, measured, previous, c) * step;
-            }
             if (glyph->place.z > 0) {
-                const glm::vec2 at{scaled ? pen : std::round(pen), y};
-                Sprite(at + glyph->offset * scale, glm::vec2(glyph->place.z, glyph->place.w) * scale, glyph->place,
-                       colour);
+                Sprite(glm::vec2(xs[i], y) + glyph->offset * scale, glm::vec2(glyph->place.z, glyph->place.w) * scale,
+                       glyph->place, colour);
             }
-            pen += (text.layoutSize > 0 ? _glyphs.Advance(text.font, measured, c) : glyph->advance) * step;
-            previous = c;
         }
-        _penEnd = pen;
-        _penLast = previous;
     }
 }
 

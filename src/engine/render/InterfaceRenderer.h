@@ -85,6 +85,7 @@ private:
     /// Where the last text command left the pen, and its last character, for a piece that follows on.
     float _penEnd = 0;
     char32_t _penLast = 0;
+    std::vector<float> _glyphXs;  // where each glyph of the text being drawn stands, kept from text to text
 };
 
 }  // namespace engine::render
