@@ -390,7 +390,7 @@ int LitStars(screens::rating::RateUsLayout& popup) {
     return static_cast<int>(std::count_if(stars.begin(), stars.end(), [](auto* star) { return star->Lit(); }));
 }
 
-TEST_F(TutorialGame, AtRevenueLevelTwentyFiveTheRatingPopupAsksOncePaysOnceAndOpensTheStorePage) {
+TEST_F(TutorialGame, AtRevenueLevelTwentyFiveTheRatingPopupAsksOncePaysOnceOpensTheStorePageAndCloses) {
     preferences.SetString("press_production_1",
                           R"({"CurrentLevel":1,"UpgradeRevenueLevel":25,"UpgradeSpeedLevel":1,"IsUnlocked":true})");
     Relaunch(0);
@@ -410,22 +410,23 @@ TEST_F(TutorialGame, AtRevenueLevelTwentyFiveTheRatingPopupAsksOncePaysOnceAndOp
     Seconds(0.7);
     EXPECT_EQ(LitStars(*popup), 4);
 
+    // Without a store address nothing is opened, and a second star pays nothing more.
+    {
+        screens::rating::RateUsService bare(*popup, Project().Resolve<game::effects::IVFXService>(),
+                                            Project().Resolve<game::wallet::PlayerResourcesModel>(), "", seams.openUrl,
+                                            nullptr);
+        const double before = Soft();
+        bare.OnStarClicked();
+        bare.OnStarClickedWithoutOpenSite();
+        EXPECT_DOUBLE_EQ(Soft(), before + 1337);
+        EXPECT_TRUE(opened.empty());
+    }
+
+    // The fifth star pays, opens the store page and closes the popup.
     const double before = Soft();
-    popup->Stars()[1]->StarButton()->TryInvoke();
-    EXPECT_DOUBLE_EQ(Soft(), before + 1337);
-    EXPECT_TRUE(opened.empty());
     popup->Stars()[4]->StarButton()->TryInvoke();
-    EXPECT_DOUBLE_EQ(Soft(), before + 1337);  // paid once
+    EXPECT_DOUBLE_EQ(Soft(), before + 1337);
     EXPECT_EQ(opened, (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.vendange.game"}));
-
-    // Without a store address nothing is opened.
-    screens::rating::RateUsService bare(*popup, Project().Resolve<game::effects::IVFXService>(),
-                                        Project().Resolve<game::wallet::PlayerResourcesModel>(), "", seams.openUrl,
-                                        nullptr);
-    bare.OnStarClicked();
-    EXPECT_EQ(opened.size(), 1U);
-
-    Ftue().Resolve<game::tutorial::ITutorialWindows>().CloseAllWindowsOnLayer(0);
     Frames(2);
     EXPECT_EQ(RatingPopup(), nullptr);
     Relaunch();

@@ -12,7 +12,7 @@
 namespace screens::rating {
 
 /// The rating popup: a fresh layout of style "Default" under the pop-up root at each opening, gone at each closing
-/// or hiding. Its close button closes it; the stars do not.
+/// or hiding. Its close button and each of its stars close it.
 class RateUsPopupFactory : public core::widgets::BuiltLayoutWindow<RateUsLayout> {
 public:
     ENGINE_INJECT(RateUsPopupFactory(core::widgets::PopupRootLayout& popupRootLayout,
