@@ -26,6 +26,8 @@
 #include "game/tutorial/dialog/DialogsConfig.h"
 #include "game/tutorial/scenarios/LessonSteps.h"
 #include "game/wallet/PlayerResourcesModel.h"
+#include "game/warehouses/WarehouseConfig.h"
+#include "game/winery/WineryConfigs.h"
 #include "screens/RegisterTypes.h"
 
 namespace {
@@ -207,6 +209,7 @@ std::vector<std::string> ContentProblems(engine::Assets& assets) {
     // a target, an update method, an icon and a reward; one of them pays the wine bar's party coins, which nothing
     // else grants.
     bool paysParty = false;
+    double partyCoins = 0;
     std::set<std::string> questKeys;
     for (auto* library : assets.LoadAll<game::quests::QuestLibraryConfig>("Configs")) {
         std::set<std::string> categories;
@@ -227,7 +230,10 @@ std::vector<std::string> ContentProblems(engine::Assets& assets) {
                 problems.push_back(quest->Path() + ": no target, update method, icon or reward");
             }
             for (const auto& item : metadata.RewardData.Items()) {
-                paysParty |= item.ResourceConfig && item.ResourceConfig->GetKey() == "resources/party";
+                if (item.ResourceConfig && item.ResourceConfig->GetKey() == "resources/party") {
+                    paysParty = true;
+                    partyCoins += item.Value;
+                }
             }
         }
         if (categories.size() < 3) {
@@ -236,6 +242,42 @@ std::vector<std::string> ContentProblems(engine::Assets& assets) {
     }
     if (!questKeys.empty() && !paysParty) {
         problems.push_back("no quest pays resources/party");
+    }
+
+    // The wine bar has a party for every party level the quests' party coins reach, and its warehouse holds all
+    // that each party needs, in every barrel kind it stocks.
+    const auto bars = assets.LoadAll<game::warehouses::WarehouseConfigSO>("Configs/Winery");
+    const auto kinds = assets.LoadAll<game::winery::WineryPrestigeResourceConfig>("Configs/Winery");
+    auto holds = [&bars](const core::resources::ResourceConfig* resource, int need) {
+        for (const auto* bar : bars) {
+            for (const game::warehouses::SlotConfig& slot : bar->Config().SlotConfigs) {
+                if (resource && slot.ResourceConfig() == resource && need <= slot.Capacity()) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    for (auto* parties : assets.LoadAll<game::winery::WineryOrdersConfig>("Configs")) {
+        const int reachable = static_cast<int>(partyCoins);
+        if (static_cast<int>(parties->Configs.size()) <= reachable) {
+            problems.push_back(parties->Path() + ": no party for level " + std::to_string(parties->Configs.size()) +
+                               "; the quests' party coins reach level " + std::to_string(reachable));
+        }
+        for (std::size_t level = 0; level < parties->Configs.size(); ++level) {
+            const game::winery::WineryOrderConfig& party = parties->Configs[level];
+            bool fits = holds(assets.Load<ResourceConfig>("Configs/ResourcesConfigs/Cheese"), party.Cheese) &&
+                        holds(assets.Load<ResourceConfig>("Configs/ResourcesConfigs/Wineglass"), party.Glasses);
+            for (const auto* kind : kinds) {
+                for (const auto& barrel : kind->Configs()) {
+                    fits &= holds(barrel.Resource(), party.Barrels);
+                }
+            }
+            if (party.Name.empty() || party.OrderTexts.empty() || !fits) {
+                problems.push_back(parties->Path() + ": the party of level " + std::to_string(level) +
+                                   " has no name, no message, or needs more than the bar holds");
+            }
+        }
     }
     return problems;
 }

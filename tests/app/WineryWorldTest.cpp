@@ -102,9 +102,11 @@ TEST_F(WineryWorld, DecorationsAndGuestsFollowTheStageAndTheOfferLevel) {
     EXPECT_EQ(Pattern(Party, guests), "100");
     EXPECT_EQ(Pattern(Party, only), "000");
 
+    const std::vector<std::string> bunting = {"Bunting 0", "Bunting 1", "Bunting 2",
+                                              "Bunting 3", "Bunting 4", "Bunting 5"};
     Model().PartyOrders().Orders[0].Level = 2;
     Model().RunParty();
-    EXPECT_EQ(Pattern(Party, {"Bunting 0", "Bunting 1", "Bunting 2", "Bunting 3"}), "1110");
+    EXPECT_EQ(Pattern(Party, bunting), "111000");
     Model().GetPartyProgress().NextStage();
     Model().GetPartyProgress().SkipStage();
     Run(0.1);
@@ -113,12 +115,14 @@ TEST_F(WineryWorld, DecorationsAndGuestsFollowTheStageAndTheOfferLevel) {
     EXPECT_EQ(Pattern(Party, only), "100");
     EXPECT_FALSE(Shown(std::string(Party) + "/Disco"));
 
-    Model().PartyOrders().Orders[0].Level = 40;
-    Model().CreateNewPartyOrders();
-    Model().PartyOrders().Orders[0].Level = 40;
-    Model().RunParty();
-    EXPECT_EQ(Pattern(Party, {"Bunting 0", "Bunting 1", "Bunting 2", "Bunting 3"}), "1111") << "a level past the list";
-    EXPECT_EQ(Pattern(Party, loop), "100") << "a new cycle starts at stage 0";
+    // The quests pay five party coins in all: the highest party level has a decoration of its own.
+    for (const auto& [level, pattern] : {std::pair{5, "111111"}, std::pair{4, "111110"}, std::pair{40, "111111"}}) {
+        Model().CreateNewPartyOrders();
+        Model().PartyOrders().Orders[0].Level = level;
+        Model().RunParty();
+        EXPECT_EQ(Pattern(Party, bunting), pattern) << "level " << level;
+        EXPECT_EQ(Pattern(Party, loop), "100") << "a new cycle starts at stage 0";
+    }
 }
 
 TEST_F(WineryWorld, GuestsWalkTheirRoundsAndPlayAnAnimationAtEachStop) {
