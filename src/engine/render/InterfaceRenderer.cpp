@@ -94,13 +94,14 @@ void InterfaceRenderer::Draw(const ui::DrawList& list, glm::ivec2 screen, const 
     std::vector<ui::PixelRect> clips;
     Begin(screen);
     SetClip(clips, screen);
-    for (const ui::DrawList::Command& command : list.commands) {
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+        const ui::DrawList::Command& command = list.commands[i];
         if (const auto* panel = std::get_if<ui::PanelCommand>(&command.what)) {
             Panel(*panel, command.alpha);
         } else if (const auto* image = std::get_if<ui::ImageCommand>(&command.what)) {
             Image(*image, command.alpha);
-        } else if (const auto* text = std::get_if<ui::TextCommand>(&command.what)) {
-            Text(*text, command.alpha);
+        } else if (std::holds_alternative<ui::TextCommand>(command.what)) {
+            i = Text(list.commands, i) - 1;
         } else if (const auto* push = std::get_if<ui::PushClip>(&command.what)) {
             Flush();
             clips.push_back(clips.empty() ? push->rect : Intersect(clips.back(), push->rect));
@@ -130,27 +131,55 @@ void InterfaceRenderer::Draw(const ui::DrawList& list, glm::ivec2 screen, const 
 }
 
 bool InterfaceRenderer::Prepare(const ui::DrawList& list) {
-    for (const ui::DrawList::Command& command : list.commands) {
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+        const ui::DrawList::Command& command = list.commands[i];
         if (const auto* image = std::get_if<ui::ImageCommand>(&command.what)) {
             if (IconFor(*image, false) == nullptr) {
                 return false;
             }
-        } else if (const auto* text = std::get_if<ui::TextCommand>(&command.what)) {
-            // In the order `Text` asks for them: the outline's glyphs, then the fill's.
-            const int size = TextSize(*text);
-            const int outline = TextOutline(*text);
-            const std::u32string codepoints = DecodeUtf8(text->text);
-            for (int layer = outline > 0 ? 0 : 1; layer < 2; ++layer) {
-                const int width = layer == 0 ? outline : 0;
-                for (char32_t c : codepoints) {
-                    if (GlyphFor(text->font, size, width, c, false) == nullptr) {
-                        return false;
+        } else if (std::holds_alternative<ui::TextCommand>(command.what)) {
+            // In the order `Text` asks for them: the outlines' glyphs of the line's pieces, then their fills'.
+            const std::size_t end = GatherPieces(list.commands, i);
+            for (int layer = 0; layer < 2; ++layer) {
+                for (const TextPiece& piece : _pieces) {
+                    if (layer == 0 && piece.outline == 0) {
+                        continue;
+                    }
+                    const int width = layer == 0 ? piece.outline : 0;
+                    for (std::size_t g = piece.begin; g < piece.end; ++g) {
+                        if (GlyphFor(piece.text->font, piece.size, width, _codepoints[g], false) == nullptr) {
+                            return false;
+                        }
                     }
                 }
             }
+            i = end - 1;
         }
     }
     return true;
+}
+
+std::size_t InterfaceRenderer::GatherPieces(const std::vector<ui::DrawList::Command>& commands, std::size_t first) {
+    _pieces.clear();
+    _codepoints.clear();
+    std::size_t end = first;
+    while (end < commands.size()) {
+        const auto* text = std::get_if<ui::TextCommand>(&commands[end].what);
+        if (text == nullptr || (end > first && !text->follows)) {
+            break;
+        }
+        const std::size_t begin = _codepoints.size();
+        _codepoints += DecodeUtf8(text->text);
+        // Under a scale animation every step from the pen is scaled by what the animation adds, and the origin is
+        // not rounded to a pixel, so that the text moves smoothly with the rest of its window; at rest the scale
+        // is 1.
+        const bool scaled = Scaled(*text);
+        _pieces.push_back({text, commands[end].alpha, TextSize(*text), TextOutline(*text),
+                           scaled ? text->size / text->restSize : 1.0F,
+                           scaled ? text->origin : glm::round(text->origin), begin, _codepoints.size()});
+        ++end;
+    }
+    return end;
 }
 
 void InterfaceRenderer::ClearAtlas() {
@@ -275,51 +304,59 @@ void InterfaceRenderer::Image(const ui::ImageCommand& image, float alpha) {
     Sprite(topLeft, made, icon->place, Faded(image.tint, alpha));
 }
 
-void InterfaceRenderer::Text(const ui::TextCommand& text, float alpha) {
-    const int size = TextSize(text);
-    const int outline = TextOutline(text);
-    const std::u32string codepoints = DecodeUtf8(text.text);
-    // Under a scale animation every step from the pen is scaled by what the animation adds, and the origin is not
-    // rounded to a pixel, so that the text moves smoothly with the rest of its window; at rest the scale is 1.
-    const bool scaled = Scaled(text);
-    const float scale = scaled ? text.size / text.restSize : 1.0F;
-    const glm::vec2 origin = scaled ? text.origin : glm::round(text.origin);
+std::size_t InterfaceRenderer::Text(const std::vector<ui::DrawList::Command>& commands, std::size_t first) {
+    const std::size_t end = GatherPieces(commands, first);
     // Where each glyph stands, the same for every layer: the pen moves by the advances the layout measured, scaled
-    // to the drawn size, from where the text before left it if this one follows on; at rest each glyph is then set
-    // on a whole pixel.
-    const int measured = text.layoutSize > 0 ? std::max(1, static_cast<int>(std::lround(text.layoutSize))) : size;
-    const float step = text.layoutSize > 0 ? text.size / static_cast<float>(measured) : scale;
-    PenMetrics& metrics = _glyphs.PenAt(text.font, measured);
+    // to the drawn size, from where the piece before left it; at rest each glyph is then set on a whole pixel.
     std::vector<float>& xs = _glyphXs;
     xs.clear();
-    float pen = text.follows ? _penEnd : origin.x;
-    char32_t previous = text.follows ? _penLast : 0;
-    for (char32_t c : codepoints) {
-        if (previous != 0) {
-            pen += metrics.Kerning(previous, c) * step;
-        }
-        xs.push_back(scaled ? pen : std::round(pen));
-        pen += metrics.Advance(c) * step;
-        previous = c;
-    }
-    _penEnd = pen;
-    _penLast = previous;
-    // The outline first, twice, the second a little lower for a lip under the letters; then the fill.
-    for (int layer = outline > 0 ? 0 : 2; layer < 3; ++layer) {
-        const int width = layer < 2 ? outline : 0;
-        const glm::vec4 colour = Faded(layer < 2 ? text.outlineColour : text.colour, alpha);
-        const float y = origin.y + (layer == 1 ? static_cast<float>(outline / 2) * scale : 0.0F);
-        for (std::size_t i = 0; i < codepoints.size(); ++i) {
-            const Glyph* glyph = GlyphFor(text.font, size, width, codepoints[i], true);
-            if (glyph == nullptr) {
-                return;
+    for (const TextPiece& piece : _pieces) {
+        const ui::TextCommand& text = *piece.text;
+        const int measured =
+            text.layoutSize > 0 ? std::max(1, static_cast<int>(std::lround(text.layoutSize))) : piece.size;
+        const float step = text.layoutSize > 0 ? text.size / static_cast<float>(measured) : piece.scale;
+        PenMetrics& metrics = _glyphs.PenAt(text.font, measured);
+        float pen = text.follows ? _penEnd : piece.origin.x;
+        char32_t previous = text.follows ? _penLast : 0;
+        for (std::size_t g = piece.begin; g < piece.end; ++g) {
+            const char32_t c = _codepoints[g];
+            if (previous != 0) {
+                pen += metrics.Kerning(previous, c) * step;
             }
-            if (glyph->place.z > 0) {
-                Sprite(glm::vec2(xs[i], y) + glyph->offset * scale, glm::vec2(glyph->place.z, glyph->place.w) * scale,
-                       glyph->place, colour);
+            xs.push_back(Scaled(text) ? pen : std::round(pen));
+            pen += metrics.Advance(c) * step;
+            previous = c;
+        }
+        _penEnd = pen;
+        _penLast = previous;
+    }
+    // The outlines first, twice, the second a little lower for a lip under the letters; then the fills. Each layer
+    // is drawn across all the pieces of the line before the next, as one piece of one colour would be, so that no
+    // piece's outline lies over the letters of the piece before it. A piece whose glyph finds no room in the atlas
+    // draws no more.
+    for (int layer = 0; layer < 3; ++layer) {
+        for (TextPiece& piece : _pieces) {
+            if (piece.stopped || (layer < 2 && piece.outline == 0)) {
+                continue;
+            }
+            const ui::TextCommand& text = *piece.text;
+            const int width = layer < 2 ? piece.outline : 0;
+            const glm::vec4 colour = Faded(layer < 2 ? text.outlineColour : text.colour, piece.alpha);
+            const float y = piece.origin.y + (layer == 1 ? static_cast<float>(piece.outline / 2) * piece.scale : 0.0F);
+            for (std::size_t g = piece.begin; g < piece.end; ++g) {
+                const Glyph* glyph = GlyphFor(text.font, piece.size, width, _codepoints[g], true);
+                if (glyph == nullptr) {
+                    piece.stopped = true;
+                    break;
+                }
+                if (glyph->place.z > 0) {
+                    Sprite(glm::vec2(xs[g], y) + glyph->offset * piece.scale,
+                           glm::vec2(glyph->place.z, glyph->place.w) * piece.scale, glyph->place, colour);
+                }
             }
         }
     }
+    return end;
 }
 
 }  // namespace engine::render

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -53,7 +54,24 @@ private:
     void ClearAtlas();
     void Panel(const ui::PanelCommand& panel, float alpha);
     void Image(const ui::ImageCommand& image, float alpha);
-    void Text(const ui::TextCommand& text, float alpha);
+    /// Draws the text command at `first` and the pieces after it that follow on from it, the pieces of one line;
+    /// returns the index after the last of them.
+    std::size_t Text(const std::vector<ui::DrawList::Command>& commands, std::size_t first);
+    /// One text command of a line of pieces, its characters `_codepoints[begin, end)`.
+    struct TextPiece {
+        const ui::TextCommand* text = nullptr;
+        float alpha = 1;
+        int size = 1;     // of the glyphs made, in pixels
+        int outline = 0;  // likewise
+        float scale = 1;  // what a scale animation adds to them
+        glm::vec2 origin{0.0F};
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        bool stopped = false;  // a glyph found no room in the atlas
+    };
+    /// Gathers into `_pieces` the text command at `first` and those after it that follow on from it; returns the
+    /// index after the last of them.
+    std::size_t GatherPieces(const std::vector<ui::DrawList::Command>& commands, std::size_t first);
     /// A textured quad; `place` in atlas texels.
     void Sprite(glm::vec2 topLeft, glm::vec2 size, glm::ivec4 place, glm::vec4 tint);
     struct QuadSpec {
@@ -85,7 +103,11 @@ private:
     /// Where the last text command left the pen, and its last character, for a piece that follows on.
     float _penEnd = 0;
     char32_t _penLast = 0;
-    std::vector<float> _glyphXs;  // where each glyph of the text being drawn stands, kept from text to text
+    /// The pieces of the line being drawn, their characters one after another and where each stands; kept from
+    /// line to line.
+    std::vector<TextPiece> _pieces;
+    std::u32string _codepoints;
+    std::vector<float> _glyphXs;
 };
 
 }  // namespace engine::render

@@ -270,23 +270,38 @@ TEST(Renderer, ScaledTextAndIconsDrawWhatTheirRestSizeMadeScaled) {
     EXPECT_FALSE(rows(half, 90, Size) == rows(small, 90, Size));
 }
 
+// The pieces of a line of several colours are drawn layer by layer together, every piece's outline, then every
+// lip, then every fill, as the whole line is: where a letter of one piece touches the next piece's, the next one's
+// outline does not lie over it.
 TEST(Renderer, ALineDrawnInPiecesThatFollowOnIsDrawnAsTheWholeLine) {
     auto renderer = MakeRenderer();
     if (!renderer) {
         GTEST_SKIP() << "no surfaceless EGL here";
     }
-    auto draw = [&](const std::vector<std::pair<std::string, float>>& pieces) {
+    struct Piece {
+        std::string text;
+        float x;  // as a layout at another size would guess it, which a piece that follows ignores
+        glm::vec4 colour;
+    };
+    const glm::vec4 white{1, 1, 1, 1};
+    const glm::vec4 gold{1, 0.8F, 0, 1};
+    const glm::vec4 ink{0.29F, 0.14F, 0.22F, 1};
+    auto draw = [&](const std::vector<Piece>& pieces, float scale) {
         ui::DrawList list;
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             ui::TextCommand text;
-            // Each piece's own x as a layout at another size would guess it, which a piece that follows ignores.
-            text.origin = {pieces[i].second, 80};
-            text.text = pieces[i].first;
+            text.origin = {pieces[i].x, 80};
+            text.text = pieces[i].text;
             text.font = "Fonts/Dosis-ExtraBold.otf";
-            text.size = 21;
-            text.outline = 2;
-            text.outlineColour = {0.29F, 0.14F, 0.22F, 1};
+            text.size = 21 * scale;
+            text.colour = pieces[i].colour;
+            text.outline = 2 * scale;
+            text.outlineColour = ink;
             text.follows = i > 0;
+            if (scale != 1) {
+                text.restSize = 21;
+                text.restOutline = 2;
+            }
             list.commands.push_back({text, 1.0F});
         }
         WorldFrame empty;
@@ -294,9 +309,41 @@ TEST(Renderer, ALineDrawnInPiecesThatFollowOnIsDrawnAsTheWholeLine) {
         renderer->Render(empty, list);
         return Pixels{renderer->ReadPixels()};
     };
-    const Pixels whole = draw({{"off! Tap him to", 10}});
-    const Pixels pieces = draw({{"off! ", 10}, {"Tap him", 48}, {" to", 112}});
-    EXPECT_TRUE(pieces.data == whole.data);
+    // Letters touch at "coins|." and "off|!"; blanks stand between the others.
+    auto pieces = [&](glm::vec4 first, glm::vec4 second) {
+        return std::vector<Piece>{
+            {"coins", 10, first}, {". Tap ", 52, second}, {"him off", 90, first}, {"!", 150, second}};
+    };
+    for (const float scale : {1.0F, 1.3F}) {
+        SCOPED_TRACE(scale);
+        const Pixels whole = draw({{"coins. Tap him off!", 10, white}}, scale);
+        EXPECT_TRUE(draw(pieces(white, white), scale).data == whole.data);
+        // In two colours, the outline stands where the whole line's does, and where the whole line's fill covers
+        // a pixel the pieces' fills do: its red, which the outline lacks, stays full. A pixel may differ by one
+        // where a glyph of one colour fades out over a glyph of the other.
+        const Pixels coloured = draw(pieces(gold, white), scale);
+        const glm::ivec3 outline = glm::ivec3(glm::round(glm::vec3(ink) * 255.0F));
+        int filled = 0;
+        int outlined = 0;
+        int wrong = 0;
+        for (int y = 40; y < 120; ++y) {
+            for (int x = 0; x < Size; ++x) {
+                const glm::ivec3 c = whole.At(x, y);
+                const glm::ivec3 drawn = coloured.At(x, y);
+                if (c == glm::ivec3(255, 255, 255)) {
+                    ++filled;
+                    wrong += drawn.x >= 254 ? 0 : 1;
+                } else if (c == outline) {
+                    ++outlined;
+                    const glm::ivec3 off = glm::abs(drawn - outline);
+                    wrong += std::max({off.x, off.y, off.z}) <= 1 ? 0 : 1;
+                }
+            }
+        }
+        EXPECT_GT(filled, 200);
+        EXPECT_GT(outlined, 200);
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST(Renderer, ALineIsDrawnAsWideAsItsLayoutMeasuredIt) {
