@@ -24,16 +24,32 @@ void PrestigeLayout::SnapTo(engine::ui::RectTransform& target) {
     if (!view) {
         return;
     }
+    engine::Tweens& tweens = Object().GetScene().Services().tweens;
+    _snap.Kill();
+    if (!view->LaidOut() || !_content->LaidOut() || !target.LaidOut()) {
+        // At the window's first showing the list has its places only after the coming layout pass.
+        engine::Ref<engine::ui::RectTransform> waiting(target);
+        _snap = tweens.DelayedCall(*this, 0, [this, waiting] {
+            if (engine::ui::RectTransform* card = waiting.Get(); card && Object().ActiveInHierarchy()) {
+                SnapTo(*card);
+            }
+        });
+        return;
+    }
     const auto& viewRect = view->ScreenRect();
+    const auto& listRect = _content->ScreenRect();
     const float unitsPerPixel = viewRect.width > 0 ? view->LocalRect().width / viewRect.width : 1.0F;
+    // In pixels scrolled down from the list's top: the target's top at the view's top, as far as the list reaches,
+    // so that a card near the end leaves no empty space beneath the list.
+    const float scrolled = viewRect.y - listRect.y;
+    const float wanted =
+        std::clamp(target.ScreenRect().y - listRect.y, 0.0F, std::max(0.0F, listRect.height - viewRect.height));
     const float from = _content->AnchoredPosition().y;
-    const float to = std::max(0.0F, from + (target.ScreenRect().y - viewRect.y) * unitsPerPixel);
+    const float to = from + (wanted - scrolled) * unitsPerPixel;
     _scrollRect->SetAxes(false, false);
     _scrollRect->StopMovement();
-    _snap.Kill();
     engine::ui::RectTransform* content = _content.Get();
     engine::ui::ScrollRect* scroll = _scrollRect.Get();
-    engine::Tweens& tweens = Object().GetScene().Services().tweens;
     _snap = tweens.Value(*this, from, to, SnapDuration, [content](float y) {
         content->SetAnchoredPosition({content->AnchoredPosition().x, y});
     });
