@@ -17,6 +17,18 @@ void PrestigeLayout::Describe(engine::Fields& f) {
 }
 
 void PrestigeLayout::SnapTo(engine::ui::RectTransform& target) {
+    _snap.Kill();
+    // The list's places are read after the coming layout pass: at the window's first showing it has none yet, and
+    // those kept from an earlier showing are of the screen as it was then.
+    engine::Ref<engine::ui::RectTransform> waiting(target);
+    _snap = Object().GetScene().Services().tweens.DelayedCall(*this, 0, [this, waiting] {
+        if (engine::ui::RectTransform* card = waiting.Get(); card && Object().ActiveInHierarchy()) {
+            Glide(*card);
+        }
+    });
+}
+
+void PrestigeLayout::Glide(engine::ui::RectTransform& target) {
     if (!_scrollRect || !_content) {
         return;
     }
@@ -24,16 +36,8 @@ void PrestigeLayout::SnapTo(engine::ui::RectTransform& target) {
     if (!view) {
         return;
     }
-    engine::Tweens& tweens = Object().GetScene().Services().tweens;
-    _snap.Kill();
     if (!view->LaidOut() || !_content->LaidOut() || !target.LaidOut()) {
-        // At the window's first showing the list has its places only after the coming layout pass.
-        engine::Ref<engine::ui::RectTransform> waiting(target);
-        _snap = tweens.DelayedCall(*this, 0, [this, waiting] {
-            if (engine::ui::RectTransform* card = waiting.Get(); card && Object().ActiveInHierarchy()) {
-                SnapTo(*card);
-            }
-        });
+        SnapTo(target);
         return;
     }
     const auto& viewRect = view->ScreenRect();
@@ -50,6 +54,7 @@ void PrestigeLayout::SnapTo(engine::ui::RectTransform& target) {
     _scrollRect->StopMovement();
     engine::ui::RectTransform* content = _content.Get();
     engine::ui::ScrollRect* scroll = _scrollRect.Get();
+    engine::Tweens& tweens = Object().GetScene().Services().tweens;
     _snap = tweens.Value(*this, from, to, SnapDuration, [content](float y) {
         content->SetAnchoredPosition({content->AnchoredPosition().x, y});
     });
