@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/PrestigeGame.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/analytics/sdk/JsonLinesSinks.h"
 #include "screens/lootbox/LootboxWindowFactory.h"
 #include "screens/prestige/PrestigeWindowFactory.h"
@@ -237,6 +241,70 @@ TEST_F(PrestigeGame, TheWindowsCardsFollowTheLevelAndTheirButtonFollowsTheWallet
     Run(0.1);
     EXPECT_EQ(Level(), 1);
     EXPECT_FALSE(Interface().GetContainer()->Resolve<screens::lootbox::LootboxWindowFactory>().IsOpen());
+}
+
+// Opens the prestige window, lets its glide finish and checks where the list stands: pulled neither down from its top
+// nor past its end, at its top when `card` is -1, otherwise with that card whole in view and at the view's top, or
+// as near it as the list's end allows.
+void ExpectTheWindowOpensOn(PrestigeGame& game, int card) {
+    game.Windows().OpenWindowFor(screens::windows::MainButton::Prestige);
+    game.Run(0.5);
+    auto& window = game.Interface().GetContainer()->Resolve<screens::prestige::PrestigeWindowFactory>();
+    ASSERT_TRUE(window.IsOpen());
+    auto* scroll = window.Layout()->Object().GetComponentInChildren<engine::ui::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    const auto& view = scroll->Object().GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    const auto& list = scroll->Content()->ScreenRect();
+    ASSERT_GT(list.height, view.height) << "a list longer than its view";
+    EXPECT_LE(list.y, view.y + 0.5F) << "not pulled down from its top";
+    EXPECT_GE(list.y + list.height, view.y + view.height - 0.5F) << "not scrolled past its end";
+    if (card < 0) {
+        EXPECT_NEAR(list.y, view.y, 0.5F);
+    } else {
+        const auto cards =
+            window.Layout()->Object().GetComponentsInChildren<screens::prestige::PrestigeLevelLayout>(true);
+        ASSERT_EQ(cards.size(), 4U);
+        const auto& rect = cards[card]->Object().GetComponent<engine::ui::RectTransform>()->ScreenRect();
+        EXPECT_GE(rect.y, view.y - 0.5F) << "the card whole in view";
+        EXPECT_LE(rect.y + rect.height, view.y + view.height + 0.5F) << "the card whole in view";
+        const bool atTop = std::abs(rect.y - view.y) < 0.5F;
+        const bool atEnd = std::abs(list.y + list.height - view.y - view.height) < 0.5F;
+        EXPECT_TRUE(atTop || atEnd) << "as near the top as the list allows";
+    }
+    window.Close();
+    game.Run(0.5);
+}
+
+// Each opening glides the list to the card to buy (the last card at the last level) and stops where the list ends,
+// so the card stands whole in the view and no empty space opens beneath the list; a new game's list stays at its top.
+// An opening after the screen changed its size while the window was shut goes by the new size.
+TEST_F(PrestigeGame, TheWindowOpensOnTheCardToBuyWithTheListFillingTheView) {
+    struct Case {
+        int level;
+        int card;  // -1: the list's top
+    };
+    const std::vector<glm::vec2> screens{{540, 960}, {360, 800}, {768, 1024}};
+    for (std::size_t s = 0; s < screens.size(); ++s) {
+        for (const Case c : {Case{0, -1}, Case{1, 1}, Case{3, 3}, Case{4, 3}}) {
+            SCOPED_TRACE(testing::Message() << screens[s].x << "x" << screens[s].y << " at level " << c.level);
+            if (game) {
+                Close();
+            }
+            preferences.SetString("prestige", R"({"CurrentLevel":)" + std::to_string(c.level) + "}");
+            Launch();
+            game->GetEngine().Services().ui.SetScreenSize(screens[s]);
+            Run(0.5);
+            for (int opening = 0; opening < 2; ++opening) {
+                SCOPED_TRACE(opening);
+                ExpectTheWindowOpensOn(*this, c.card);
+            }
+            const glm::vec2 other = screens[(s + 1) % screens.size()];
+            SCOPED_TRACE(testing::Message() << "reopened at " << other.x << "x" << other.y);
+            game->GetEngine().Services().ui.SetScreenSize(other);
+            Run(0.5);
+            ExpectTheWindowOpensOn(*this, c.card);
+        }
+    }
 }
 
 }  // namespace

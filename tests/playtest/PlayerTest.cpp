@@ -108,6 +108,32 @@ TEST(PlayerTest, OnceEveryWindowIsSeenTheCheapestComesFirstAndAThingNotOwnedBefo
     EXPECT_EQ(Target(session, player.Next(0.5)), 8);
 }
 
+// A building's panel of endless upgrades: with a wallet that plainly does not run short, twenty in a row and the
+// upgrades rest while the cross takes its turn; with one that an upgrade dents, they go on.
+TEST(PlayerTest, UpgradesThatCostATrifleOfTheWalletRestAfterARunSoThatThePanelIsLeft) {
+    for (const auto& [soft, run] : {std::pair{1e13, 20}, std::pair{1e5, 30}}) {
+        SCOPED_TRACE(soft);
+        FakeWorld world;
+        world.wallet = std::map<std::string, double>{{"resources/soft", soft}};
+        world.elements = {MakeElement(1, "Hud/Shop", {0, 180, 50, 20}, true, "Shop")};
+        FakeSession session(world);
+        Player player(session);
+        EXPECT_EQ(Target(session, player.Next(0)), 1);
+        player.Next(0.05);  // the HUD again, its one window looked into: improvements are bought from now on
+        world.elements.insert(
+            world.elements.end(),
+            {MakeElement(2, "Panel", {0, 0, 100, 200}, true), MakeElement(3, "Panel/Close", {80, 0, 20, 20}, true, "×"),
+             MakeElement(4, "Panel/Upgrade", {0, 50, 100, 20}, true, "UPGRADE"),
+             MakeElement(5, "Panel/Upgrade/Price", {60, 50, 40, 20}, false, "100", 4)});
+        double now = 0.1;
+        for (int i = 0; i < run; ++i, now += 0.1) {
+            ASSERT_EQ(Target(session, player.Next(now)), 4) << i;
+            world.elements[4].text = std::to_string(101 + i);  // the next level's price
+        }
+        EXPECT_EQ(Target(session, player.Next(now)), soft > 1e12 ? 3 : 4);
+    }
+}
+
 TEST(PlayerTest, TheTutorialsFingerAndDialogsComeFirstAndRewardsBeforePurchases) {
     FakeWorld world = Shop(2000);
     world.elements.push_back(MakeElement(11, "Window/Quest/Take", {0, 110, 100, 20}, true, "TAKE"));

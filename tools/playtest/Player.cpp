@@ -26,6 +26,12 @@ constexpr double GoalMemory = 180.0;
 constexpr double SmallChange = 0.02;
 // Saving stops when the wallet has not grown for this long: money that does not come is not worth waiting for.
 constexpr double StallSeconds = 60.0;
+// An improvement that costs at most this share of the wallet is a trifle: money that plainly does not run short.
+// After this many trifles in a row, improvements rest as long as a window's button does, so that the windows and
+// the estate get their turn: a hundred levels of every building would otherwise keep a rich player in one panel
+// while something new waits elsewhere.
+constexpr double Trifle = 1e-4;
+constexpr int TriflesInARow = 20;
 // Seconds the camera takes to bring a sleeper to the middle of the screen after the wake-up button.
 constexpr double WakeSeconds = 1.0;
 // Looking around the estate: the finger slides this fraction of the screen's height, in this round of directions
@@ -339,6 +345,7 @@ std::optional<Move> Player::Next(double now) {
         double price = 0;
         int bought = 0;  // purchases so far on this button: a thing not owned yet comes before another of one
         double lastAt = 0;
+        bool trifle = false;
         glm::vec2 point{0.0F};
         std::string key;
         std::string path;
@@ -399,7 +406,7 @@ std::optional<Move> Player::Next(double now) {
         ++it;
     }
     for (const Button& button : buttons) {
-        if (!_lookedAround && Improves(button)) {
+        if ((!_lookedAround || now < _improvementsRestUntil) && Improves(button)) {
             continue;
         }
         const bool again = Improves(button) || _bought.contains(button.path);
@@ -408,24 +415,30 @@ std::optional<Move> Player::Next(double now) {
             continue;
         }
         const auto bought = _bought.find(button.path);
+        const bool trifle = Improves(button) && button.price && soft && *button.price <= Trifle * *soft;
         consider(Candidate{Judge(button, soft), button.price.value_or(0), bought == _bought.end() ? 0 : bought->second,
-                           0, button.centre, button.path + "#" + button.words, button.path, button.words});
+                           0, trifle, button.centre, button.path + "#" + button.words, button.path, button.words});
     }
     // The world's places, when nothing of the interface stands over them: a building opens its panel, a field its
     // window.
     const std::vector<glm::vec2> places = _session.WorldTaps();
     for (std::size_t i = 0; i < places.size(); ++i) {
         if (Within(places[i], _session.ScreenSize()) && !_session.HitTest(places[i])) {
-            consider(Candidate{Urge::Browse, 0, 0, 0, places[i], "world:" + std::to_string(i), {}, {}});
+            consider(Candidate{Urge::Browse, 0, 0, 0, false, places[i], "world:" + std::to_string(i), {}, {}});
         }
     }
     // Looking around takes its turn among the windows while no interface covers the world.
     const glm::vec2 middle = glm::vec2(_session.ScreenSize()) / 2.0F;
     if (!lesson && !_session.HitTest(middle)) {
-        consider(Candidate{Urge::Browse, 0, 0, 0, middle, "look", {}, {}});
+        consider(Candidate{Urge::Browse, 0, 0, 0, false, middle, "look", {}, {}});
     }
     if (!best) {
         return std::nullopt;
+    }
+    _trifles = best->trifle ? _trifles + 1 : 0;
+    if (_trifles >= TriflesInARow) {
+        _trifles = 0;
+        _improvementsRestUntil = now + BrowseRest;
     }
     if (best->key == "look") {
         Memory& memory = _pressed[best->key];

@@ -74,6 +74,8 @@ private:
     std::map<std::string, int> _bought;
     std::optional<double> _richest;  // the wallet's high mark since the last purchase
     double _grewAt = 0;              // presses of each purchase button, by its path
+    int _trifles = 0;                // improvements in a row that cost next to nothing against the wallet
+    double _improvementsRestUntil = -1e9;
 };
 
 }  // namespace playtest

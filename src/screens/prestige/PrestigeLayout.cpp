@@ -17,6 +17,18 @@ void PrestigeLayout::Describe(engine::Fields& f) {
 }
 
 void PrestigeLayout::SnapTo(engine::ui::RectTransform& target) {
+    _snap.Kill();
+    // The list's places are read after the coming layout pass: at the window's first showing it has none yet, and
+    // those kept from an earlier showing are of the screen as it was then.
+    engine::Ref<engine::ui::RectTransform> waiting(target);
+    _snap = Object().GetScene().Services().tweens.DelayedCall(*this, 0, [this, waiting] {
+        if (engine::ui::RectTransform* card = waiting.Get(); card && Object().ActiveInHierarchy()) {
+            Glide(*card);
+        }
+    });
+}
+
+void PrestigeLayout::Glide(engine::ui::RectTransform& target) {
     if (!_scrollRect || !_content) {
         return;
     }
@@ -24,13 +36,22 @@ void PrestigeLayout::SnapTo(engine::ui::RectTransform& target) {
     if (!view) {
         return;
     }
+    if (!view->LaidOut() || !_content->LaidOut() || !target.LaidOut()) {
+        SnapTo(target);
+        return;
+    }
     const auto& viewRect = view->ScreenRect();
+    const auto& listRect = _content->ScreenRect();
     const float unitsPerPixel = viewRect.width > 0 ? view->LocalRect().width / viewRect.width : 1.0F;
+    // In pixels scrolled down from the list's top: the target's top at the view's top, as far as the list reaches,
+    // so that a card near the end leaves no empty space beneath the list.
+    const float scrolled = viewRect.y - listRect.y;
+    const float wanted =
+        std::clamp(target.ScreenRect().y - listRect.y, 0.0F, std::max(0.0F, listRect.height - viewRect.height));
     const float from = _content->AnchoredPosition().y;
-    const float to = std::max(0.0F, from + (target.ScreenRect().y - viewRect.y) * unitsPerPixel);
+    const float to = from + (wanted - scrolled) * unitsPerPixel;
     _scrollRect->SetAxes(false, false);
     _scrollRect->StopMovement();
-    _snap.Kill();
     engine::ui::RectTransform* content = _content.Get();
     engine::ui::ScrollRect* scroll = _scrollRect.Get();
     engine::Tweens& tweens = Object().GetScene().Services().tweens;

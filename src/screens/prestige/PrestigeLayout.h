@@ -23,7 +23,8 @@ public:
     static constexpr float SnapDuration = 0.25F;
 
     core::layouts::Layout* CardContainer() const { return _cardContainer.Get(); }
-    /// Glides the list so that `target` stands at the top of the view; dragging waits until it is there.
+    /// Glides the list, from the coming layout pass on, so that `target` stands at the top of the view, or as near as
+    /// the list's end allows; dragging waits until it is there.
     void SnapTo(engine::ui::RectTransform& target);
 
     void Describe(engine::Fields& f) override;
@@ -32,6 +33,8 @@ public:
     engine::Event<> OnLayoutOpen;
 
 private:
+    void Glide(engine::ui::RectTransform& target);
+
     engine::Ref<core::layouts::Layout> _cardContainer;
     engine::Ref<engine::ui::ScrollRect> _scrollRect;
     engine::Ref<engine::ui::RectTransform> _content;
