@@ -129,5 +129,52 @@ TEST(InterfaceKit, AButtonThatIsOffTurnsToAGreyFaceUnderItsWords) {
     EXPECT_EQ(services.diagnostics.ErrorCount(), 0);
 }
 
+/// A button placed off from the start (the kit's grey one: the VIP club's "Tomorrow") looks as any kit button turned
+/// off does, its label muted; and the arrows' grey face keeps their own tighter corners.
+TEST(InterfaceKit, TheGreyButtonIsDrawnOffAndTheArrowsKeepTheirCornersWhenOff) {
+    engine::Engine engine(engine::EngineOptions{VENDANGE_TEST_ASSETS}, engine::PlatformSeams{});
+    engine::EngineServices& services = engine.Services();
+    engine::RegisterEngineTypes(services.types);
+    RegisterTypes(services.types);
+    services.ui.SetScreenSize({540, 960});
+    engine::Scene& scene = services.scenes.ProjectScene();
+    engine::Container container(nullptr, engine::ContainerOptions{.name = "kit", .scene = &scene});
+    engine::SceneObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::ui::RectTransform>();
+    canvas.AddComponent<engine::ui::Canvas>();
+    struct Faces {
+        engine::ui::Panel* own;
+        engine::ui::Panel* grey;
+        engine::ui::Text* label;
+    };
+    const auto place = [&](const char* path) {
+        engine::SceneObject& button =
+            scene.Instantiate(*services.assets.Load<engine::SceneTemplate>(path), &canvas.GetTransform(), container);
+        Faces faces{button.GetComponent<engine::ui::Panel>(),
+                    button.GetTransform().Find("Grey")->Object().GetComponent<engine::ui::Panel>(),
+                    button.GetTransform().Find("Label")->Object().GetComponent<engine::ui::Text>()};
+        EXPECT_TRUE(faces.own && faces.grey && faces.label) << path;
+        return std::pair{faces, button.GetComponent<widgets::ButtonLayout>()};
+    };
+    auto [off, offLayout] = place("Templates/Kit/Buttons/OrangeButton");
+    ASSERT_NE(offLayout, nullptr);
+    offLayout->SetInteractable(false);
+    auto [grey, greyLayout] = place("Templates/Kit/Buttons/GreyButton");
+    EXPECT_EQ(grey.own->Colour(), off.own->Colour());
+    EXPECT_EQ(grey.grey->Colour(), off.grey->Colour());
+    EXPECT_EQ(grey.grey->Top(), off.grey->Top());
+    EXPECT_EQ(grey.label->Colour(), off.label->Colour());
+    EXPECT_EQ(grey.label->Colour(), *engine::ParseColour("7E7370"));
+
+    for (const char* path : {"Templates/Kit/Buttons/ArrowButton", "Templates/Kit/Buttons/SlimArrowButton"}) {
+        auto [arrow, layout] = place(path);
+        EXPECT_LT(arrow.own->Radius(), off.own->Radius()) << path;
+        EXPECT_EQ(arrow.grey->Radius(), arrow.own->Radius()) << path;
+        EXPECT_EQ(arrow.label->Content(), "") << path;
+    }
+    scene.DestroyAll();
+    EXPECT_EQ(services.diagnostics.ErrorCount(), 0);
+}
+
 }  // namespace
 }  // namespace core::layouts
