@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "core/RegisterTypes.h"
 #include "core/layouts/LayoutBuilderService.h"
@@ -171,6 +172,56 @@ TEST(InterfaceKit, TheGreyButtonIsDrawnOffAndTheArrowsKeepTheirCornersWhenOff) {
         EXPECT_LT(arrow.own->Radius(), off.own->Radius()) << path;
         EXPECT_EQ(arrow.grey->Radius(), arrow.own->Radius()) << path;
         EXPECT_EQ(arrow.label->Content(), "") << path;
+    }
+    scene.DestroyAll();
+    EXPECT_EQ(services.diagnostics.ErrorCount(), 0);
+}
+
+/// The last level's badge stands alone where its button stood: while it shows, none of the button's faces casts its
+/// shadow (which would lie under the badge), the button still takes the taps there, and the shadows come back when
+/// the badge goes.
+TEST(InterfaceKit, TheMaxBadgeTakesAwayTheShadowsOfTheButtonItCovers) {
+    engine::Engine engine(engine::EngineOptions{VENDANGE_TEST_ASSETS}, engine::PlatformSeams{});
+    engine::EngineServices& services = engine.Services();
+    engine::RegisterEngineTypes(services.types);
+    RegisterTypes(services.types);
+    game::RegisterTypes(services.types);
+    screens::RegisterTypes(services.types);
+    services.ui.SetScreenSize({540, 960});
+    engine::Scene& scene = services.scenes.ProjectScene();
+    engine::Container container(nullptr, engine::ContainerOptions{.name = "kit", .scene = &scene});
+    engine::SceneObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::ui::RectTransform>();
+    canvas.AddComponent<engine::ui::Canvas>();
+    for (const char* path : {"Templates/Building/UpgradeButton", "Templates/Vineyard/WindowBuyButton"}) {
+        engine::SceneObject& button =
+            scene.Instantiate(*services.assets.Load<engine::SceneTemplate>(path), &canvas.GetTransform(), container);
+        auto* layout = button.GetComponent<widgets::ButtonLayout>();
+        engine::Transform* badge = button.GetTransform().Find("Max");
+        ASSERT_NE(layout, nullptr) << path;
+        ASSERT_NE(badge, nullptr) << path;
+        std::vector<engine::ui::Panel*> shadowed;
+        const auto collect = [&](engine::SceneObject& face) {
+            if (auto* panel = face.GetComponent<engine::ui::Panel>(); panel && panel->Shadow()) {
+                shadowed.push_back(panel);
+            }
+        };
+        collect(button);
+        for (engine::Transform* child : button.GetTransform().Children()) {
+            if (child != badge) {
+                collect(child->Object());
+            }
+        }
+        ASSERT_FALSE(shadowed.empty()) << path;
+        layout->SetInteractable(false);
+        for (const bool maxed : {true, false, true}) {
+            badge->Object().SetActive(maxed);
+            for (engine::ui::Panel* face : shadowed) {
+                EXPECT_EQ(face->Shadow(), !maxed) << path << maxed;
+            }
+        }
+        EXPECT_TRUE(button.GetComponent<engine::ui::Panel>()->ActiveAndEnabled()) << path;
+        EXPECT_FALSE(badge->Object().GetComponent<engine::ui::Panel>()->RaycastTarget()) << path;
     }
     scene.DestroyAll();
     EXPECT_EQ(services.diagnostics.ErrorCount(), 0);
