@@ -19,6 +19,7 @@
 #include "core/storage/ILifecycle.h"
 #include "core/storage/InfoDataStorageService.h"
 #include "core/widgets/AppVersionPresenter.h"
+#include "core/widgets/ButtonCover.h"
 #include "core/widgets/ButtonVariants.h"
 #include "core/widgets/ImagePlus.h"
 #include "core/widgets/ProgressBars.h"
@@ -69,6 +70,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     // Widgets.
     types.Register<widgets::AppVersionPresenter, engine::Component>("AppVersionPresenter");
     types.Register<widgets::ButtonLayout, engine::Component>("ButtonLayout");
+    types.Register<widgets::ButtonCover, engine::Component>("ButtonCover");
     types.Register<widgets::ButtonWithText, engine::Component>("ButtonWithText");
     types.Register<widgets::ButtonWithImage, engine::Component>("ButtonWithImage");
     types.Register<widgets::ButtonWithResource, engine::Component>("ButtonWithResource");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "core/RegisterTypes.h"
 #include "core/layouts/LayoutBuilderService.h"
@@ -124,6 +125,103 @@ TEST(InterfaceKit, AButtonThatIsOffTurnsToAGreyFaceUnderItsWords) {
             EXPECT_EQ(greyPanel->Colour().w, on ? 0.0F : 1.0F) << c.path << on;
             EXPECT_EQ(text->Colour(), on ? colour : offColour) << c.path << on;
         }
+    }
+    scene.DestroyAll();
+    EXPECT_EQ(services.diagnostics.ErrorCount(), 0);
+}
+
+/// A button placed off from the start (the kit's grey one: the VIP club's "Tomorrow") looks as any kit button turned
+/// off does, its label muted; and the arrows' grey face keeps their own tighter corners.
+TEST(InterfaceKit, TheGreyButtonIsDrawnOffAndTheArrowsKeepTheirCornersWhenOff) {
+    engine::Engine engine(engine::EngineOptions{VENDANGE_TEST_ASSETS}, engine::PlatformSeams{});
+    engine::EngineServices& services = engine.Services();
+    engine::RegisterEngineTypes(services.types);
+    RegisterTypes(services.types);
+    services.ui.SetScreenSize({540, 960});
+    engine::Scene& scene = services.scenes.ProjectScene();
+    engine::Container container(nullptr, engine::ContainerOptions{.name = "kit", .scene = &scene});
+    engine::SceneObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::ui::RectTransform>();
+    canvas.AddComponent<engine::ui::Canvas>();
+    struct Faces {
+        engine::ui::Panel* own;
+        engine::ui::Panel* grey;
+        engine::ui::Text* label;
+    };
+    const auto place = [&](const char* path) {
+        engine::SceneObject& button =
+            scene.Instantiate(*services.assets.Load<engine::SceneTemplate>(path), &canvas.GetTransform(), container);
+        Faces faces{button.GetComponent<engine::ui::Panel>(),
+                    button.GetTransform().Find("Grey")->Object().GetComponent<engine::ui::Panel>(),
+                    button.GetTransform().Find("Label")->Object().GetComponent<engine::ui::Text>()};
+        EXPECT_TRUE(faces.own && faces.grey && faces.label) << path;
+        return std::pair{faces, button.GetComponent<widgets::ButtonLayout>()};
+    };
+    auto [off, offLayout] = place("Templates/Kit/Buttons/OrangeButton");
+    ASSERT_NE(offLayout, nullptr);
+    offLayout->SetInteractable(false);
+    auto [grey, greyLayout] = place("Templates/Kit/Buttons/GreyButton");
+    EXPECT_EQ(grey.own->Colour(), off.own->Colour());
+    EXPECT_EQ(grey.grey->Colour(), off.grey->Colour());
+    EXPECT_EQ(grey.grey->Top(), off.grey->Top());
+    EXPECT_EQ(grey.label->Colour(), off.label->Colour());
+    EXPECT_EQ(grey.label->Colour(), *engine::ParseColour("7E7370"));
+
+    for (const char* path : {"Templates/Kit/Buttons/ArrowButton", "Templates/Kit/Buttons/SlimArrowButton"}) {
+        auto [arrow, layout] = place(path);
+        EXPECT_LT(arrow.own->Radius(), off.own->Radius()) << path;
+        EXPECT_EQ(arrow.grey->Radius(), arrow.own->Radius()) << path;
+        EXPECT_EQ(arrow.label->Content(), "") << path;
+    }
+    scene.DestroyAll();
+    EXPECT_EQ(services.diagnostics.ErrorCount(), 0);
+}
+
+/// The last level's badge stands alone where its button stood: while it shows, none of the button's faces casts its
+/// shadow (which would lie under the badge), the button still takes the taps there, and the shadows come back when
+/// the badge goes.
+TEST(InterfaceKit, TheMaxBadgeTakesAwayTheShadowsOfTheButtonItCovers) {
+    engine::Engine engine(engine::EngineOptions{VENDANGE_TEST_ASSETS}, engine::PlatformSeams{});
+    engine::EngineServices& services = engine.Services();
+    engine::RegisterEngineTypes(services.types);
+    RegisterTypes(services.types);
+    game::RegisterTypes(services.types);
+    screens::RegisterTypes(services.types);
+    services.ui.SetScreenSize({540, 960});
+    engine::Scene& scene = services.scenes.ProjectScene();
+    engine::Container container(nullptr, engine::ContainerOptions{.name = "kit", .scene = &scene});
+    engine::SceneObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::ui::RectTransform>();
+    canvas.AddComponent<engine::ui::Canvas>();
+    for (const char* path : {"Templates/Building/UpgradeButton", "Templates/Vineyard/WindowBuyButton"}) {
+        engine::SceneObject& button =
+            scene.Instantiate(*services.assets.Load<engine::SceneTemplate>(path), &canvas.GetTransform(), container);
+        auto* layout = button.GetComponent<widgets::ButtonLayout>();
+        engine::Transform* badge = button.GetTransform().Find("Max");
+        ASSERT_NE(layout, nullptr) << path;
+        ASSERT_NE(badge, nullptr) << path;
+        std::vector<engine::ui::Panel*> shadowed;
+        const auto collect = [&](engine::SceneObject& face) {
+            if (auto* panel = face.GetComponent<engine::ui::Panel>(); panel && panel->Shadow()) {
+                shadowed.push_back(panel);
+            }
+        };
+        collect(button);
+        for (engine::Transform* child : button.GetTransform().Children()) {
+            if (child != badge) {
+                collect(child->Object());
+            }
+        }
+        ASSERT_FALSE(shadowed.empty()) << path;
+        layout->SetInteractable(false);
+        for (const bool maxed : {true, false, true}) {
+            badge->Object().SetActive(maxed);
+            for (engine::ui::Panel* face : shadowed) {
+                EXPECT_EQ(face->Shadow(), !maxed) << path << maxed;
+            }
+        }
+        EXPECT_TRUE(button.GetComponent<engine::ui::Panel>()->ActiveAndEnabled()) << path;
+        EXPECT_FALSE(badge->Object().GetComponent<engine::ui::Panel>()->RaycastTarget()) << path;
     }
     scene.DestroyAll();
     EXPECT_EQ(services.diagnostics.ErrorCount(), 0);

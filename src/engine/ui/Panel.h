@@ -25,6 +25,7 @@ public:
     }
     void SetSoftness(float softness) { _softness = softness; }
     void SetShadow(bool shadow) { _shadow = shadow; }
+    bool Shadow() const { return _shadow; }
     /// A lip of this height in the given colour; 0 for none.
     void SetLip(float height, const glm::vec4& colour) {
         _lip = height;
