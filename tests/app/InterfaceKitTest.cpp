@@ -69,20 +69,31 @@ TEST(InterfaceKit, TheShippedStylesLoadAndTheSampleWindowBuilds) {
     EXPECT_EQ(services.diagnostics.ErrorCount(), 0);
 }
 
+/// An engine with the types of every layer, a screen of 540x960 and a canvas on its project scene, to place the
+/// kit's templates on.
+class KitCanvas : public ::testing::Test {
+protected:
+    KitCanvas() {
+        engine::RegisterEngineTypes(services.types);
+        RegisterTypes(services.types);
+        game::RegisterTypes(services.types);
+        screens::RegisterTypes(services.types);
+        services.ui.SetScreenSize({540, 960});
+        canvas.AddComponent<engine::ui::RectTransform>();
+        canvas.AddComponent<engine::ui::Canvas>();
+    }
+
+    engine::Engine engine{engine::EngineOptions{VENDANGE_TEST_ASSETS}, engine::PlatformSeams{}};
+    engine::EngineServices& services = engine.Services();
+    engine::Scene& scene = services.scenes.ProjectScene();
+    engine::Container container{nullptr, engine::ContainerOptions{.name = "kit", .scene = &scene}};
+    engine::SceneObject& canvas = scene.CreateObject("Canvas");
+};
+
 /// The kit's buttons and the main interface's, off: their own colours give way to a grey face drawn under their
 /// words, and the kit's words are muted (a price in pink) while the interface's stay as they are; on again, all is as
 /// before. An orange face darkened instead would read brown, not off.
-TEST(InterfaceKit, AButtonThatIsOffTurnsToAGreyFaceUnderItsWords) {
-    engine::Engine engine(engine::EngineOptions{VENDANGE_TEST_ASSETS}, engine::PlatformSeams{});
-    engine::EngineServices& services = engine.Services();
-    engine::RegisterEngineTypes(services.types);
-    RegisterTypes(services.types);
-    services.ui.SetScreenSize({540, 960});
-    engine::Scene& scene = services.scenes.ProjectScene();
-    engine::Container container(nullptr, engine::ContainerOptions{.name = "kit", .scene = &scene});
-    engine::SceneObject& canvas = scene.CreateObject("Canvas");
-    canvas.AddComponent<engine::ui::RectTransform>();
-    canvas.AddComponent<engine::ui::Canvas>();
+TEST_F(KitCanvas, AButtonThatIsOffTurnsToAGreyFaceUnderItsWords) {
     // The button's own child that holds `part`: siblings are drawn in their order.
     const auto childHolding = [](engine::Transform& button, engine::Transform& part) {
         engine::Transform* child = &part;
@@ -132,17 +143,7 @@ TEST(InterfaceKit, AButtonThatIsOffTurnsToAGreyFaceUnderItsWords) {
 
 /// A button placed off from the start (the kit's grey one: the VIP club's "Tomorrow") looks as any kit button turned
 /// off does, its label muted; and the arrows' grey face keeps their own tighter corners.
-TEST(InterfaceKit, TheGreyButtonIsDrawnOffAndTheArrowsKeepTheirCornersWhenOff) {
-    engine::Engine engine(engine::EngineOptions{VENDANGE_TEST_ASSETS}, engine::PlatformSeams{});
-    engine::EngineServices& services = engine.Services();
-    engine::RegisterEngineTypes(services.types);
-    RegisterTypes(services.types);
-    services.ui.SetScreenSize({540, 960});
-    engine::Scene& scene = services.scenes.ProjectScene();
-    engine::Container container(nullptr, engine::ContainerOptions{.name = "kit", .scene = &scene});
-    engine::SceneObject& canvas = scene.CreateObject("Canvas");
-    canvas.AddComponent<engine::ui::RectTransform>();
-    canvas.AddComponent<engine::ui::Canvas>();
+TEST_F(KitCanvas, TheGreyButtonIsDrawnOffAndTheArrowsKeepTheirCornersWhenOff) {
     struct Faces {
         engine::ui::Panel* own;
         engine::ui::Panel* grey;
@@ -180,19 +181,7 @@ TEST(InterfaceKit, TheGreyButtonIsDrawnOffAndTheArrowsKeepTheirCornersWhenOff) {
 /// The last level's badge stands alone where its button stood: while it shows, none of the button's faces casts its
 /// shadow (which would lie under the badge), the button still takes the taps there, and the shadows come back when
 /// the badge goes.
-TEST(InterfaceKit, TheMaxBadgeTakesAwayTheShadowsOfTheButtonItCovers) {
-    engine::Engine engine(engine::EngineOptions{VENDANGE_TEST_ASSETS}, engine::PlatformSeams{});
-    engine::EngineServices& services = engine.Services();
-    engine::RegisterEngineTypes(services.types);
-    RegisterTypes(services.types);
-    game::RegisterTypes(services.types);
-    screens::RegisterTypes(services.types);
-    services.ui.SetScreenSize({540, 960});
-    engine::Scene& scene = services.scenes.ProjectScene();
-    engine::Container container(nullptr, engine::ContainerOptions{.name = "kit", .scene = &scene});
-    engine::SceneObject& canvas = scene.CreateObject("Canvas");
-    canvas.AddComponent<engine::ui::RectTransform>();
-    canvas.AddComponent<engine::ui::Canvas>();
+TEST_F(KitCanvas, TheMaxBadgeTakesAwayTheShadowsOfTheButtonItCovers) {
     for (const char* path : {"Templates/Building/UpgradeButton", "Templates/Vineyard/WindowBuyButton"}) {
         engine::SceneObject& button =
             scene.Instantiate(*services.assets.Load<engine::SceneTemplate>(path), &canvas.GetTransform(), container);
