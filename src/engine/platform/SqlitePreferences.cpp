@@ -144,14 +144,19 @@ void SqlitePreferences::Load(const SaveDatabase::Row& row) {
 }
 
 void SqlitePreferences::Connect(bool atLaunch) {
-    if (!Lock(atLaunch)) {
-        return;
-    }
     const std::filesystem::path file = _folder / FileName;
     const std::filesystem::path lastGood = file.string() + LastGoodSuffix;
     // Entries are read only at launch: later the memory is the truth, and the file catches up with it.
     const SaveDatabase::RowSink rows =
         atLaunch ? [this](const SaveDatabase::Row& row) { Load(row); } : SaveDatabase::RowSink();
+    if (!Lock(atLaunch)) {
+        // Read what the file holds even so: once the folder can be used again, the changes are written into this
+        // file, so they must be made against what it holds rather than against a game started afresh.
+        if (atLaunch) {
+            SaveDatabase::ReadOnly(file, rows);
+        }
+        return;
+    }
     std::string error;
     SaveDatabase::Outcome outcome = _db.Open(file, rows, error);
     bool restored = false;

@@ -193,6 +193,32 @@ TEST(SqlitePreferences, FolderThatCannotBeMadeIsReportedOnceAndTriedAgain) {
     EXPECT_EQ(store.GetInt("coins"), 8);
 }
 
+TEST(SqlitePreferences, ASaveWhoseLockCannotBeTakenAtLaunchIsStillReadAndLaterWrittenOnto) {
+    TempFolder folder;
+    {
+        SqlitePreferences store(folder.Path());
+        store.SetInt("coins", 8);
+        store.SetString("quest", "done");
+        ASSERT_TRUE(store.Flush());
+    }
+    const auto lock = folder / (std::string(SqlitePreferences::FileName) + SqlitePreferences::LockSuffix);
+    std::filesystem::remove(lock);
+    std::filesystem::create_directory(lock);  // the lock file cannot be opened
+    Reports reports;
+    {
+        SqlitePreferences store(folder.Path(), reports.Sink());
+        EXPECT_FALSE(store.Connected());
+        EXPECT_EQ(store.GetInt("coins"), 8);
+        EXPECT_EQ(store.GetString("quest"), "done");
+        store.SetInt("coins", 9);
+        std::filesystem::remove(lock);
+        EXPECT_TRUE(store.Flush());
+    }
+    SqlitePreferences store(folder.Path());
+    EXPECT_EQ(store.GetInt("coins"), 9);
+    EXPECT_EQ(store.GetString("quest"), "done");
+}
+
 /// Limits how large this process may grow a file, as a full disk would, until it goes out of scope.
 class FileSizeLimit {
 public:
