@@ -280,8 +280,9 @@ void Scene::CollectDestroyed() {
                 object->_destroying = true;
                 order.push_back(object);
                 auto& components = object->_components;
-                for (auto it = components.rbegin(); it != components.rend(); ++it) {
-                    Deaden(**it);
+                // By index: a callback may add a component to the dying object, which would move the list.
+                for (std::size_t i = components.size(); i-- > 0;) {
+                    Deaden(*components[i]);
                 }
                 for (std::size_t i = components.size(); i-- > 0;) {
                     Component& component = *components[i];

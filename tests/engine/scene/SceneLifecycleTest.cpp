@@ -101,6 +101,34 @@ TEST_F(SceneLifecycle, DestroyInsideItsOwnCallbackTakesEffectAtFrameEnd) {
     EXPECT_EQ(diagnostics.ErrorCount(), 0);
 }
 
+/// Adds components to its own object when switched off, as a callback of a dying object may.
+class Grower : public Component {
+public:
+    explicit Grower(Log* log) : _log(log) {}
+    void OnDisable() override {
+        for (int i = 0; i < 8; ++i) {
+            Object().AddComponent<Probe>(_log, Frames::None);
+        }
+    }
+
+private:
+    Log* _log;
+};
+
+TEST_F(SceneLifecycle, ComponentsAddedWhileAnObjectDiesLeaveItsOtherComponentsSwitchedOffAndDestroyed) {
+    SceneObject& a = Project().CreateObject("a");
+    a.AddComponent<Probe>(&log, Frames::None);
+    a.AddComponent<Grower>(&log);
+    a.AddComponent<Probe>(&log, Frames::None);
+    Frame();
+    log.clear();
+    a.Destroy();
+    Frame();
+    EXPECT_EQ(log, (Log{"OnDisable a", "OnDisable a", "OnDestroy a", "OnDestroy a"}));
+    EXPECT_TRUE(Project().Roots().empty());
+    EXPECT_EQ(diagnostics.ErrorCount(), 0);
+}
+
 TEST_F(SceneLifecycle, ObjectsMadeDuringUpdateWaitForTheNextFrameAndStartFirst) {
     SceneObject& maker = Project().CreateObject("maker");
     Probe& probe = maker.AddComponent<Probe>(&log, Frames::Update);
