@@ -73,10 +73,13 @@ struct TutorialGame : ::testing::Test, testing_support::RunningGame {
     }
     std::vector<std::string> Events() { return game->Probe()->DesignEvents(); }
     /// Null while closed, and before the interface is there.
-    screens::rating::RateUsLayout* RatingPopup() {
+    screens::rating::RateUsPopupFactory* RatingWindow() {
         engine::Scene* ui = game->GetEngine().Services().scenes.Find("Scenes/Interface");
-        auto* window =
-            ui && ui->GetContainer() ? ui->GetContainer()->TryResolve<screens::rating::RateUsPopupFactory>() : nullptr;
+        return ui && ui->GetContainer() ? ui->GetContainer()->TryResolve<screens::rating::RateUsPopupFactory>()
+                                        : nullptr;
+    }
+    screens::rating::RateUsLayout* RatingPopup() {
+        screens::rating::RateUsPopupFactory* window = RatingWindow();
         return window ? window->Layout() : nullptr;
     }
 
@@ -422,10 +425,14 @@ TEST_F(TutorialGame, AtRevenueLevelTwentyFiveTheRatingPopupAsksOncePaysOnceOpens
         EXPECT_TRUE(opened.empty());
     }
 
-    // The fifth star pays, opens the store page and closes the popup.
+    // The fifth star pays, opens the store page and closes the popup, in that order.
     const double before = Soft();
+    double heldAtClose = 0;
+    engine::Owner closing;
+    RatingWindow()->OnClose.Subscribe(closing, [&] { heldAtClose = Soft(); });
     popup->Stars()[4]->StarButton()->TryInvoke();
     EXPECT_DOUBLE_EQ(Soft(), before + 1337);
+    EXPECT_DOUBLE_EQ(heldAtClose, before + 1337);
     EXPECT_EQ(opened, (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.vendange.game"}));
     Frames(2);
     EXPECT_EQ(RatingPopup(), nullptr);

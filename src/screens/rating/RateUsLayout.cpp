@@ -18,7 +18,12 @@ void RateUsLayout::Describe(engine::Fields& f) {
 
 void RateUsLayout::Inject(engine::Container& container) { _container = &container; }
 
-void RateUsLayout::Start() {
+void RateUsLayout::Awake() {
+    Layout::Awake();
+    MakeService();
+}
+
+void RateUsLayout::MakeService() {
     if (!_container || _service) {
         return;
     }

@@ -11,8 +11,9 @@ namespace screens::rating {
 
 class RateUsService;
 
-/// The rating popup: five stars over which a finger swings. It makes its service when it first runs, and the
-/// service lives as long as the popup.
+/// The rating popup: five stars over which a finger swings. It makes its service as it wakes, before its window
+/// adds its closing to the stars, so that a star pays before it closes the popup; the service lives as long as the
+/// popup.
 class RateUsLayout : public core::layouts::Layout {
 public:
     RateUsLayout();
@@ -20,7 +21,7 @@ public:
 
     void Describe(engine::Fields& f) override;
     void Inject(engine::Container& container) override;
-    void Start() override;
+    void Awake() override;
 
     /// The active stars under the stars' container, in order; a new list on every call.
     std::vector<StarLayout*> Stars() const;
@@ -28,6 +29,8 @@ public:
     RateUsService* Service() const { return _service.get(); }
 
 private:
+    void MakeService();
+
     engine::Ref<engine::ui::RectTransform> _starsContainer;
     engine::Ref<RateUsPointerLayout> _rateUsPointerLayout;
     engine::Container* _container = nullptr;
