@@ -78,8 +78,6 @@ struct EngineServices {
 struct EngineOptions {
     std::filesystem::path assets;
     std::uint64_t seed = 1;
-    /// Frames a second asked for by the game; the window build sleeps to keep to it.
-    int targetFrameRate = 60;
     /// Whether sound goes to the device; tests and play scripts stay silent.
     bool audible = false;
 };
