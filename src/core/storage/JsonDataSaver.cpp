@@ -26,7 +26,12 @@ std::shared_ptr<Data> JsonDataSaver::LoadData(std::string_view key, const Record
         engine::json::Read(text, *record, engine::json::ReadOptions{.strict = false, .source = std::string(key)});
         return record;
     } catch (const std::exception& error) {
-        std::string aside = std::string(key) + std::string(UnreadableSuffix);
+        // A text kept aside before, on an earlier launch, stays: the new one takes the next free name.
+        const std::string first = std::string(key) + std::string(UnreadableSuffix);
+        std::string aside = first;
+        for (int copy = 2; _preferences.HasKey(aside); ++copy) {
+            aside = first + "-" + std::to_string(copy);
+        }
         _preferences.SetString(aside, text);
         _preferences.DeleteKey(key);
         _diagnostics.Warning("record \"" + std::string(key) + "\" could not be read (" + error.what() +

@@ -70,6 +70,13 @@ TEST_F(StoreFixture, UnreadableTextIsKeptAsideAndReadsAsADefaultRecord) {
     EXPECT_EQ(preferences.GetString("score.unreadable"), "{not json");
     EXPECT_DOUBLE_EQ(store->GetData<Other>("other")->value, 2.5) << "other records are untouched";
     EXPECT_EQ(diagnostics.ErrorCount(), 0) << "a damaged record is survivable, not a fault of the game";
+
+    // Damaged again on a later launch: the text kept before stays, the new one goes beside it.
+    preferences.SetString("score", "{not json either");
+    Restart();
+    EXPECT_EQ(store->GetData<Counter>("score")->count, 0);
+    EXPECT_EQ(preferences.GetString("score.unreadable"), "{not json");
+    EXPECT_EQ(preferences.GetString("score.unreadable-2"), "{not json either");
 }
 
 TEST_F(StoreFixture, UnsavedNamesTheRecordsALaunchWouldReadOtherwiseAfterEveryWrite) {
