@@ -95,13 +95,7 @@ void ResourcePaymentMethod::InitiatePurchase(bool unlockContent) {
         return;
     }
     _wallet.Substract(_resource, _price, "shop", "resource-payment");
-    if (const auto* offer = dynamic_cast<const OfferConfig*>(&_product)) {
-        if (unlockContent) {
-            _unlock.UnlockContent(*offer);
-        }
-    } else {
-        _product.HandlePurchase(_commands);
-    }
+    _product.HandlePaid(_commands, _unlock, unlockContent);
     OnProcessed().Raise(true);
 }
 
