@@ -4,6 +4,7 @@
 #include "engine/platform/IPreferences.h"
 #include "engine/runtime/Routine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/ScenePath.h"
 #include "engine/scene/Scenes.h"
 #include "game/managers/ManagerTypes.h"
 #include "game/production/ProductionModelsContainer.h"
@@ -87,7 +88,7 @@ void OrdersTestEnvironmentInstaller::Describe(engine::Fields& f) {
 
 void OrdersTestEnvironmentInstaller::InstallBindings(engine::Container& container) {
     if (!_barrelsConfig || !_warehouseConfigSo) {
-        throw engine::InjectionError("OrdersTestEnvironmentInstaller on " + Object().Path() +
+        throw engine::InjectionError("OrdersTestEnvironmentInstaller on " + engine::ScenePath(Object()) +
                                      " needs the resource to stock and the warehouse to stock it in");
     }
     container.Bind<core::resources::IResourceConfig>().FromInstance(*_barrelsConfig.Get());

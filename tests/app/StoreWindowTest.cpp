@@ -112,6 +112,12 @@ TEST_F(StoreWindowTest, EachGroupIsASectionAndEachItemTakesItsViewFromItsFirstPr
     EXPECT_TRUE(Shows(Item("free_gems"), "Free"));
     EXPECT_TRUE(Shows(Item("free_gems"), "10"));
     EXPECT_TRUE(Shows(Item("no_ads_7d"), "300")) << "an offer of no chest, gems or machine gets its price";
+    // A priced product of no resource is named by its own kind.
+    for (const auto& [id, caption] : {std::pair<std::string, std::string>{"no_ads_7d", "No adverts"},
+                                      {"income_x2", "Income x2"},
+                                      {"offline_limit", "+2 h away"}}) {
+        EXPECT_TRUE(Shows(Item(id), caption)) << id;
+    }
 
     // Effects follow the item's place in a group that draws them, and a locked chest shows none.
     EXPECT_EQ(LitEffects(Item("freechest")), 1);

@@ -6,6 +6,7 @@
 #include "engine/runtime/Tweens.h"
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 
 namespace core::camera {
 
@@ -19,7 +20,7 @@ void CameraInstaller::Describe(engine::Fields& f) {
 
 void CameraInstaller::InstallBindings(engine::Container& container) {
     if (!_camera || !_virtualCamera || !_cameraTarget || !_cameraBounds || !_cameraConfig) {
-        throw engine::InjectionError("CameraInstaller on " + Object().Path() +
+        throw engine::InjectionError("CameraInstaller on " + engine::ScenePath(Object()) +
                                      " needs its camera, rig, target, bounds and configuration");
     }
     container.Bind<engine::render::Camera>().FromInstance(*_camera);

@@ -8,12 +8,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ScenePath.h"
 
 namespace core::input {
 
 void RaycastInstaller::InstallBindings(engine::Container& container) {
     if (!_config) {
-        throw engine::InjectionError("RaycastInstaller on " + Object().Path() + " needs its click sounds");
+        throw engine::InjectionError("RaycastInstaller on " + engine::ScenePath(Object()) + " needs its click sounds");
     }
     container.Bind<IRaycastService>().To<RaycastService>().NonLazy();
     container.Bind<Raycaster>().NonLazy();

@@ -5,6 +5,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "engine/ui/UiSystem.h"
 
 namespace core::input {
@@ -16,7 +17,7 @@ void TouchInputInstaller::Describe(engine::Fields& f) {
 
 void TouchInputInstaller::InstallBindings(engine::Container& container) {
     if (!_touchInputBehavior || !_touchInputConfig) {
-        throw engine::InjectionError("TouchInputInstaller on " + Object().Path() +
+        throw engine::InjectionError("TouchInputInstaller on " + engine::ScenePath(Object()) +
                                      " needs its behaviour and its configuration");
     }
     container.Bind<TouchInputConfig>().FromInstance(*_touchInputConfig);

@@ -1,6 +1,7 @@
 #include "engine/container/ObjectContext.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 
 namespace engine {
 
@@ -28,8 +29,8 @@ Container& ObjectContext::Enclosing() const {
     for (const Transform* t = GetTransform().Parent(); t; t = t->Parent()) {
         if (auto* outer = t->Object().GetComponent<ObjectContext>()) {
             if (!outer->HasRun()) {
-                throw InjectionError("the context on " + Object().Path() + " runs inside the one on " +
-                                     outer->Object().Path() + ", which has not run");
+                throw InjectionError("the context on " + engine::ScenePath(Object()) + " runs inside the one on " +
+                                     engine::ScenePath(outer->Object()) + ", which has not run");
             }
             return *outer->_container;
         }
@@ -37,7 +38,7 @@ Container& ObjectContext::Enclosing() const {
     if (Container* scene = Object().GetScene().GetContainer()) {
         return *scene;
     }
-    throw InjectionError("the context on " + Object().Path() + " has no enclosing container");
+    throw InjectionError("the context on " + engine::ScenePath(Object()) + " has no enclosing container");
 }
 
 void ObjectContext::Run() {

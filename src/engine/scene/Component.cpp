@@ -5,6 +5,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ bool Component::ActiveAndEnabled() const { return _enabled && _object && _object
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!_object || !_object->ActiveInHierarchy() || _object->Destroying()) {
         throw std::logic_error("a routine cannot start on " +
-                               (_object ? _object->Path() : std::string("a detached component")) +
+                               (_object ? ScenePath(*_object) : std::string("a detached component")) +
                                ", which is inactive or destroyed");
     }
     return _object->GetScene().Services().routines.Start(*this, std::move(routine));

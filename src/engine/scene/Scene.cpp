@@ -4,6 +4,7 @@
 
 #include "engine/container/Container.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/ScenePath.h"
 
 namespace engine {
 
@@ -25,7 +26,7 @@ void Invoke(Diagnostics& diagnostics, Component& component, const char* what, vo
         (component.*callback)();
     } catch (...) {
         diagnostics.Report(
-            std::string(what) + " of " + TypeNameOf(typeid(component)) + " on " + component.Object().Path(),
+            std::string(what) + " of " + TypeNameOf(typeid(component)) + " on " + engine::ScenePath(component.Object()),
             std::current_exception());
     }
 }

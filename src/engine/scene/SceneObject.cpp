@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/ScenePath.h"
 #include "engine/scene/Scenes.h"
 
 namespace engine {
@@ -44,7 +45,7 @@ void SceneObject::Destroy() {
 
 void SceneObject::RemoveComponent(Component& component) {
     if (component._object != this) {
-        throw std::invalid_argument("the component to remove is not on " + Path());
+        throw std::invalid_argument("the component to remove is not on " + ScenePath(*this));
     }
     _scene.MarkRemoved(component);
 }

@@ -10,6 +10,7 @@
 #include "engine/runtime/SameBits.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 
 namespace engine {
 
@@ -143,11 +144,11 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     }
     for (const Transform* t = parent; t; t = t->_parent) {
         if (t == this) {
-            throw std::invalid_argument("cannot move " + _object.Path() + " under itself or its own descendant");
+            throw std::invalid_argument("cannot move " + ScenePath(_object) + " under itself or its own descendant");
         }
     }
     if (parent && &parent->_object.GetScene() != &_object.GetScene()) {
-        throw std::invalid_argument("cannot move " + _object.Path() + " under an object of another scene");
+        throw std::invalid_argument("cannot move " + ScenePath(_object) + " under an object of another scene");
     }
     const glm::vec3 worldPosition = Position();
     const glm::quat worldRotation = Rotation();

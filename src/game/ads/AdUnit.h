@@ -34,6 +34,8 @@ using AdShowCallback = std::function<void(const AdShowInfo&)>;
 class IAdUnit {
 public:
     virtual ~IAdUnit() = default;
+    /// The kind of advert the unit shows.
+    virtual AdType Type() const = 0;
     virtual void Show(const IAdUnitPlace& from, AdShowCallback callback) = 0;
     virtual void Load() = 0;
     virtual bool IsReady() = 0;

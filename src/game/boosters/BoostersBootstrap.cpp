@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "game/boosters/BoosterKinds.h"
 
 namespace game::boosters {
@@ -35,7 +36,7 @@ void BoostersBootstrap::Construct(BoosterFactory& boosterFactory,
 std::shared_ptr<IConditionChecker> BoostersBootstrap::Fullness(const warehouses::WarehouseConfigSO* warehouse,
                                                                bool greater) const {
     if (warehouse == nullptr) {
-        throw std::runtime_error("the boosters on " + Object().Path() + " need both watched warehouses");
+        throw std::runtime_error("the boosters on " + engine::ScenePath(Object()) + " need both watched warehouses");
     }
     return std::make_shared<WarehouseFullnessChecker>(
         _boosterFactory->Creator().GetContainer().Resolve<warehouses::ContainerWarehouseServices>(), *warehouse,
@@ -44,7 +45,8 @@ std::shared_ptr<IConditionChecker> BoostersBootstrap::Fullness(const warehouses:
 
 void BoostersBootstrap::Start() {
     if (_boosterFactory == nullptr || !_wineCarConfig || !_investorConfig || !_speedUpConfig || !_saleConfig) {
-        throw std::runtime_error("the boosters on " + Object().Path() + " need their factory and four configurations");
+        throw std::runtime_error("the boosters on " + engine::ScenePath(Object()) +
+                                 " need their factory and four configurations");
     }
     if (_scenesLoaded != nullptr && !_scenesLoaded->IsLoaded()) {
         _scenesLoaded->OnLoadedScenes.Subscribe(*this, [this] {

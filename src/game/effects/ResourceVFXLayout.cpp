@@ -6,6 +6,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "engine/scene/TransformTweens.h"
 #include "engine/ui/UiTweens.h"
 
@@ -24,7 +25,8 @@ constexpr double VanishSeconds = 0.3;
 engine::ui::RectTransform& ResourceVFXLayout::IconRect() const {
     auto* rect = _moneyIcons ? _moneyIcons->Object().GetComponent<engine::ui::RectTransform>() : nullptr;
     if (rect == nullptr) {
-        throw std::logic_error("ResourceVFXLayout on " + Object().Path() + " needs an icon with a RectTransform");
+        throw std::logic_error("ResourceVFXLayout on " + engine::ScenePath(Object()) +
+                               " needs an icon with a RectTransform");
     }
     return *rect;
 }

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "engine/scene/Transform.h"
 
 namespace game::lootboxes {
@@ -117,7 +118,7 @@ void LootboxSceneInstaller::Describe(engine::Fields& f) {
 
 void LootboxSceneInstaller::InstallBindings(engine::Container& container) {
     if (!_camera || !_lootboxView) {
-        throw engine::InjectionError("LootboxSceneInstaller on " + Object().Path() +
+        throw engine::InjectionError("LootboxSceneInstaller on " + engine::ScenePath(Object()) +
                                      " needs its camera object and its chest view");
     }
     container.Bind<LootboxViewService::Stage>().FromValue(LootboxViewService::Stage{*_camera});

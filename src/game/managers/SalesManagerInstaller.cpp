@@ -3,6 +3,7 @@
 #include "core/startup/ICreator.h"
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "game/managers/ManagerBinder.h"
 
 namespace game::managers {
@@ -14,7 +15,7 @@ void SalesManagerInstaller::Describe(engine::Fields& f) {
 
 void SalesManagerInstaller::InstallBindings(engine::Container& container) {
     if (!_managerConfig) {
-        throw engine::InjectionError("SalesManagerInstaller on " + Object().Path() + " needs its manager");
+        throw engine::InjectionError("SalesManagerInstaller on " + engine::ScenePath(Object()) + " needs its manager");
     }
     container.Bind<core::startup::ICreator, core::startup::CreatorInDiContainer>().NonLazy();
     ManagerBinder::Bind(container, _managerConfig.Get(), _idlePoints.Get());

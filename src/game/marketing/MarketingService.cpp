@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/container/Container.h"
+#include "engine/scene/ScenePath.h"
 #include "game/store/PurchaseCommands.h"
 
 namespace game::marketing {
@@ -170,7 +171,8 @@ void MarketingService::UpdatePoint() {
 
 void MarketingInstaller::InstallBindings(engine::Container& container) {
     if (!_marketingConfig) {
-        throw engine::InjectionError("MarketingInstaller on " + Object().Path() + " needs its configuration");
+        throw engine::InjectionError("MarketingInstaller on " + engine::ScenePath(Object()) +
+                                     " needs its configuration");
     }
     container.Bind<MarketingConfig>().FromInstance(*_marketingConfig);
     container.Bind<MarketingModel>().NonLazy();

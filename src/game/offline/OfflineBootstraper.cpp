@@ -1,6 +1,7 @@
 #include "game/offline/OfflineBootstraper.h"
 
 #include "core/startup/ICreator.h"
+#include "engine/scene/ScenePath.h"
 
 namespace game::offline {
 
@@ -23,7 +24,8 @@ void OfflineDiContainerInstaller::InstallBindings(engine::Container& container) 
 
 void OfflineServiceInstaller::InstallBindings(engine::Container& container) {
     if (!_config) {
-        throw engine::InjectionError("OfflineServiceInstaller on " + Object().Path() + " needs its configuration");
+        throw engine::InjectionError("OfflineServiceInstaller on " + engine::ScenePath(Object()) +
+                                     " needs its configuration");
     }
     BindServices(container.Resolve<OfflineDiContainer>(), *_config);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "game/orders/DeliveryExecutors.h"
 #include "game/transport/agents/TransportAgentService.h"
 
@@ -35,7 +36,7 @@ void ExecutorTransportInstaller::Describe(engine::Fields& f) {
 
 void ExecutorTransportInstaller::InstallBindings(engine::Container& container) {
     if (!_triggers || !_triggerCar || !_warehouseConfig || !_transportationView) {
-        throw engine::InjectionError("ExecutorTransportInstaller on " + Object().Path() +
+        throw engine::InjectionError("ExecutorTransportInstaller on " + engine::ScenePath(Object()) +
                                      " needs the final warehouse's triggers and configuration, the bay and the truck");
     }
     container.Bind<transport::TransferOrderContainer>().NonLazy();
@@ -78,7 +79,8 @@ void ExecutorWineryInstaller::Describe(engine::Fields& f) {
 
 void ExecutorWineryInstaller::InstallBindings(engine::Container& container) {
     if (!_transportNode || _transportNode->TransportNodes().empty()) {
-        throw engine::InjectionError("ExecutorWineryInstaller on " + Object().Path() + " needs a route with a node");
+        throw engine::InjectionError("ExecutorWineryInstaller on " + engine::ScenePath(Object()) +
+                                     " needs a route with a node");
     }
     container.Bind<transport::TransferOrderContainer>().NonLazy();
     container.Bind<transport::ContainerOfTransportAgentInContext>().NonLazy();

@@ -3,6 +3,7 @@
 #include "core/startup/StartSteps.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "game/orders/DeliveryServices.h"
 #include "game/orders/OrderBootstraps.h"
 #include "game/orders/OrderGenerator.h"
@@ -39,7 +40,8 @@ void OrdersSystemInstaller::InstallBindings(engine::Container& container) { Bind
 
 void OrdersGeneratorInstaller::InstallBindings(engine::Container& c) {
     if (!_characterConfig) {
-        throw engine::InjectionError("OrdersGeneratorInstaller on " + Object().Path() + " needs its customers");
+        throw engine::InjectionError("OrdersGeneratorInstaller on " + engine::ScenePath(Object()) +
+                                     " needs its customers");
     }
     c.Bind<CharacterConfigSO>().FromInstance(*_characterConfig);
     c.Bind<WineryAvailabilitySlot>()
@@ -66,7 +68,8 @@ void OrdersGeneratorInstaller::InstallBindings(engine::Container& c) {
 
 void OrdersBootstrapInstaller::InstallBindings(engine::Container& c) {
     if (!_orderSkipConfig) {
-        throw engine::InjectionError("OrdersBootstrapInstaller on " + Object().Path() + " needs its skip prices");
+        throw engine::InjectionError("OrdersBootstrapInstaller on " + engine::ScenePath(Object()) +
+                                     " needs its skip prices");
     }
     c.Bind<OrderSkipConfig>().FromInstance(*_orderSkipConfig);
     c.Bind<OrderSaves>().NonLazy();

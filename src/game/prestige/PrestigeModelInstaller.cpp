@@ -1,6 +1,7 @@
 #include "game/prestige/PrestigeModelInstaller.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "game/prestige/PrestigeModel.h"
 #include "game/prestige/PrestigeProductionUnlocks.h"
 #include "game/prestige/PrestigeService.h"
@@ -10,7 +11,8 @@ namespace game::prestige {
 
 void PrestigeModelInstaller::InstallBindings(engine::Container& container) {
     if (!_mainConfig) {
-        throw engine::InjectionError("PrestigeModelInstaller on " + Object().Path() + " needs its main configuration");
+        throw engine::InjectionError("PrestigeModelInstaller on " + engine::ScenePath(Object()) +
+                                     " needs its main configuration");
     }
     container.Bind<PrestigeMainConfig>().FromInstance(*_mainConfig).NonLazy();
     container.Bind<PrestigeModel, production::IPrestigeMultiplier>().To<PrestigeModel>().NonLazy();

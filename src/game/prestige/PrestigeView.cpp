@@ -1,6 +1,7 @@
 #include "game/prestige/PrestigeView.h"
 
 #include "engine/scene/RefField.h"
+#include "engine/scene/ScenePath.h"
 #include "engine/scene/Transform.h"
 
 namespace game::prestige {
@@ -76,7 +77,8 @@ PrestigeViewService::PrestigeViewService(PrestigeModel& prestigeModel, PrestigeV
 
 void PrestigeInstaller::InstallBindings(engine::Container& container) {
     if (!_prestigeView) {
-        throw engine::InjectionError("PrestigeInstaller on " + Object().Path() + " needs the scene's prestige view");
+        throw engine::InjectionError("PrestigeInstaller on " + engine::ScenePath(Object()) +
+                                     " needs the scene's prestige view");
     }
     container.Bind<PrestigeView>().FromInstance(*_prestigeView);
     container.Bind<PrestigeViewService>().NonLazy();

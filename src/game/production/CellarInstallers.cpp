@@ -2,6 +2,7 @@
 
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 
 namespace game::production {
 
@@ -42,7 +43,8 @@ void CellarViewInstaller::InstallBindings(engine::Container& container) {
     std::vector<BarrelView*> barrels;
     for (const auto& barrel : _barrel) {
         if (!barrel) {
-            throw engine::InjectionError("CellarViewInstaller on " + Object().Path() + " lists a missing barrel");
+            throw engine::InjectionError("CellarViewInstaller on " + engine::ScenePath(Object()) +
+                                         " lists a missing barrel");
         }
         barrels.push_back(barrel.Get());
     }
@@ -52,7 +54,8 @@ void CellarViewInstaller::InstallBindings(engine::Container& container) {
 
 void CellarLockerViewInstaller::InstallBindings(engine::Container& container) {
     if (!_cellarLockerView) {
-        throw engine::InjectionError("CellarLockerViewInstaller on " + Object().Path() + " needs its locker view");
+        throw engine::InjectionError("CellarLockerViewInstaller on " + engine::ScenePath(Object()) +
+                                     " needs its locker view");
     }
     container.Bind<CellarLockerView>().FromInstance(*_cellarLockerView).NonLazy();
     container.Bind<CellarLockerViewService>().NonLazy();

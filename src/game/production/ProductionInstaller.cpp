@@ -3,6 +3,7 @@
 #include "core/startup/ICreator.h"
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "game/managers/ManagerBinder.h"
 #include "game/production/ProductionBootstrap.h"
 #include "game/production/ProductionModelFactory.h"
@@ -20,7 +21,7 @@ void ProductionInstaller::Describe(engine::Fields& f) {
 
 void ProductionInstaller::InstallBindings(engine::Container& container) {
     if (!_productionConfig) {
-        throw engine::InjectionError("ProductionInstaller on " + Object().Path() +
+        throw engine::InjectionError("ProductionInstaller on " + engine::ScenePath(Object()) +
                                      " needs its production configuration");
     }
     Bind(container, *_productionConfig, _managerConfig.Get(), _managerIdlePoints.Get());
@@ -48,7 +49,7 @@ void MachineToolInstaller::Describe(engine::Fields& f) {
 
 void MachineToolInstaller::InstallBindings(engine::Container& container) {
     if (!_warehouseView || !_processorView) {
-        throw engine::InjectionError("MachineToolInstaller on " + Object().Path() +
+        throw engine::InjectionError("MachineToolInstaller on " + engine::ScenePath(Object()) +
                                      " needs its warehouse view and its processor view");
     }
     RememberScope(container);

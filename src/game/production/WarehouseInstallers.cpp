@@ -5,6 +5,7 @@
 #include "engine/runtime/Diagnostics.h"
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "game/production/ProductionConfig.h"
 #include "game/production/ProductionInstaller.h"
 #include "game/production/ProductionViewServices.h"
@@ -63,7 +64,7 @@ bool UnderProduction(const engine::SceneObject& object) {
 
 WarehouseView& ViewOf(const engine::Ref<WarehouseView>& view, const engine::Component& installer) {
     if (!view) {
-        throw engine::InjectionError(installer.Object().Path() + " needs its warehouse view");
+        throw engine::InjectionError(engine::ScenePath(installer.Object()) + " needs its warehouse view");
     }
     return *view;
 }

@@ -1,5 +1,6 @@
 #include "game/quests/QuestSystemInstaller.h"
 
+#include "engine/scene/ScenePath.h"
 #include "game/quests/ActiveQuestsPool.h"
 #include "game/quests/GameQuestTrackers.h"
 #include "game/quests/QuestLibrary.h"
@@ -11,7 +12,8 @@ namespace game::quests {
 
 void QuestSystemInstaller::InstallBindings(engine::Container& container) {
     if (!_questLibrary) {
-        throw engine::InjectionError("QuestSystemInstaller on " + Object().Path() + " needs its quest library");
+        throw engine::InjectionError("QuestSystemInstaller on " + engine::ScenePath(Object()) +
+                                     " needs its quest library");
     }
     QuestLibraryConfig& library = *_questLibrary;
     container.Bind<IQuestLibrary>()

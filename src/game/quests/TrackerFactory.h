@@ -10,6 +10,8 @@
 
 namespace game::quests {
 
+class CompositeTrackable;
+
 /// Makes trackers for one kind of tracking data.
 template <class T>
 class ITrackerFactory {
@@ -39,8 +41,16 @@ protected:
     /// that starting point with it, so that goods or levels that were already there are not counted again.
     std::shared_ptr<ITrackerController> CreateTracker(const ITrackingData& data,
                                                       std::shared_ptr<core::ITrackable> trackable);
+    std::shared_ptr<ITrackerController> CreateTracker(const ITrackingData& data,
+                                                      const std::shared_ptr<CompositeTrackable>& composite);
 
     core::startup::ICreator& _creator;
+
+private:
+    /// `joins`, when given, is the trackable itself as a composite, whose joining members move the baseline.
+    std::shared_ptr<ITrackerController> MakeTracker(const ITrackingData& data,
+                                                    std::shared_ptr<core::ITrackable> trackable,
+                                                    CompositeTrackable* joins);
 };
 
 template <class T>

@@ -1,6 +1,7 @@
 #include "game/store/IAPInstaller.h"
 
 #include "engine/container/SignalBus.h"
+#include "engine/scene/ScenePath.h"
 #include "game/store/ContentUnlockService.h"
 #include "game/store/PurchaseCommandFactory.h"
 #include "game/store/payments/PaymentMethods.h"
@@ -9,7 +10,7 @@ namespace game::store {
 
 void IAPInstaller::InstallBindings(engine::Container& container) {
     if (!_storeConfig) {
-        throw engine::InjectionError("IAPInstaller on " + Object().Path() + " needs its store catalogue");
+        throw engine::InjectionError("IAPInstaller on " + engine::ScenePath(Object()) + " needs its store catalogue");
     }
     container.Bind<StoreConfig>().FromInstance(*_storeConfig);
     // The store announces each processed payment on the signal bus.

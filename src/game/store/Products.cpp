@@ -5,6 +5,17 @@
 
 namespace game::store {
 
+void ProductConfig::Accept(IProductVisitor& visitor) const { visitor.OnProduct(*this); }
+void CustomProductConfig::Accept(IProductVisitor& visitor) const { visitor.OnCustom(*this); }
+void LootBoxProductConfig::Accept(IProductVisitor& visitor) const { visitor.OnLootBox(*this); }
+void ResourceProductConfig::Accept(IProductVisitor& visitor) const { visitor.OnResource(*this); }
+void TimeMachineProductConfig::Accept(IProductVisitor& visitor) const { visitor.OnTimeMachine(*this); }
+void OfflineTimeLimitProductConfig::Accept(IProductVisitor& visitor) const { visitor.OnOfflineTimeLimit(*this); }
+void IncomeMultiplicationProductConfig::Accept(IProductVisitor& visitor) const {
+    visitor.OnIncomeMultiplication(*this);
+}
+void NoAdsProductConfig::Accept(IProductVisitor& visitor) const { visitor.OnNoAds(*this); }
+
 void CustomProductConfig::Describe(engine::Fields& f) {
     ProductConfig::Describe(f);
     f("Sprite", _sprite);

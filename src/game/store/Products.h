@@ -13,6 +13,7 @@ namespace game::store {
 class CustomProductConfig : public ProductConfig {
 public:
     const std::string& Sprite() const { return _sprite; }
+    void Accept(IProductVisitor& visitor) const override;
 
     void Describe(engine::Fields& f) override;
 
@@ -24,6 +25,7 @@ private:
 class LootBoxProductConfig : public CustomProductConfig {
 public:
     lootboxes::TypeLootbox LootBoxType() const { return _lootBoxType; }
+    void Accept(IProductVisitor& visitor) const override;
 
     void HandlePurchase(PurchaseCommandFactory& factory) const override;
     void Describe(engine::Fields& f) override;
@@ -40,6 +42,7 @@ public:
     double Value() const { return _value; }
     /// The product's own picture when it has one, else the resource's.
     const std::string& ResourceSprite() const;
+    void Accept(IProductVisitor& visitor) const override;
 
     void HandlePurchase(PurchaseCommandFactory& factory) const override;
     void Describe(engine::Fields& f) override;
@@ -63,6 +66,7 @@ public:
     const core::resources::IResourceConfig* OfferResource() const { return _offerResource.Get(); }
     const core::resources::IResourceConfig* PaymentResource() const { return _paymentResource.Get(); }
     const std::string& ResourceLayoutText() const { return _resourceLayoutText; }
+    void Accept(IProductVisitor& visitor) const override;
 
     void HandlePurchase(PurchaseCommandFactory& factory) const override;
     void Describe(engine::Fields& f) override;
@@ -78,6 +82,7 @@ private:
 class OfflineTimeLimitProductConfig : public GlobalParameterProductConfig {
 public:
     double OfflineTimeDuration() const { return _offlineTimeDuration; }
+    void Accept(IProductVisitor& visitor) const override;
 
     void HandlePurchase(PurchaseCommandFactory& factory) const override;
     void Describe(engine::Fields& f) override;
@@ -96,6 +101,7 @@ public:
 /// campaign's end does not take it back.
 class IncomeMultiplicationProductConfig : public GlobalParameterProductConfig {
 public:
+    void Accept(IProductVisitor& visitor) const override;
     void HandlePurchase(PurchaseCommandFactory& factory) const override;
 };
 
@@ -104,6 +110,7 @@ class NoAdsProductConfig : public ProductConfig {
 public:
     bool IsUnlimited() const { return _isUnlimited; }
     float Duration() const { return _duration; }
+    void Accept(IProductVisitor& visitor) const override;
 
     void HandlePurchase(PurchaseCommandFactory& factory) const override;
     void Describe(engine::Fields& f) override;
@@ -117,6 +124,21 @@ private:
 class SampleProductConfig : public ProductConfig {
 public:
     void HandlePurchase(PurchaseCommandFactory& factory) const override;
+};
+
+/// Shows or handles a product by its kind without asking what it is: each kind of product calls its own entry, and
+/// an entry that is not overridden passes the product on to the entry of its base kind.
+class IProductVisitor {
+public:
+    virtual ~IProductVisitor() = default;
+    virtual void OnProduct(const ProductConfig& product) = 0;
+    virtual void OnCustom(const CustomProductConfig& product) { OnProduct(product); }
+    virtual void OnLootBox(const LootBoxProductConfig& product) { OnCustom(product); }
+    virtual void OnResource(const ResourceProductConfig& product) { OnCustom(product); }
+    virtual void OnTimeMachine(const TimeMachineProductConfig& product) { OnResource(product); }
+    virtual void OnOfflineTimeLimit(const OfflineTimeLimitProductConfig& product) { OnResource(product); }
+    virtual void OnIncomeMultiplication(const IncomeMultiplicationProductConfig& product) { OnResource(product); }
+    virtual void OnNoAds(const NoAdsProductConfig& product) { OnProduct(product); }
 };
 
 }  // namespace game::store

@@ -1,5 +1,7 @@
 #include "game/store/StoreConfig.h"
 
+#include "game/store/ContentUnlockService.h"
+
 namespace game::store {
 
 namespace {
@@ -23,6 +25,13 @@ std::vector<const ProductConfig*> OfferConfig::Products() const { return Targets
 void OfferConfig::HandlePurchase(PurchaseCommandFactory& factory) const {
     for (const ProductConfig* product : Products()) {
         product->HandlePurchase(factory);
+    }
+}
+
+void OfferConfig::HandlePaid(PurchaseCommandFactory& /*factory*/, ContentUnlockService& unlock,
+                             bool unlockContent) const {
+    if (unlockContent) {
+        unlock.UnlockContent(*this);
     }
 }
 

@@ -9,7 +9,10 @@
 
 namespace game::store {
 
+class ContentUnlockService;
 class PurchaseCommandFactory;
+class IProductVisitor;
+class ResourceOfferConfig;
 
 /// Something the store can grant: a resource, a switch, a chest, or a whole offer of such things.
 class IProduct {
@@ -17,6 +20,12 @@ public:
     virtual ~IProduct() = default;
     /// Grants the product at once, through a command made by the factory.
     virtual void HandlePurchase(PurchaseCommandFactory& factory) const = 0;
+    /// What a payment made for the product grants: the product itself, at once, whatever the payment says. An offer
+    /// grants the catalogue's content instead, and only when the payment unlocks content.
+    virtual void HandlePaid(PurchaseCommandFactory& factory, ContentUnlockService& /*unlock*/,
+                            bool /*unlockContent*/) const {
+        HandlePurchase(factory);
+    }
 };
 
 /// A product of the catalogue. Its id is how the store and the tutorial find it.
@@ -24,6 +33,8 @@ class ProductConfig : public engine::Asset, public IProduct {
 public:
     const std::string& Id() const { return _id; }
     void SetId(std::string id) { _id = std::move(id); }
+    /// Hands the product to the visitor's entry for its own kind.
+    virtual void Accept(IProductVisitor& visitor) const;
 
     void Describe(engine::Fields& f) override { f("id", _id); }
 
@@ -37,6 +48,9 @@ class OfferConfig : public ProductConfig {
 public:
     std::vector<const ProductConfig*> Products() const;
     void HandlePurchase(PurchaseCommandFactory& factory) const override;
+    void HandlePaid(PurchaseCommandFactory& factory, ContentUnlockService& unlock, bool unlockContent) const override;
+    /// The offer as one with a price, when it is of that kind; null for an offer that names no price.
+    virtual const ResourceOfferConfig* Priced() const { return nullptr; }
 
     void Describe(engine::Fields& f) override;
 
@@ -49,6 +63,7 @@ class ResourceOfferConfig : public OfferConfig {
 public:
     const core::resources::IResourceConfig* PaymentResource() const { return _paymentResource.Get(); }
     double Value() const { return _value; }
+    const ResourceOfferConfig* Priced() const override { return this; }
 
     void Describe(engine::Fields& f) override;
 

@@ -3,6 +3,7 @@
 #include "core/startup/ICreator.h"
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "game/managers/ManagerBinder.h"
 #include "game/transport/TransportAgentsInContext.h"
 #include "game/transport/TransportService.h"
@@ -40,7 +41,7 @@ void TransportToFinalWarehouseInstaller::Describe(engine::Fields& f) {
 }
 
 void TransportSystemInstaller::MissingRoutes() const {
-    throw engine::InjectionError("Transport node is null in " + ScenePath(Object()));
+    throw engine::InjectionError("Transport node is null in " + engine::ScenePath(Object()));
 }
 
 void TransportSystemInstaller::BindRoutes(engine::Container& container) {
@@ -69,7 +70,8 @@ void TransportSystemInstaller::InstallBindings(engine::Container& container) {
     container.Bind<ContainerOfTransportAgentInContext>().NonLazy();
     container.Bind<ITransportAgents, TransportAgentsInContext>().NonLazy();
     if (!_config) {
-        throw engine::InjectionError("TransportSystemInstaller on " + Object().Path() + " needs its configuration");
+        throw engine::InjectionError("TransportSystemInstaller on " + engine::ScenePath(Object()) +
+                                     " needs its configuration");
     }
     container.Bind<TransportSystemConfig>().FromInstance(*_config);
     container.Bind<ITransportSystemModel>()

@@ -1,5 +1,6 @@
 #include "game/tutorial/FTUEScenarioInstaller.h"
 
+#include "engine/scene/ScenePath.h"
 #include "game/tutorial/Bootstrap.h"
 #include "game/tutorial/FTUEContainer.h"
 #include "game/tutorial/ScenarioFactory.h"
@@ -15,7 +16,7 @@ void FTUEScenarioInstaller::Describe(engine::Fields& f) {
 
 void FTUEScenarioInstaller::InstallBindings(engine::Container& container) {
     if (!_productionConfig) {
-        throw engine::InjectionError("FTUEScenarioInstaller on " + Object().Path() +
+        throw engine::InjectionError("FTUEScenarioInstaller on " + engine::ScenePath(Object()) +
                                      " needs the production of the rating prompt");
     }
     auto& ftue = container.Resolve<FTUEContainer>();
@@ -28,7 +29,8 @@ void FTUEScenarioInstaller::InstallBindings(engine::Container& container) {
     const auto* lessons = container.TryResolve<TutorialLessons>();
     for (const auto& block : lessons && !lessons->built ? decltype(_scenarios){} : _scenarios) {
         if (!block) {
-            throw engine::InjectionError("FTUEScenarioInstaller on " + Object().Path() + " lists a missing block");
+            throw engine::InjectionError("FTUEScenarioInstaller on " + engine::ScenePath(Object()) +
+                                         " lists a missing block");
         }
         config::ConfiguredScenarioBlock(library, factory, *block,
                                         config::ScenarioBuildContext{ftue, _ftueSetting.IsFtueEnabled})

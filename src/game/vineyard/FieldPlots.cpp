@@ -4,6 +4,7 @@
 #include "engine/runtime/Diagnostics.h"
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 
 namespace game::vineyard {
 
@@ -45,13 +46,13 @@ void FieldProductionInstaller::SetLock(bool locked) {
 
 void FieldProductionInstaller::OpenWarehouse() {
     if (!_warehouse) {
-        _diagnostics->Error("Null w: " + Object().Path());
-        throw std::logic_error("the plot " + Object().Path() + " has no warehouse");
+        _diagnostics->Error("Null w: " + engine::ScenePath(Object()));
+        throw std::logic_error("the plot " + engine::ScenePath(Object()) + " has no warehouse");
     }
     auto* context = _warehouse->Object().GetComponent<engine::ObjectContext>();
     if (!context) {
-        _diagnostics->Error("Null c: " + Object().Path());
-        throw std::logic_error("the warehouse of " + Object().Path() + " has no context");
+        _diagnostics->Error("Null c: " + engine::ScenePath(Object()));
+        throw std::logic_error("the warehouse of " + engine::ScenePath(Object()) + " has no context");
     }
     if (!context->HasRun()) {
         context->Run();

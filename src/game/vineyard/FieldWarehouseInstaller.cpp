@@ -3,6 +3,7 @@
 #include "core/startup/ICreator.h"
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "game/warehouses/WarehouseFactories.h"
 #include "game/warehouses/WarehouseService.h"
 
@@ -21,7 +22,8 @@ glm::vec3 FieldWarehouseInstaller::DropPoint() const {
 void FieldWarehouseInstaller::InstallBindings(engine::Container& container) {
     using namespace warehouses;
     if (!_warehouseConfig) {
-        throw engine::InjectionError("FieldWarehouseInstaller on " + Object().Path() + " names no configuration");
+        throw engine::InjectionError("FieldWarehouseInstaller on " + engine::ScenePath(Object()) +
+                                     " names no configuration");
     }
     RememberScope(container);
     // The asset's own configuration object: registries and routes compare configurations by identity.

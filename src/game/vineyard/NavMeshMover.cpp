@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/scene/RefField.h"
+#include "engine/scene/ScenePath.h"
 
 namespace game::vineyard {
 
@@ -39,7 +40,7 @@ void NavMeshMover::Update() {
 
 engine::Animator& NavMeshMover::Look() const {
     if (!_animator) {
-        throw std::logic_error("the worker " + Object().Path() + " has no animator");
+        throw std::logic_error("the worker " + engine::ScenePath(Object()) + " has no animator");
     }
     return *_animator;
 }
@@ -49,7 +50,7 @@ engine::NavAgent& NavMeshMover::NavigationAgent() {
         _agent = Object().GetComponent<engine::NavAgent>();
     }
     if (!_agent) {
-        throw std::logic_error("the worker " + Object().Path() + " has no navigation agent");
+        throw std::logic_error("the worker " + engine::ScenePath(Object()) + " has no navigation agent");
     }
     return *_agent;
 }

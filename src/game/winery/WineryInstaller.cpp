@@ -1,6 +1,7 @@
 #include "game/winery/WineryInstaller.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "game/orders/ResourcePricing.h"
 #include "game/winery/WineryAvailableService.h"
 #include "game/winery/WineryModel.h"
@@ -20,7 +21,8 @@ void WineryInstaller::Describe(engine::Fields& f) {
 void WineryInstaller::InstallBindings(engine::Container& container) {
     if (!_warehouseConfigSo || !_wineryOrdersConfig || !winaryCharacterConfig || !_wineryBuildingConfig ||
         !_wineryOrderSkipConfig || !_prestigeResourceConfig || !_productionConfig) {
-        throw engine::InjectionError("WineryInstaller on " + Object().Path() + " needs all of its configurations");
+        throw engine::InjectionError("WineryInstaller on " + engine::ScenePath(Object()) +
+                                     " needs all of its configurations");
     }
     container.Bind<warehouses::WarehouseConfigSO>().WithId(WarehouseBindId).FromInstance(*_warehouseConfigSo);
     container.Bind<orders::WineCharacterConfigSo>().FromInstance(*winaryCharacterConfig);

@@ -1,6 +1,7 @@
 #include "screens/building/DownTabContainerInstaller.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 
 namespace screens::building {
 
@@ -12,7 +13,7 @@ void DownTabContainerInstaller::Describe(engine::Fields& f) {
 void DownTabContainerInstaller::InstallBindings(engine::Container& container) {
     auto* layout = Object().GetComponent<DownTabContainerLayout>();
     if (layout == nullptr || !_upgradeLayout || !_upgradeWithProgressLayout) {
-        throw engine::InjectionError("DownTabContainerInstaller on " + Object().Path() +
+        throw engine::InjectionError("DownTabContainerInstaller on " + engine::ScenePath(Object()) +
                                      " needs the panel on its object and both row templates");
     }
     _templates = UpgradeRowTemplates{_upgradeLayout.Get(), _upgradeWithProgressLayout.Get()};

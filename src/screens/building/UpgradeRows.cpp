@@ -7,6 +7,7 @@
 #include "engine/container/Container.h"
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 
 namespace screens::building {
 
@@ -148,7 +149,7 @@ void UpgradeWithProgressLayout::Describe(engine::Fields& f) {
 
 UpgradeBaseLayout& UpgradesContainerLayout::AddUpgradeLayout(const engine::SceneTemplate& rowTemplate) {
     if (_builder == nullptr || !containerItems) {
-        throw std::logic_error("the rows of " + Object().Path() + " need their items and a layout builder");
+        throw std::logic_error("the rows of " + engine::ScenePath(Object()) + " need their items and a layout builder");
     }
     auto* row = _builder->BuildLayout<UpgradeBaseLayout>(*containerItems, rowTemplate);
     if (row == nullptr) {

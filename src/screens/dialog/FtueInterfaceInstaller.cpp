@@ -3,6 +3,7 @@
 #include "core/layouts/ILayoutBuilderService.h"
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "game/tutorial/FTUEContainer.h"
 #include "screens/dialog/DialogFactory.h"
 #include "screens/rating/RateUsPopupFactory.h"
@@ -16,7 +17,7 @@ void FtueInterfaceInstaller::Describe(engine::Fields& f) {
 
 void FtueInterfaceInstaller::InstallBindings(engine::Container& container) {
     if (!rootLayout || !dialogsConfigSo) {
-        throw engine::InjectionError("FtueInterfaceInstaller on " + Object().Path() +
+        throw engine::InjectionError("FtueInterfaceInstaller on " + engine::ScenePath(Object()) +
                                      " needs the dialogs' root and their configuration");
     }
     container.Bind<TutorialWindows>().NonLazy();

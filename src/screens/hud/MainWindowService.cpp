@@ -2,6 +2,7 @@
 
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 
 namespace screens::hud {
 
@@ -96,7 +97,8 @@ void MainWindowService::ShowMainElements() {
 
 void MainWindowInstaller::InstallBindings(engine::Container& container) {
     if (!_mainWindowLayout) {
-        throw engine::InjectionError("MainWindowInstaller on " + Object().Path() + " needs its main window");
+        throw engine::InjectionError("MainWindowInstaller on " + engine::ScenePath(Object()) +
+                                     " needs its main window");
     }
     container.Bind<MainWindowLayout>().FromInstance(*_mainWindowLayout);
     container.Bind<ContainerAppearingAnimLayouts>().NonLazy();

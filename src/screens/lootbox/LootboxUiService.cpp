@@ -2,6 +2,7 @@
 
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 
 namespace screens::lootbox {
 
@@ -142,7 +143,7 @@ void LootboxUiInstaller::Describe(engine::Fields& f) {
 
 void LootboxUiInstaller::InstallBindings(engine::Container& container) {
     if (!_layout || !_simpleRewardLayout || !_managerRewardLayout || !_summaryRewardLayout) {
-        throw engine::InjectionError("LootboxUiInstaller on " + Object().Path() +
+        throw engine::InjectionError("LootboxUiInstaller on " + engine::ScenePath(Object()) +
                                      " needs its layout and its three round templates");
     }
     container.Bind<LootboxLayout>().FromInstance(*_layout);

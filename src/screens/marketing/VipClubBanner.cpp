@@ -1,5 +1,7 @@
 #include "screens/marketing/VipClubBanner.h"
 
+#include "engine/scene/ScenePath.h"
+
 namespace screens::marketing {
 
 core::widgets::ButtonLayout* VipBannerView::Button(int state) const {
@@ -77,7 +79,7 @@ void VipClubBanner::HandleClick(int state) {
 
 void VipClubBannerInstaller::InstallBindings(engine::Container& container) {
     if (!_view) {
-        throw engine::InjectionError("VipClubBannerInstaller on " + Object().Path() + " needs its view");
+        throw engine::InjectionError("VipClubBannerInstaller on " + engine::ScenePath(Object()) + " needs its view");
     }
     container.Bind<VipBannerView>().FromInstance(*_view);
     container.Bind<VipClubBanner>().NonLazy();

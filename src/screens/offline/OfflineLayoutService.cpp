@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/scene/ScenePath.h"
 #include "screens/offline/OfflineWindowFactory.h"
 #include "screens/windows/CommonUIService.h"
 
@@ -117,7 +118,7 @@ void OfflineLayoutService::OpenStore() {
 
 void OfflineLayoutInstaller::InstallBindings(engine::Container& container) {
     if (!_layout) {
-        throw engine::InjectionError("OfflineLayoutInstaller on " + Object().Path() + " needs its layout");
+        throw engine::InjectionError("OfflineLayoutInstaller on " + engine::ScenePath(Object()) + " needs its layout");
     }
     container.Bind<OfflineLayout>().FromInstance(*_layout);
     container.Bind<OfflineLayoutService>().NonLazy();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 
 namespace screens::orders {
 
@@ -36,7 +37,8 @@ void ButtonOfOrdersService::RemoveCurrentOrder(const game::orders::OrderPtr& ord
 
 void ButtonOfOrdersInstaller::InstallBindings(engine::Container& container) {
     if (!_buttonAnimation) {
-        throw engine::InjectionError("ButtonOfOrdersInstaller on " + Object().Path() + " needs the button's hop");
+        throw engine::InjectionError("ButtonOfOrdersInstaller on " + engine::ScenePath(Object()) +
+                                     " needs the button's hop");
     }
     container.Bind<hud::IAnimationCommand, hud::ButtonJumpAnimation>().FromInstance(*_buttonAnimation);
     container.Bind<ButtonOfOrdersService>().NonLazy();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 
 namespace screens::orders {
 
@@ -27,7 +28,8 @@ void OrderViewModelInstaller::Describe(engine::Fields& f) {
 
 void OrderViewModelInstaller::InstallBindings(engine::Container& container) {
     if (!_statusCurrentOrderLayout || !_layoutManual || !_layoutAuto || !_queueLayout) {
-        throw engine::InjectionError("OrderViewModelInstaller on " + Object().Path() + " needs its four panels");
+        throw engine::InjectionError("OrderViewModelInstaller on " + engine::ScenePath(Object()) +
+                                     " needs its four panels");
     }
     _customers = std::make_unique<CustomerLooks>(container.Resolve<game::orders::CharacterConfigSO>());
     _skipPrice = std::make_unique<SkipPrice>(container.Resolve<game::orders::OrderSkipConfig>());

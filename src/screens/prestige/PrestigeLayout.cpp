@@ -7,6 +7,7 @@
 #include "engine/scene/RefField.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 
 namespace screens::prestige {
 
@@ -122,7 +123,7 @@ void PrestigeLayoutInstaller::Describe(engine::Fields& f) {
 
 void PrestigeLayoutInstaller::InstallBindings(engine::Container& container) {
     if (!_layout || !_cardTemplate || !_baseCard) {
-        throw engine::InjectionError("PrestigeLayoutInstaller on " + Object().Path() +
+        throw engine::InjectionError("PrestigeLayoutInstaller on " + engine::ScenePath(Object()) +
                                      " needs its layout, its card template and its starting card");
     }
     container.Bind<PrestigeLayout>().FromInstance(*_layout);

@@ -6,6 +6,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -157,7 +158,8 @@ void QuestWindowInstaller::Describe(engine::Fields& f) {
 
 void QuestWindowInstaller::InstallBindings(engine::Container& container) {
     if (!questLayoutTemplate || !prestigeQuestLayoutTemplate) {
-        throw engine::InjectionError("QuestWindowInstaller on " + Object().Path() + " needs its two row templates");
+        throw engine::InjectionError("QuestWindowInstaller on " + engine::ScenePath(Object()) +
+                                     " needs its two row templates");
     }
     container.Bind<QuestRowTemplates>().FromValue(
         QuestRowTemplates{*questLayoutTemplate, *prestigeQuestLayoutTemplate});

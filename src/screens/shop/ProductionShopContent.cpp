@@ -4,6 +4,7 @@
 
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 
 namespace screens::shop {
 
@@ -33,7 +34,7 @@ void ProductionShopContentInstaller::Describe(engine::Fields& f) {
 
 void ProductionShopContentInstaller::InstallBindings(engine::Container& container) {
     if (!_layout || !_template) {
-        throw engine::InjectionError("ProductionShopContentInstaller on " + Object().Path() +
+        throw engine::InjectionError("ProductionShopContentInstaller on " + engine::ScenePath(Object()) +
                                      " needs its content and its row template");
     }
     container.Bind<ProductionItemTemplate>().FromValue(ProductionItemTemplate{*_template});

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "game/tutorial/highlight/FocusUiObject.h"
 #include "screens/shop/HeaderLayout.h"
 
@@ -36,8 +37,8 @@ core::layouts::ILayout& TransportItemLayoutFactory::CreateHeaderLayout(const std
 void TransportItemLayoutFactory::AddFocus(TransportItemLayout& row, const std::string& focusKey) {
     core::widgets::ButtonLayout* button = row.FirstButton();
     if (button == nullptr) {
-        throw std::runtime_error("the transport row " + row.GetSceneObject().Name() + " has no button for the key " +
-                                 focusKey);
+        throw std::runtime_error("the transport row " + engine::ScenePath(row.GetSceneObject()) +
+                                 " has no button for the key " + focusKey);
     }
     auto& focus = button->GetSceneObject().AddComponent<game::tutorial::highlight::FocusUiObject>();
     focus.SetKey(focusKey);

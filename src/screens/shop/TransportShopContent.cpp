@@ -6,6 +6,7 @@
 #include "core/layouts/ILayoutBuilderService.h"
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "game/tutorial/FTUEContainer.h"
 
 namespace screens::shop {
@@ -50,7 +51,7 @@ void TransportShopContentInstaller::Describe(engine::Fields& f) {
 void TransportShopContentInstaller::InstallBindings(engine::Container& container) {
     if (!_layout || !_truckInfoLayoutTemplate || !_truckUpgradeLayoutTemplate || !_headerLayoutTemplate ||
         !_loaderUpgradeLayout) {
-        throw engine::InjectionError("TransportShopContentInstaller on " + Object().Path() +
+        throw engine::InjectionError("TransportShopContentInstaller on " + engine::ScenePath(Object()) +
                                      " needs its content and its four row templates");
     }
     auto& layoutBuilder = container.Resolve<core::layouts::ILayoutBuilderService>();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "game/tutorial/FTUEContainer.h"
 
 namespace screens::sidepanel {
@@ -13,7 +14,7 @@ void DynamicPanelInstaller::Describe(engine::Fields& f) {
 
 void DynamicPanelInstaller::InstallBindings(engine::Container& container) {
     if (!_dynamicPanelConfig || !_holder) {
-        throw engine::InjectionError("DynamicPanelInstaller on " + Object().Path() +
+        throw engine::InjectionError("DynamicPanelInstaller on " + engine::ScenePath(Object()) +
                                      " needs its panel configuration and its slot holder");
     }
     const DynamicPanelConfig& config = *_dynamicPanelConfig;

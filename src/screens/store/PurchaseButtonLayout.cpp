@@ -20,12 +20,6 @@ void SetObjectActive(engine::SceneObject* object, bool active) {
 
 }  // namespace
 
-bool PurchaseButtonLayout::FollowsAvailability(const ITextModel& model) {
-    return dynamic_cast<const OpenTextModel*>(&model) != nullptr ||
-           dynamic_cast<const FreeTextModel*>(&model) != nullptr ||
-           dynamic_cast<const ResourceTextModel*>(&model) != nullptr;
-}
-
 void PurchaseButtonLayout::Initialize(std::shared_ptr<ITextModel> textModel,
                                       std::shared_ptr<game::store::payments::IPaymentMethod> payment) {
     if (_payment) {
@@ -38,15 +32,11 @@ void PurchaseButtonLayout::Initialize(std::shared_ptr<ITextModel> textModel,
     SetLabel(_plateText.Get(), words);
     SetLabel(_text.Get(), words);
 
-    const auto* price = dynamic_cast<const ResourceTextModel*>(_textModel.get());
+    const core::resources::IResourceConfig* price = _textModel ? _textModel->PriceResource() : nullptr;
     if (price != nullptr) {
-        SetResourceImageSprite(price->Resource().GetSprite());
-        Paint(_spritesCollection.Yellow);
-    } else if (dynamic_cast<const SoonTextModel*>(_textModel.get()) != nullptr) {
-        Paint(_spritesCollection.Grey);
-    } else {
-        Paint(_spritesCollection.Green);
+        SetResourceImageSprite(price->GetSprite());
     }
+    Paint(LookOf(_textModel ? _textModel->Face() : ButtonFace::Green));
     if (_resourceImg) {
         _resourceImg->Object().SetActive(price != nullptr);
     }
@@ -62,7 +52,7 @@ void PurchaseButtonLayout::Initialize(std::shared_ptr<ITextModel> textModel,
             payment->InitiatePurchase(true);
         }
     });
-    if (_textModel && FollowsAvailability(*_textModel)) {
+    if (_textModel && _textModel->FollowsAvailability()) {
         SetAvailability(_payment->IsAvailable());
         _payment->OnAvailabilityChange().Subscribe(*this, [this](bool available) { SetAvailability(available); });
     }
@@ -78,6 +68,18 @@ void PurchaseButtonLayout::SetResourceImageSprite(const std::string& sprite) {
     if (_resourceImg) {
         _resourceImg->SetSprite(sprite);
     }
+}
+
+const ButtonLook& PurchaseButtonLayout::LookOf(ButtonFace face) const {
+    switch (face) {
+        case ButtonFace::Yellow:
+            return _spritesCollection.Yellow;
+        case ButtonFace::Grey:
+            return _spritesCollection.Grey;
+        case ButtonFace::Green:
+            break;
+    }
+    return _spritesCollection.Green;
 }
 
 void PurchaseButtonLayout::Paint(const ButtonLook& look) {

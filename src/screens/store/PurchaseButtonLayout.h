@@ -62,7 +62,7 @@ public:
 
 private:
     void Paint(const ButtonLook& look);
-    static bool FollowsAvailability(const ITextModel& model);
+    const ButtonLook& LookOf(ButtonFace face) const;
 
     engine::Ref<engine::ui::Text> _plateText;
     engine::Ref<engine::ui::Text> _text;

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Colour.h"
 #include "engine/container/Container.h"
+#include "engine/scene/ScenePath.h"
 
 namespace screens::store {
 
@@ -71,7 +72,7 @@ void StoreContentLayout::OnPaymentProcessed(const game::store::payments::Payment
 
 void StoreContentInstaller::InstallBindings(engine::Container& container) {
     if (!_layout) {
-        throw engine::InjectionError("StoreContentInstaller on " + Object().Path() + " needs its list");
+        throw engine::InjectionError("StoreContentInstaller on " + engine::ScenePath(Object()) + " needs its list");
     }
     container.Bind<StoreContentLayout>().FromInstance(*_layout);
     container.Bind<StoreContentBuilder>().NonLazy();

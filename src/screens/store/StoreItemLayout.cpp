@@ -17,21 +17,79 @@ std::string ChestName(const game::store::LootBoxProductConfig& product) {
     return std::string(game::lootboxes::ToString(product.LootBoxType())) + " chest";
 }
 
-/// The name over a priced offer whose product is no amount of a resource.
-std::string CaptionOf(const game::store::ProductConfig& product) {
-    if (dynamic_cast<const game::store::NoAdsProductConfig*>(&product) != nullptr) {
-        return "No adverts";
-    }
-    if (dynamic_cast<const game::store::IncomeMultiplicationProductConfig*>(&product) != nullptr) {
-        return "Income x2";
-    }
-    if (const auto* limit = dynamic_cast<const game::store::OfflineTimeLimitProductConfig*>(&product)) {
-        return "+" + std::to_string(static_cast<int>(limit->OfflineTimeDuration() / 3600)) + " h away";
-    }
-    return "";
-}
-
 }  // namespace
+
+/// Chooses the item's view by the kind of the offer's first product. An offer that names no price leaves the item
+/// locked, unless its product is free.
+class StoreItemLayout::CardChoice : public game::store::IProductVisitor {
+public:
+    CardChoice(StoreItemLayout& item, const game::store::ResourceOfferConfig* offer)
+        : _item(item),
+          _offer(offer),
+          _priced(offer != nullptr && offer->PaymentResource() != nullptr ? offer : nullptr) {}
+
+    void OnProduct(const game::store::ProductConfig& /*product*/) override { Priced("", ""); }
+    void OnCustom(const game::store::CustomProductConfig& product) override { Priced(product.Sprite(), ""); }
+    void OnNoAds(const game::store::NoAdsProductConfig& /*product*/) override { Priced("", "No adverts"); }
+
+    void OnLootBox(const game::store::LootBoxProductConfig& product) override {
+        using game::lootboxes::TypeLootbox;
+        if (product.LootBoxType() == TypeLootbox::Free) {
+            _item.ShowFreeLootbox(product);
+        } else if (product.LootBoxType() != TypeLootbox::None && _priced != nullptr) {
+            _item.ShowPricedLootbox(*_priced, product);
+        } else {
+            _item.ShowLocked();
+            _item.SetIcon(product.Sprite());
+        }
+    }
+
+    void OnResource(const game::store::ResourceProductConfig& product) override { Resource(product, ""); }
+    void OnOfflineTimeLimit(const game::store::OfflineTimeLimitProductConfig& product) override {
+        Resource(product, "+" + std::to_string(static_cast<int>(product.OfflineTimeDuration() / 3600)) + " h away");
+    }
+    void OnIncomeMultiplication(const game::store::IncomeMultiplicationProductConfig& product) override {
+        Resource(product, "Income x2");
+    }
+
+    /// A time machine needs its item, and then shows "GET" while the player holds one even with no price; one
+    /// without its item is a priced resource, never a free one.
+    void OnTimeMachine(const game::store::TimeMachineProductConfig& product) override {
+        if (_offer != nullptr && product.OfferResource() != nullptr) {
+            _item.ShowTimeMachine(*_offer, product);
+        } else {
+            PricedResource(product, "");
+        }
+    }
+
+private:
+    void Resource(const game::store::ResourceProductConfig& product, const std::string& caption) {
+        if (product.IsFree()) {
+            _item.ShowFreeResource(product);
+        } else {
+            PricedResource(product, caption);
+        }
+    }
+    void PricedResource(const game::store::ResourceProductConfig& product, const std::string& caption) {
+        if (_priced != nullptr) {
+            _item.ShowPriced(*_priced, product, caption);
+        } else {
+            _item.ShowLocked();
+        }
+    }
+    void Priced(const std::string& sprite, const std::string& caption) {
+        if (_priced != nullptr) {
+            _item.ShowPriced(*_priced, sprite, caption);
+        } else {
+            _item.ShowLocked();
+        }
+    }
+
+    StoreItemLayout& _item;
+    const game::store::ResourceOfferConfig* _offer;
+    /// The offer when it names what it costs.
+    const game::store::ResourceOfferConfig* _priced;
+};
 
 void StoreItemLayout::Describe(engine::Fields& f) {
     f("purchaseButton", _purchaseButton);
@@ -75,28 +133,11 @@ void StoreItemLayout::Initialize(const game::store::OfferConfig& offer, int effe
     }
 
     const std::vector<const game::store::ProductConfig*> products = offer.Products();
-    const game::store::ProductConfig* first = products.empty() ? nullptr : products.front();
-    const auto* priced = dynamic_cast<const game::store::ResourceOfferConfig*>(&offer);
-    const auto* timeMachine = dynamic_cast<const game::store::TimeMachineProductConfig*>(first);
-    const auto* resource = dynamic_cast<const game::store::ResourceProductConfig*>(first);
-    const auto* lootbox = dynamic_cast<const game::store::LootBoxProductConfig*>(first);
-    using game::lootboxes::TypeLootbox;
-    if (lootbox != nullptr && lootbox->LootBoxType() == TypeLootbox::Free) {
-        ShowFreeLootbox(*lootbox);
-    } else if (lootbox != nullptr && lootbox->LootBoxType() != TypeLootbox::None && priced != nullptr &&
-               priced->PaymentResource() != nullptr) {
-        ShowPricedLootbox(*priced, *lootbox);
-    } else if (lootbox != nullptr) {
+    if (products.empty()) {
         ShowLocked();
-        SetIcon(lootbox->Sprite());
-    } else if (timeMachine != nullptr && priced != nullptr && timeMachine->OfferResource() != nullptr) {
-        ShowTimeMachine(*priced, *timeMachine);
-    } else if (resource != nullptr && timeMachine == nullptr && resource->IsFree()) {
-        ShowFreeResource(*resource);
-    } else if (first != nullptr && priced != nullptr && priced->PaymentResource() != nullptr) {
-        ShowPriced(*priced, *first);
     } else {
-        ShowLocked();
+        CardChoice choice(*this, offer.Priced());
+        products.front()->Accept(choice);
     }
 
     if (_payment) {
@@ -168,22 +209,28 @@ void StoreItemLayout::ShowFreeResource(const game::store::ResourceProductConfig&
     SetIcon(product.ResourceSprite());
 }
 
-void StoreItemLayout::ShowPriced(const game::store::ResourceOfferConfig& offer,
-                                 const game::store::ProductConfig& product) {
+void StoreItemLayout::ShowPriced(const game::store::ResourceOfferConfig& offer, const std::string& sprite,
+                                 const std::string& caption) {
     _payment = _paymentMethods->Resource(offer);
     Bind(std::make_shared<ResourceTextModel>(*offer.PaymentResource(), offer.Value(), *_format), _payment);
-    const auto* resource = dynamic_cast<const game::store::ResourceProductConfig*>(&product);
-    if (_headerLayout && resource != nullptr && resource->Resource() != nullptr) {
-        _headerLayout->UpdateResourcePlateView(*resource->Resource(), resource->Value());
+    SetIcon(sprite);
+    if (_headerLayout) {
+        _headerLayout->UpdateHeaderView(caption);
     }
-    if (resource != nullptr) {
-        SetIcon(resource->ResourceSprite());
-    } else if (const auto* custom = dynamic_cast<const game::store::CustomProductConfig*>(&product)) {
-        SetIcon(custom->Sprite());
+}
+
+void StoreItemLayout::ShowPriced(const game::store::ResourceOfferConfig& offer,
+                                 const game::store::ResourceProductConfig& product, const std::string& caption) {
+    if (product.Resource() == nullptr) {
+        ShowPriced(offer, product.ResourceSprite(), caption);
+        return;
     }
-    if (_headerLayout && (resource == nullptr || resource->Resource() == nullptr)) {
-        _headerLayout->UpdateHeaderView(CaptionOf(product));
+    _payment = _paymentMethods->Resource(offer);
+    Bind(std::make_shared<ResourceTextModel>(*offer.PaymentResource(), offer.Value(), *_format), _payment);
+    if (_headerLayout) {
+        _headerLayout->UpdateResourcePlateView(*product.Resource(), product.Value());
     }
+    SetIcon(product.ResourceSprite());
 }
 
 void StoreItemLayout::ShowTimeMachine(const game::store::ResourceOfferConfig& offer,
@@ -219,7 +266,7 @@ void StoreItemLayout::ShowTimeMachine(const game::store::ResourceOfferConfig& of
 }
 
 void StoreItemLayout::RefreshTimeMachineButton(bool holdsItem) {
-    const auto& offer = static_cast<const game::store::ResourceOfferConfig&>(*_offer);
+    const game::store::ResourceOfferConfig& offer = *_offer->Priced();
     std::shared_ptr<ITextModel> text;
     if (holdsItem || offer.PaymentResource() == nullptr) {
         text = std::make_shared<GetTextModel>();

@@ -46,12 +46,20 @@ public:
     void OnDestroy() override;
 
 private:
+    class CardChoice;
+
     void ShowLocked();
     void ShowFreeLootbox(const game::store::LootBoxProductConfig& product);
     void ShowPricedLootbox(const game::store::ResourceOfferConfig& offer,
                            const game::store::LootBoxProductConfig& product);
     void ShowFreeResource(const game::store::ResourceProductConfig& product);
-    void ShowPriced(const game::store::ResourceOfferConfig& offer, const game::store::ProductConfig& product);
+    /// The offer's price on the button, the icon, and the caption over it.
+    void ShowPriced(const game::store::ResourceOfferConfig& offer, const std::string& sprite,
+                    const std::string& caption);
+    /// The same for an amount of a resource: the resource's plate over the icon, or the caption for a product that
+    /// names no resource.
+    void ShowPriced(const game::store::ResourceOfferConfig& offer, const game::store::ResourceProductConfig& product,
+                    const std::string& caption);
     void ShowTimeMachine(const game::store::ResourceOfferConfig& offer,
                          const game::store::TimeMachineProductConfig& product);
     void RefreshTimeMachineButton(bool holdsItem);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 
 namespace screens::wallet {
 
@@ -9,7 +10,8 @@ void PlayerResourceViewInstaller::Describe(engine::Fields& f) { f("_playerResour
 
 void PlayerResourceViewInstaller::InstallBindings(engine::Container& container) {
     if (!_playerResourceView) {
-        throw engine::InjectionError("PlayerResourceViewInstaller on " + Object().Path() + " needs its resource bar");
+        throw engine::InjectionError("PlayerResourceViewInstaller on " + engine::ScenePath(Object()) +
+                                     " needs its resource bar");
     }
     container.Bind<PlayerResourceView>().FromInstance(*_playerResourceView);
     container.Bind<PlayerResourcesService>().NonLazy();

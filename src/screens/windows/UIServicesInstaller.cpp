@@ -3,6 +3,7 @@
 #include "core/layouts/LayoutBuilderService.h"
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "screens/windows/CommonUIService.h"
 #include "screens/windows/GameWindows.h"
 #include "screens/windows/WindowPrebuilder.h"
@@ -19,7 +20,7 @@ void UIServicesInstaller::Describe(engine::Fields& f) {
 
 void UIServicesInstaller::InstallBindings(engine::Container& container) {
     if (!_mainRoot || !_commonRoot || !_popupRoot || !_blockClickLayout || !_lootboxRootLayout) {
-        throw engine::InjectionError("UIServicesInstaller on " + Object().Path() +
+        throw engine::InjectionError("UIServicesInstaller on " + engine::ScenePath(Object()) +
                                      " needs its main, common, pop-up and lootbox roots and its click blocker");
     }
     container.Bind<core::widgets::MainRootLayout>().FromInstance(*_mainRoot);

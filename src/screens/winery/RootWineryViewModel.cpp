@@ -5,6 +5,7 @@
 #include "engine/runtime/Cast.h"
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 
 namespace screens::winery {
 
@@ -156,7 +157,8 @@ void RootWineryViewModel::OnComplete() {
 
 void WineryViewModelInstaller::InstallBindings(engine::Container& container) {
     if (!_window) {
-        throw engine::InjectionError("WineryViewModelInstaller on " + Object().Path() + " needs its window");
+        throw engine::InjectionError("WineryViewModelInstaller on " + engine::ScenePath(Object()) +
+                                     " needs its window");
     }
     container.Bind<WineryOrderWindow>().FromInstance(*_window);
     container.Bind<RootWineryViewModel>().NonLazy();

@@ -6,6 +6,7 @@
 #include "engine/runtime/Cast.h"
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 
 namespace screens::winery {
 
@@ -148,7 +149,7 @@ void WineryBuildingViewModel::OnTimeLeft(float seconds) {
 
 void WineryBuildingInstaller::InstallBindings(engine::Container& container) {
     if (!_layout) {
-        throw engine::InjectionError("WineryBuildingInstaller on " + Object().Path() + " needs its window");
+        throw engine::InjectionError("WineryBuildingInstaller on " + engine::ScenePath(Object()) + " needs its window");
     }
     container.Bind<WineryBuildingWindowLayout>().FromInstance(*_layout);
     container.Bind<WineryBuildingViewModel>().NonLazy();

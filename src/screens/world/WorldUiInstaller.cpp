@@ -2,6 +2,7 @@
 
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "screens/world/WorldUiService.h"
 
 namespace screens::world {
@@ -13,7 +14,8 @@ void WorldUiInstaller::Describe(engine::Fields& f) {
 
 void WorldUiInstaller::InstallBindings(engine::Container& container) {
     if (!_worldUi || !_worldUiLayout) {
-        throw engine::InjectionError("WorldUiInstaller on " + Object().Path() + " needs its canvas and layout");
+        throw engine::InjectionError("WorldUiInstaller on " + engine::ScenePath(Object()) +
+                                     " needs its canvas and layout");
     }
     container.Bind<WorldUi>().FromInstance(*_worldUi).NonLazy();
     container.Bind<WorldUiLayout>().FromInstance(*_worldUiLayout).NonLazy();

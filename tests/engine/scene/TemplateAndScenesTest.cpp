@@ -2,6 +2,7 @@
 
 #include "TestComponents.h"
 #include "engine/assets/AssetRef.h"
+#include "engine/scene/ScenePath.h"
 #include "engine/scene/SceneTemplate.h"
 #include "support/SceneFixture.h"
 
@@ -130,6 +131,7 @@ TEST_F(TemplateAndScenes, SceneLoadsOverFramesAndIsDoneOnlyOnceItsContainerIsBui
 
     SceneObject* world = loaded->Find("World");
     ASSERT_NE(world, nullptr);
+    EXPECT_EQ(ScenePath(*world), "Main/World") << "messages name an object by its scene's name, not its file";
     auto* holder = world->GetComponent<Holder>();
     EXPECT_EQ(holder->greeting->text, "scene");
     EXPECT_EQ(holder->target.Get(), loaded->Find("Context"));

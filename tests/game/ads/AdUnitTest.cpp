@@ -19,6 +19,7 @@ class FakeUnit : public AdUnitLogic {
 public:
     FakeUnit(core::startup::ICoroutineRunner& runner)
         : AdUnitLogic(AdUnitKey("rewarded"), std::make_unique<IAdUnitEvents>(), runner) {}
+    AdType Type() const override { return AdType::Rewarded; }
     void Load() override { ++loads; }
     bool ready = false;
     int loads = 0;

@@ -26,6 +26,7 @@ public:
 class MaxSdkInterAd : public AdUnitLogic {
 public:
     MaxSdkInterAd(AdUnitKey key, core::startup::ICoroutineRunner& runner, IMediationSdk& sdk);
+    AdType Type() const override { return AdType::Inter; }
     void Load() override { _sdk.LoadInterstitial(_key.StringValue()); }
 
 protected:
@@ -40,6 +41,7 @@ private:
 class MaxSdkRewardedAd : public AdUnitLogic {
 public:
     MaxSdkRewardedAd(AdUnitKey key, core::startup::ICoroutineRunner& runner, IMediationSdk& sdk);
+    AdType Type() const override { return AdType::Rewarded; }
     void Load() override { _sdk.LoadRewardedAd(_key.StringValue()); }
 
 protected:
@@ -56,6 +58,7 @@ private:
 class MaxSdkBannerAd : public AdUnitLogic {
 public:
     MaxSdkBannerAd(AdUnitKey key, core::startup::ICoroutineRunner& runner, IMediationSdk& sdk);
+    AdType Type() const override { return AdType::Banner; }
     void Load() override {}
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "game/orders/ResourcePricing.h"
 #include "game/orders/sets/SetDelivery.h"
 #include "game/orders/sets/SetOrdersService.h"
@@ -22,7 +23,7 @@ template <class Panel>
 Panel& PanelOf(const engine::Ref<engine::Component>& field, const engine::Component& installer, const char* name) {
     auto* panel = dynamic_cast<Panel*>(field.Get());
     if (panel == nullptr) {
-        throw engine::InjectionError(std::string(name) + " on " + installer.Object().Path() +
+        throw engine::InjectionError(std::string(name) + " on " + engine::ScenePath(installer.Object()) +
                                      " needs a face that the set machines' panel services can drive");
     }
     return *panel;
@@ -37,7 +38,8 @@ void OrderInstaller::Describe(engine::Fields& f) {
 
 void OrderInstaller::InstallBindings(engine::Container& container) {
     if (!_orderSkipConfig || !_characterConfig) {
-        throw engine::InjectionError("OrderInstaller on " + Object().Path() + " needs its skip prices and customers");
+        throw engine::InjectionError("OrderInstaller on " + engine::ScenePath(Object()) +
+                                     " needs its skip prices and customers");
     }
     container.Bind<OrderSkipConfig>().FromInstance(*_orderSkipConfig);
     container.Bind<CharacterConfigSO>().FromInstance(*_characterConfig);
@@ -74,7 +76,7 @@ void TransportationInstaller::Describe(engine::Fields& f) { f("_transportDeliver
 
 void TransportationInstaller::InstallBindings(engine::Container& container) {
     if (!_transportDeliveryView) {
-        throw engine::InjectionError("TransportationInstaller on " + Object().Path() + " needs its truck");
+        throw engine::InjectionError("TransportationInstaller on " + engine::ScenePath(Object()) + " needs its truck");
     }
     container.Bind<TransportationView>().FromInstance(*_transportDeliveryView).NonLazy();
 }
@@ -88,7 +90,7 @@ void OrderDeliveryInstaller::Describe(engine::Fields& f) {
 
 void OrderDeliveryInstaller::InstallBindings(engine::Container& container) {
     if (!_warehouseConfig || !_finalWarehouseTriggers || !_destinationTrigger || !_transportationView) {
-        throw engine::InjectionError("OrderDeliveryInstaller on " + Object().Path() +
+        throw engine::InjectionError("OrderDeliveryInstaller on " + engine::ScenePath(Object()) +
                                      " needs the final warehouse's configuration and triggers, the bay and the truck");
     }
     container.Bind<transport::TransferOrderContainer>().NonLazy();

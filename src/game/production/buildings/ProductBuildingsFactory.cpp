@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "engine/scene/SceneTemplate.h"
 #include "game/warehouses/IRebindable.h"
 
@@ -88,7 +89,8 @@ void ProductBuildingsFactory::Build() {
                 rebindable->Rebind();
             }
         } catch (...) {
-            _diagnostics.Error(spawnPoint ? spawnPoint->Object().Path() : _buildingPlaceView.Object().Path());
+            _diagnostics.Error(spawnPoint ? engine::ScenePath(spawnPoint->Object())
+                                          : engine::ScenePath(_buildingPlaceView.Object()));
             throw;
         }
     }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 
 namespace game::production::buildings {
 
@@ -14,7 +15,8 @@ void ProductSpawnPoint::Describe(engine::Fields& f) {
 
 engine::SceneObject& ProductSpawnPoint::CreateProduct() {
     if (!_gameObjectFactory || !productionPrefab || !_productionMarker) {
-        throw std::logic_error("ProductSpawnPoint on " + Object().Path() + " needs its factory, template and marker");
+        throw std::logic_error("ProductSpawnPoint on " + engine::ScenePath(Object()) +
+                               " needs its factory, template and marker");
     }
     engine::SceneObject& product = _gameObjectFactory->Create(*productionPrefab);
     engine::Transform& marker = _productionMarker->GetTransform();

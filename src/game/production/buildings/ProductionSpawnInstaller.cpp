@@ -2,6 +2,7 @@
 
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 
 namespace game::production::buildings {
 
@@ -12,7 +13,8 @@ void ProductionSpawnInstaller::Describe(engine::Fields& f) {
 
 void ProductionSpawnInstaller::InstallBindings(engine::Container& container) {
     if (!_buildingPlaceView) {
-        throw engine::InjectionError("ProductionSpawnInstaller on " + Object().Path() + " needs its building place");
+        throw engine::InjectionError("ProductionSpawnInstaller on " + engine::ScenePath(Object()) +
+                                     " needs its building place");
     }
     _dependents.contexts = _listDependentObjects;
     container.Bind<DependentContexts>().FromInstance(_dependents).NonLazy();

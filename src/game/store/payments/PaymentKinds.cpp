@@ -1,7 +1,5 @@
 #include "game/store/payments/PaymentKinds.h"
 
-#include "game/ads/mediation/MaxSdkUnits.h"
-
 namespace game::store::payments {
 
 AdPaymentMethod::AdPaymentMethod(ads::CommandAdsFactory& commands, ads::IAdsService& adsService, ads::AdType adType,
@@ -10,7 +8,7 @@ AdPaymentMethod::AdPaymentMethod(ads::CommandAdsFactory& commands, ads::IAdsServ
                                  wallet::PlayerResourcesModel* wallet)
     : _commands(commands), _adType(adType), _offer(offer), _unlock(unlock), _skipCondition(skipCondition) {
     for (ads::IAdUnit* unit : adsService.AdUnits()) {
-        if (dynamic_cast<ads::mediation::MaxSdkRewardedAd*>(unit) != nullptr) {
+        if (unit != nullptr && unit->Type() == ads::AdType::Rewarded) {
             _unit = unit;
             break;
         }
@@ -97,13 +95,7 @@ void ResourcePaymentMethod::InitiatePurchase(bool unlockContent) {
         return;
     }
     _wallet.Substract(_resource, _price, "shop", "resource-payment");
-    if (const auto* offer = dynamic_cast<const OfferConfig*>(&_product)) {
-        if (unlockContent) {
-            _unlock.UnlockContent(*offer);
-        }
-    } else {
-        _product.HandlePurchase(_commands);
-    }
+    _product.HandlePaid(_commands, _unlock, unlockContent);
     OnProcessed().Raise(true);
 }
 

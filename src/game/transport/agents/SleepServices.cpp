@@ -1,6 +1,7 @@
 #include "game/transport/agents/SleepServices.h"
 
 #include "engine/scene/RefField.h"
+#include "engine/scene/ScenePath.h"
 
 namespace game::transport {
 
@@ -41,7 +42,7 @@ void SleepUiServiceInstaller::Describe(engine::Fields& f) { f("sleepButtonLayout
 
 void SleepUiServiceInstaller::InstallBindings(engine::Container& container) {
     if (!_sleepButtonLayout) {
-        throw engine::InjectionError("SleepUiServiceInstaller on " + Object().Path() + " needs its button");
+        throw engine::InjectionError("SleepUiServiceInstaller on " + engine::ScenePath(Object()) + " needs its button");
     }
     container.Bind<core::widgets::SleepButtonLayout>().FromInstance(*_sleepButtonLayout);
     container.Bind<SleepUiService>().NonLazy();

@@ -4,6 +4,7 @@
 #include "engine/scene/RefField.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "game/transport/TransferOrderContainer.h"
 #include "game/transport/agents/AgentTask.h"
 #include "game/transport/agents/TransportAgentService.h"
@@ -21,7 +22,7 @@ void TransportAgentInstaller::Describe(engine::Fields& f) {
 
 void TransportAgentInstaller::InstallBindings(engine::Container& container) {
     if (!_transportConfig || !_movementComponent || !_animationComponent || !_idlePoint) {
-        throw engine::InjectionError("TransportAgentInstaller on " + Object().Path() +
+        throw engine::InjectionError("TransportAgentInstaller on " + engine::ScenePath(Object()) +
                                      " needs its configuration, movement, animation and idle point");
     }
     container.Bind<core::startup::ICreator, core::startup::CreatorInDiContainer>().NonLazy();
@@ -40,18 +41,12 @@ void TransportAgentInstaller::InstallBindings(engine::Container& container) {
     try {
         container.Resolve<TransferOrderContainer>();
     } catch (const std::exception&) {
-        throw engine::InjectionError("Null TransferContainer: " + ScenePath(Object()));
+        throw engine::InjectionError("Null TransferContainer: " + engine::ScenePath(Object()));
     }
     container.Bind<transport::TransportAgentService, engine::IInitializable>()
         .To<transport::TransportAgentService>()
         .NonLazy();
     _transportAgentService = &container.Resolve<transport::TransportAgentService>();
-}
-
-std::string ScenePath(const engine::SceneObject& object) {
-    const std::string& scene = object.GetScene().Path();
-    const std::size_t slash = scene.find_last_of('/');
-    return (slash == std::string::npos ? scene : scene.substr(slash + 1)) + "/" + object.Path();
 }
 
 void TransportAgentInstaller::PutToSleep() {

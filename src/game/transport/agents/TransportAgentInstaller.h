@@ -15,9 +15,6 @@ namespace game::transport {
 
 class TransportAgentService;
 
-/// Where an object stands, for the transport installers' errors: the scene's name, then the object's path in it.
-std::string ScenePath(const engine::SceneObject& object);
-
 /// Makes a scene object a transport agent: its own container holds the agent's configuration, model, view, task
 /// factory and service, built at once; the transfer-order queue and the agent list come from the enclosing
 /// transport context. A tap on the object wakes the agent, which is why the installer sits beside the collider.

@@ -1,12 +1,11 @@
 #include "game/tutorial/highlight/FocusWorldObject.h"
 
 #include "engine/container/Container.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 
 namespace game::tutorial::highlight {
 
-std::string GetPath(const engine::SceneObject& object) { return object.GetScene().Path() + "/" + object.Path(); }
+std::string GetPath(const engine::SceneObject& object) { return engine::ScenePath(object); }
 
 void FocusWorldObject::Inject(engine::Container& container) {
     FocusObject::Inject(container);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "game/tutorial/FTUEContainer.h"
 #include "game/tutorial/sleep/FtueSleepTransportService.h"
 
@@ -15,7 +16,7 @@ void FtueSleepTransportInstaller::Describe(engine::Fields& f) {
 
 void FtueSleepTransportInstaller::InstallBindings(engine::Container& container) {
     if (_keySleepData.empty() || !_focusObject) {
-        throw engine::InjectionError("FtueSleepTransportInstaller on " + Object().Path() +
+        throw engine::InjectionError("FtueSleepTransportInstaller on " + engine::ScenePath(Object()) +
                                      " needs a sleep key and the agent's focus target");
     }
     container.Bind<FtueSleepTransportService>()

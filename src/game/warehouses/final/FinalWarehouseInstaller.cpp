@@ -4,6 +4,7 @@
 
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "game/managers/ManagerBinder.h"
 #include "game/warehouses/WarehouseFactories.h"
 #include "game/warehouses/final/FinalWarehouseService.h"
@@ -34,7 +35,7 @@ void FinalWarehouseInstaller::Describe(engine::Fields& f) {
 void FinalWarehouseInstaller::InstallBindings(engine::Container& container) {
     if (!_warehouseConfig.Get() || !_resourcesWeightConfig.Get() || !_matrixConfig.Get() || !_prefabsConfig.Get() ||
         !_view) {
-        throw engine::InjectionError("FinalWarehouseInstaller on " + Object().Path() +
+        throw engine::InjectionError("FinalWarehouseInstaller on " + engine::ScenePath(Object()) +
                                      " needs its configurations and view");
     }
     container.Bind<WarehouseConfigSO>().FromInstance(*_warehouseConfig.Get()).NonLazy();

@@ -4,6 +4,7 @@
 
 #include "engine/scene/RefField.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/ScenePath.h"
 
 namespace game::warehouses::final {
 
@@ -22,7 +23,8 @@ void FinalWarehouseView::Construct(const WarehousePrefabsConfig& prefabsConfig, 
 
 engine::SceneObject& FinalWarehouseView::PlaceItem(const core::resources::IResourceConfig& item) {
     if (!_startPosition || _prefabsConfig == nullptr || _container == nullptr) {
-        throw std::logic_error("FinalWarehouseView on " + Object().Path() + " needs its origin and unit templates");
+        throw std::logic_error("FinalWarehouseView on " + engine::ScenePath(Object()) +
+                               " needs its origin and unit templates");
     }
     const engine::SceneTemplate& prefab = _prefabsConfig->GetPrefab(item);
     engine::SceneObject& unit = Object().GetScene().Instantiate(prefab, &_startPosition->GetTransform(), *_container);

@@ -6,6 +6,7 @@
 #include "engine/scene/RefField.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 
 namespace game::warehouses::grid {
 
@@ -42,14 +43,15 @@ void WarehouseGrid::CreateElements() {
         return;
     }
     if (!_prefab.Get() || _injector == nullptr) {
-        throw std::logic_error("WarehouseGrid on " + Object().Path() + " needs a cell template");
+        throw std::logic_error("WarehouseGrid on " + engine::ScenePath(Object()) + " needs a cell template");
     }
     Container().Create(*_prefab.Get(), _num, *_injector);
 }
 
 void WarehouseGrid::SetPositions() {
     if (_width <= 0 || _lenght <= 0) {
-        throw std::invalid_argument("WarehouseGrid on " + Object().Path() + " needs a positive width and length");
+        throw std::invalid_argument("WarehouseGrid on " + engine::ScenePath(Object()) +
+                                    " needs a positive width and length");
     }
     _elementsInLayer = _width * _lenght;
     _height = _num > 0 ? (_num + _elementsInLayer - 1) / _elementsInLayer : 0;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/RefField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 
 namespace game::winery::world {
 
@@ -40,7 +41,7 @@ void WineryViewService::SetAvailableWinery(bool available) {
 
 void WineryViewInstaller::InstallBindings(engine::Container& container) {
     if (!_winery) {
-        throw engine::InjectionError("WineryViewInstaller on " + Object().Path() + " needs the bar's view");
+        throw engine::InjectionError("WineryViewInstaller on " + engine::ScenePath(Object()) + " needs the bar's view");
     }
     container.Bind<WineryView>().FromInstance(*_winery);
     container.Bind<WineryViewService>().NonLazy();

@@ -5,6 +5,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/RefField.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/ScenePath.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 
@@ -12,7 +13,7 @@ namespace screens::orders::carousel {
 
 core::widgets::ButtonWithImage& CharacterSwitcherLayout::IconAt(int index) const {
     if (index < 0 || index >= static_cast<int>(_buttonsIcon.size()) || !_buttonsIcon[index]) {
-        throw std::out_of_range("no customer icon " + std::to_string(index) + " on " + Object().Path());
+        throw std::out_of_range("no customer icon " + std::to_string(index) + " on " + engine::ScenePath(Object()));
     }
     return *_buttonsIcon[static_cast<std::size_t>(index)];
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/RefField.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -19,7 +20,7 @@ ResourceLayout& StorageRootLayout::GetResourceLayout() {
         _notInitResourceLayouts.pop_front();
     }
     if (_notInitResourceLayouts.empty()) {
-        throw std::out_of_range("no resource row left under " + Object().Path());
+        throw std::out_of_range("no resource row left under " + engine::ScenePath(Object()));
     }
     ResourceLayout& row = *_notInitResourceLayouts.front();
     _notInitResourceLayouts.pop_front();

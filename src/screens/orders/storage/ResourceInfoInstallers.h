@@ -11,6 +11,7 @@
 #include "engine/scene/RefField.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "screens/orders/storage/ResourceInfoBlockService.h"
 
 namespace screens::orders::storage {
@@ -25,7 +26,8 @@ public:
 
     void InstallBindings(engine::Container& container) override {
         if (!_storageLayout) {
-            throw engine::InjectionError("the storage installer on " + Object().Path() + " needs its panel");
+            throw engine::InjectionError("the storage installer on " + engine::ScenePath(Object()) +
+                                         " needs its panel");
         }
         container.Bind<layouts::StorageLayout>().FromInstance(*_storageLayout);
         TCalculator& calculator = container.Resolve<TCalculator>();
