@@ -211,12 +211,13 @@ void OrderSaves::GiveBack(const OrderSlot& slot, const StoredSlotOrder& stored) 
         }
         const core::resources::IResourceConfig& config = **resource;
         auto give = [this, &config, units](warehouses::IWarehouseService* final) {
-            try {
-                final->AddToWarehouse(config, units);
-            } catch (const std::out_of_range&) {
+            const auto& kept = final->GetWarehouse().GetAllResourceConfigsInSlots();
+            if (std::find(kept.begin(), kept.end(), &config) == kept.end()) {
                 _diagnostics.Warning("the final warehouse keeps no " + config.GetKey() + "; " + std::to_string(units) +
                                      " of it are lost");
+                return;
             }
+            final->AddToWarehouse(config, units);
         };
         if (warehouses::IWarehouseService* final = _warehouses.FinalWarehouse.Value()) {
             give(final);
