@@ -28,7 +28,7 @@ void ContainerWarehouses::GetItemWhenAdded(const engine::Owner& owner, const War
 
 ContainerWarehouseServices::ContainerWarehouseServices() {
     OnItemAdded.Subscribe(_self, [this](const WarehouseConfig*, IWarehouseService* service) {
-        if (dynamic_cast<IFinalWarehouseService*>(service)) {
+        if (service && service->Kind() == WarehouseServiceKind::Final) {
             FinalWarehouse.SetValue(service);
         }
     });
