@@ -1,7 +1,6 @@
 #include "app/GameProbe.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 #include <fmt/format.h>
@@ -387,13 +386,11 @@ std::vector<std::pair<std::string, double>> GameProbe::Prices() const {
     auto* plots = _project.TryResolve<game::vineyard::FieldGrasslandService>();
     if (grassland && plots) {
         const int opened = grassland->GetOpenedFields();
-        try {
+        if (opened >= 0 && opened < plots->PlotCount()) {  // else every plot is open
             const auto next = plots->GetFieldsByIndex(opened);
             if (next.first || next.second) {
                 prices.emplace_back(fmt::format("plot {}", opened + 1), grassland->GetCostFor(opened));
             }
-        } catch (const std::out_of_range&) {
-            // every plot is open
         }
     }
     if (auto* fields = _project.TryResolve<game::vineyard::FieldsWorkersService>()) {

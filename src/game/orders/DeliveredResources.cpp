@@ -1,7 +1,6 @@
 #include "game/orders/DeliveredResources.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "core/resources/ResourceConfig.h"
 #include "game/production/ProductionData.h"
@@ -12,10 +11,9 @@ DeliveredResources::DeliveredResources(NodeLists lists, const std::vector<produc
                                        core::storage::IDataStorageService& records)
     : _lists(std::move(lists)), _records(records) {
     for (const production::ProductionConfig* production : productions) {
-        try {
-            _productionOfWarehouse.emplace_back(production->WarehouseInternalConfig().GetKey(), production->Key());
-        } catch (const std::runtime_error&) {
-            // a production with no warehouse of its own is no route's source
+        // a production with no warehouse of its own is no route's source
+        if (const warehouses::WarehouseConfig* warehouse = production->FindWarehouseInternalConfig()) {
+            _productionOfWarehouse.emplace_back(warehouse->GetKey(), production->Key());
         }
     }
 }

@@ -24,6 +24,10 @@ public:
     virtual OrderStatus GetStatus() const = 0;
 };
 
+/// The three kinds of order, each with its own slot, record and machine. Code that treats a kind apart asks the
+/// order's `Kind()`, which a class derived from an order keeps.
+enum class OrderKind { Manual, Auto, Winery };
+
 /// One live order as slots, queue, runner, delivery and screens see it. Its events carry the order itself, held
 /// for the length of the call, so a listener that drops the last other reference does not free it under the raise.
 class IOrder : public IRewardOwner, public IOrderStatusOwner {
@@ -33,6 +37,7 @@ public:
     virtual engine::Event<OrderPtr>& OnComplete() = 0;
     virtual engine::Event<OrderPtr>& OnCompleteLoading() = 0;
 
+    virtual OrderKind Kind() const = 0;
     /// A strong reference to this order, for whoever must keep it through a call.
     virtual OrderPtr Self() = 0;
     virtual IOrderData& OrderData() = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 #include "core/startup/ICreator.h"
 #include "game/analytics/IEventsService.h"
@@ -157,9 +158,11 @@ protected:
     using Order<T>::Order;
 };
 
-/// The base of orders of one offer.
+/// The base of orders of one offer, whose record is that offer.
 template <class T>
 class SingeOrder : public Order<T> {
+    static_assert(std::is_base_of_v<OrderData, T>, "the record of an order of one offer is its offer");
+
 protected:
     using Order<T>::Order;
 };
@@ -168,6 +171,7 @@ protected:
 class ManualOrder : public MultiOrder<ManualOrderData> {
 public:
     using Record = ManualOrderData;
+    static constexpr OrderKind KindOf = OrderKind::Manual;
 
     ENGINE_INJECT(ManualOrder(core::startup::ICreator& creator, std::shared_ptr<ManualOrderData> data,
                               IOrderDeliveryService& delivery, ExecutionTransportDeliveryService& loading,
@@ -179,6 +183,7 @@ public:
           _achievementsChannel(channel),
           _transportDeliveryService(loading) {}
 
+    OrderKind Kind() const override { return KindOf; }
     ExecutionTransportDeliveryService& TransportDeliveryService() const { return _transportDeliveryService; }
     ManualOrderData& ManualData() const { return *Data(); }
 
@@ -201,6 +206,7 @@ private:
 class AutoOrder : public SingeOrder<AutoOrderData> {
 public:
     using Record = AutoOrderData;
+    static constexpr OrderKind KindOf = OrderKind::Auto;
 
     ENGINE_INJECT(AutoOrder(core::startup::ICreator& creator, std::shared_ptr<AutoOrderData> data,
                             IOrderDeliveryService& delivery, ExecutionTransportDeliveryService& loading,
@@ -209,6 +215,7 @@ public:
           _orderDeliveryService(delivery),
           _transportDeliveryService(loading) {}
 
+    OrderKind Kind() const override { return KindOf; }
     ExecutionTransportDeliveryService& TransportDeliveryService() const { return _transportDeliveryService; }
     void Reject() { RemoveOrder(); }
 
@@ -224,11 +231,13 @@ private:
 class WineryOrder : public SingeOrder<WineryOrderData> {
 public:
     using Record = WineryOrderData;
+    static constexpr OrderKind KindOf = OrderKind::Winery;
 
     ENGINE_INJECT(WineryOrder(core::startup::ICreator& creator, std::shared_ptr<WineryOrderData> data,
                               ExecutionWineryDeliveryService& loading, analytics::IEventsService& events))
         : SingeOrder(creator, std::move(data), events), _transportDeliveryService(loading) {}
 
+    OrderKind Kind() const override { return KindOf; }
     ExecutionWineryDeliveryService& TransportDeliveryService() const { return _transportDeliveryService; }
     void Reject() { RemoveOrder(); }
 
@@ -238,5 +247,11 @@ protected:
 private:
     ExecutionWineryDeliveryService& _transportDeliveryService;
 };
+
+/// The order as a `T`, one of the three order classes above, when it is of that kind; else null.
+template <class T>
+T* AsKind(IOrder* order) {
+    return order && order->Kind() == T::KindOf ? static_cast<T*>(order) : nullptr;
+}
 
 }  // namespace game::orders

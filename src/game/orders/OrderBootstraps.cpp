@@ -70,10 +70,8 @@ void ManualOrderBootstrap::CreateOrder() {
     if (!_slot.IsEmpty()) {
         return;  // the order stored at the last stop is back in its slot
     }
-    std::shared_ptr<ManualOrderData> record;
-    try {
-        record = _orderGenerator.GenerateManualOrder();
-    } catch (const std::runtime_error&) {
+    std::shared_ptr<ManualOrderData> record = _orderGenerator.GenerateManualOrder();
+    if (!record) {
         _retry = true;  // nothing to order now; the slot stays empty until goods or orders return
         return;
     }
@@ -116,10 +114,8 @@ void AutoOrderBootstrap::TryRun(bool isAvailable) {
 void AutoOrderBootstrap::Run() { CreateOrder(); }
 
 void AutoOrderBootstrap::CreateOrder() {
-    std::shared_ptr<AutoOrderData> record;
-    try {
-        record = _orderGenerator.GenerateAutoOrder();
-    } catch (const std::runtime_error&) {
+    std::shared_ptr<AutoOrderData> record = _orderGenerator.GenerateAutoOrder();
+    if (!record) {
         return;  // nothing to order; the next announcement of the condition tries again
     }
     _slot.SetOrder(orders::CreateOrder<AutoOrder>(_creator, std::move(record)), *this);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "engine/runtime/Cast.h"
 #include "engine/runtime/Random.h"
@@ -53,12 +52,15 @@ bool UnlockedResources::IsResourceUnlocked(const core::resources::IResourceConfi
 }
 
 std::shared_ptr<TransportationData> TransportationDataFactory::Create() {
-    const core::resources::IResourceConfig& resource = GenerateResourceConfig();
-    const int amount = GenerateNumResourceInOrder(resource);
-    return std::make_shared<TransportationData>(resource.GetKey(), amount);
+    const core::resources::IResourceConfig* resource = GenerateResourceConfig();
+    if (!resource) {
+        return nullptr;
+    }
+    const int amount = GenerateNumResourceInOrder(*resource);
+    return std::make_shared<TransportationData>(resource->GetKey(), amount);
 }
 
-const core::resources::IResourceConfig& TransportationDataFactory::GenerateResourceConfig() {
+const core::resources::IResourceConfig* TransportationDataFactory::GenerateResourceConfig() {
     std::vector<std::string> stocked;
     for (const auto& entry : _warehouseParamsCalculator.AllResourcesInWarehouse().Value()) {
         if (entry.Value >= 2) {
@@ -67,7 +69,7 @@ const core::resources::IResourceConfig& TransportationDataFactory::GenerateResou
     }
     if (!stocked.empty()) {
         const int pick = _random.Range(0, static_cast<int>(stocked.size()));
-        return _resourceConfigsContainer.Resource(stocked[static_cast<std::size_t>(pick)]);
+        return &_resourceConfigsContainer.Resource(stocked[static_cast<std::size_t>(pick)]);
     }
     // With nothing in stock, a good that no line sends any more could never fill an order.
     auto unlocked = _unlockedResources.Items();
@@ -75,9 +77,9 @@ const core::resources::IResourceConfig& TransportationDataFactory::GenerateResou
         return !_deliveredResources.IsDelivered(*resource);
     });
     if (!unlocked.empty()) {
-        return *unlocked[static_cast<std::size_t>(_random.Range(0, static_cast<int>(unlocked.size())))];
+        return unlocked[static_cast<std::size_t>(_random.Range(0, static_cast<int>(unlocked.size())))];
     }
-    throw std::runtime_error("No unlocked resources");
+    return nullptr;
 }
 
 int TransportationDataFactory::GenerateNumResourceInOrder(const core::resources::IResourceConfig& resource) {
@@ -171,6 +173,9 @@ std::shared_ptr<ManualOrderData> OrderGenerator::GenerateManualOrder() {
     std::vector<std::shared_ptr<OrderData>> offers;
     for (const CharacterConfig& customer : customers) {
         auto transportation = _transportationDataFactory->Create();
+        if (!transportation) {
+            return nullptr;  // nor would the other offers find anything
+        }
         auto reward = _rewardDataFactory->CreateManualOrderReward(*transportation, offers);
         auto offer = std::make_shared<OrderData>(std::move(reward), std::move(transportation));
         offer->SetCharacter(_characterConfigSo.IndexOf(customer.Character()),
@@ -182,6 +187,9 @@ std::shared_ptr<ManualOrderData> OrderGenerator::GenerateManualOrder() {
 
 std::shared_ptr<AutoOrderData> OrderGenerator::GenerateAutoOrder() {
     auto transportation = _transportationDataFactory->Create();
+    if (!transportation) {
+        return nullptr;
+    }
     auto reward = _rewardDataFactory->CreateAutoOrderReward(*transportation);
     return std::make_shared<AutoOrderData>(std::move(reward), std::move(transportation));
 }

@@ -73,9 +73,10 @@ public:
           _deliveredResources(delivered),
           _random(random) {}
 
-    /// Throws `std::runtime_error` "No unlocked resources" when nothing can be ordered.
+    /// Null when nothing can be ordered: no good in stock and none that a built production makes and the lines send.
     std::shared_ptr<TransportationData> Create();
-    const core::resources::IResourceConfig& GenerateResourceConfig();
+    /// The good to ask for; null when there is none.
+    const core::resources::IResourceConfig* GenerateResourceConfig();
     int GenerateNumResourceInOrder(const core::resources::IResourceConfig& resource);
     float GetSizeMultiplier() const;
 
@@ -122,7 +123,9 @@ public:
     ENGINE_INJECT(OrderGenerator(core::startup::ICreator& creator, const CharacterConfigSO& characters,
                                  engine::Random& random));
 
+    /// Null when nothing can be ordered now.
     std::shared_ptr<ManualOrderData> GenerateManualOrder();
+    /// Null when nothing can be ordered now.
     std::shared_ptr<AutoOrderData> GenerateAutoOrder();
     std::shared_ptr<WineryOrderData> GenerateWineryOrder(std::shared_ptr<TransportationData> data);
 

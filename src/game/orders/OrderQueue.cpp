@@ -53,7 +53,7 @@ void OrderTransitionService::OnAddOrder(const OrderPtr& order) {
     order->OnRemove().Subscribe(*this, &OrderTransitionService::OnRemove);
     order->OnAccept().Subscribe(*this, &OrderTransitionService::OnAccept);
     // An order put back after a launch keeps its own status, and goes back into the queue where it stood.
-    if (typeid(*order) == typeid(AutoOrder) && order->GetStatus() == OrderStatus::None) {
+    if (order->Kind() == OrderKind::Auto && order->GetStatus() == OrderStatus::None) {
         order->Accept();
     }
 }

@@ -211,12 +211,13 @@ void OrderSaves::GiveBack(const OrderSlot& slot, const StoredSlotOrder& stored) 
         }
         const core::resources::IResourceConfig& config = **resource;
         auto give = [this, &config, units](warehouses::IWarehouseService* final) {
-            try {
-                final->AddToWarehouse(config, units);
-            } catch (const std::out_of_range&) {
+            const auto& kept = final->GetWarehouse().GetAllResourceConfigsInSlots();
+            if (std::find(kept.begin(), kept.end(), &config) == kept.end()) {
                 _diagnostics.Warning("the final warehouse keeps no " + config.GetKey() + "; " + std::to_string(units) +
                                      " of it are lost");
+                return;
             }
+            final->AddToWarehouse(config, units);
         };
         if (warehouses::IWarehouseService* final = _warehouses.FinalWarehouse.Value()) {
             give(final);
@@ -266,7 +267,7 @@ void OrderSaves::Follow(OrderSlot& slot, const OrderPtr& order) {
     auto write = [this, &slot] { WriteSlotOf(slot); };
     order->OrderData().StatusChanged().Subscribe(*this, [write](IOrderData&) { write(); });
     std::vector<IOrderData*> offers;
-    if (auto* manual = dynamic_cast<ManualOrder*>(order.get())) {
+    if (auto* manual = AsKind<ManualOrder>(order.get())) {
         manual->OnOffersChange.Subscribe(*this, write);
         for (const std::shared_ptr<OrderData>& offer : manual->ManualData().Orders) {
             offers.push_back(offer.get());
@@ -292,14 +293,14 @@ void OrderSaves::WriteSlotOf(const OrderSlot& slot) {
 void OrderSaves::WriteSlot(const Tracked& tracked) {
     auto record = std::make_shared<StoredSlotOrder>();
     const OrderPtr& order = tracked.slot->CurrentOrder();
-    if (auto* manual = dynamic_cast<ManualOrder*>(order.get())) {
+    if (auto* manual = AsKind<ManualOrder>(order.get())) {
         for (const std::shared_ptr<OrderData>& offer : manual->ManualData().Orders) {
             record->Offers.push_back(StoredOffer::Of(*offer));
         }
         record->SelectedOrder = manual->ManualData().SelectedOrder;
         record->ShownOrder = manual->SelectedOrder;
-    } else if (auto* single = order ? dynamic_cast<OrderData*>(&order->OrderData()) : nullptr) {
-        record->Offers.push_back(StoredOffer::Of(*single));
+    } else if (order) {  // an automatic or a wine-bar order: its record is its one offer
+        record->Offers.push_back(StoredOffer::Of(static_cast<OrderData&>(order->OrderData())));
         if (tracked.leftToDeliver) {
             record->LeftToDeliver = *tracked.leftToDeliver;
         }

@@ -5,10 +5,15 @@
 namespace game::production {
 
 const warehouses::WarehouseConfig& ProductionConfig::WarehouseInternalConfig() const {
-    if (!_internalWarehouse) {
+    const warehouses::WarehouseConfig* config = FindWarehouseInternalConfig();
+    if (!config) {
         throw std::runtime_error("the production \"" + _key + "\" names no warehouse of its own");
     }
-    return _internalWarehouse.Get()->Config();
+    return *config;
+}
+
+const warehouses::WarehouseConfig* ProductionConfig::FindWarehouseInternalConfig() const {
+    return _internalWarehouse ? &_internalWarehouse.Get()->Config() : nullptr;
 }
 
 const core::resources::IResourceConfig* ProductionConfig::SlotResource(std::size_t index) const {

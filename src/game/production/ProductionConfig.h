@@ -34,6 +34,8 @@ public:
 
     /// The building's own warehouse; throws when the configuration names none.
     const warehouses::WarehouseConfig& WarehouseInternalConfig() const;
+    /// The building's own warehouse; null when the configuration names none.
+    const warehouses::WarehouseConfig* FindWarehouseInternalConfig() const;
     /// The resources of slot 0 and slot 1; null when the warehouse has no such slot.
     const core::resources::IResourceConfig* InputResource() const;
     const core::resources::IResourceConfig* OutputResource() const;

@@ -60,6 +60,8 @@ public:
     /// The vineyard's fields, plot by plot (plot i is entries 2i and 2i+1), handed over by the simulation host.
     void Init(std::vector<engine::Ref<FieldContext>> fields) { _fields = std::move(fields); }
     void OpenNewField();
+    /// The plots whose two fields were handed over; none before `Init`.
+    int PlotCount() const { return static_cast<int>(_fields.size() / 2); }
     /// The plot's two fields; both null before `Init`. Throws `std::out_of_range` past the list.
     std::pair<FieldContext*, FieldContext*> GetFieldsByIndex(int index) const;
     void OnUpdateBush() { OnUpdateFields.Raise(); }

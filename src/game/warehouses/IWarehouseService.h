@@ -7,6 +7,9 @@
 
 namespace game::warehouses {
 
+/// What a stock point is to the registry of services, which offers the final warehouse on its own.
+enum class WarehouseServiceKind { Stock, Final };
+
 /// A stock point as transports, production, fields and views use it: the stock, the units promised to pickups and
 /// the space promised to deliveries, moved one promise at a time. No operation refuses an amount; callers check
 /// first with `GetResourceInMainWarehouse`, `GetEmptySpace` or `GetAllEmptySpace`.
@@ -17,6 +20,7 @@ public:
     virtual ~IWarehouseService() = default;
 
     virtual std::string Key() const = 0;
+    virtual WarehouseServiceKind Kind() const = 0;
     virtual transport::DestinationTrigger* TriggerInput() const = 0;
     virtual transport::DestinationTrigger* TriggerOutput() const = 0;
     virtual Warehouse& GetWarehouse() = 0;
@@ -42,7 +46,7 @@ public:
     virtual void RemoveFromContainer() = 0;
 };
 
-/// Marks the final warehouse's service, which the registry of services also offers on its own.
+/// Marks the final warehouse's service, whose kind is `WarehouseServiceKind::Final`.
 class IFinalWarehouseService {
 public:
     virtual ~IFinalWarehouseService() = default;

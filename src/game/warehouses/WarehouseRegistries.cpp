@@ -28,7 +28,7 @@ void ContainerWarehouses::GetItemWhenAdded(const engine::Owner& owner, const War
 
 ContainerWarehouseServices::ContainerWarehouseServices() {
     OnItemAdded.Subscribe(_self, [this](const WarehouseConfig*, IWarehouseService* service) {
-        if (dynamic_cast<IFinalWarehouseService*>(service)) {
+        if (service && service->Kind() == WarehouseServiceKind::Final) {
             FinalWarehouse.SetValue(service);
         }
     });
@@ -57,6 +57,9 @@ void ContainerWarehouseServices::Replace(const WarehouseConfig& config, IWarehou
 }
 
 void ContainerWarehouseServices::RemoveValue(const IWarehouseService& service) {
+    if (FinalWarehouse.Value() == &service) {
+        FinalWarehouse.SetValue(nullptr);  // nobody is handed a service that is gone
+    }
     for (auto& [config, holder] : _container) {
         if (holder->GetItem() == &service) {
             holder->SetItem(nullptr);

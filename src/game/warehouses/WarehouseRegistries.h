@@ -47,7 +47,7 @@ public:
     engine::Event<IWarehouseService*> OnValueAdd;
     engine::Event<const WarehouseConfig*> OnKeyAdded;
     engine::Event<const WarehouseConfig*, IWarehouseService*> OnItemAdded;
-    /// The final warehouse's service once it has registered.
+    /// The final warehouse's service while it is registered: empty before, and again once it is taken out.
     core::values::ActionValue<IWarehouseService*> FinalWarehouse;
 
     void AddItem(const WarehouseConfig& config, IWarehouseService& service);

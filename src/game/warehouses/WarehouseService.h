@@ -24,6 +24,7 @@ public:
     ~WarehouseServiceBase() override;
 
     std::string Key() const override { return _warehouseConfig.GetKey(); }
+    WarehouseServiceKind Kind() const override { return WarehouseServiceKind::Stock; }
     transport::DestinationTrigger* TriggerInput() const override;
     transport::DestinationTrigger* TriggerOutput() const override;
     Warehouse& GetWarehouse() override { return _model; }
@@ -51,7 +52,7 @@ public:
 
 protected:
     /// For a kind that registers itself once it is whole (`Register`): the registry tells services apart by their
-    /// type, which a base under construction does not have yet.
+    /// `Kind()`, which a base under construction does not give yet.
     struct RegisterLater {};
     WarehouseServiceBase(RegisterLater, IWarehouseTriggers* triggers, Warehouse& model,
                          ReserveWarehouse& reserveWarehouse, ContainerWarehouseServices& container,

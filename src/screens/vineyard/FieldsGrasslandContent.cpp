@@ -105,12 +105,10 @@ void FieldsGrasslandContent::UpdateGrasslandElement() {
             element->SetSeedingCount("---");
             continue;
         }
-        std::pair<game::vineyard::FieldContext*, game::vineyard::FieldContext*> fields{nullptr, nullptr};
-        try {
-            fields = _grasslandService->GetFieldsByIndex(index);
-        } catch (const std::out_of_range&) {
+        if (index >= _grasslandService->PlotCount()) {
             continue;
         }
+        const auto fields = _grasslandService->GetFieldsByIndex(index);
         if (!fields.first && !fields.second) {
             continue;
         }

@@ -27,6 +27,9 @@ public:
     explicit PlainWarehouseService(game::warehouses::Warehouse& warehouse) : _warehouse(warehouse) {}
 
     std::string Key() const override { return _warehouse.Config().GetKey(); }
+    game::warehouses::WarehouseServiceKind Kind() const override {
+        return game::warehouses::WarehouseServiceKind::Stock;
+    }
     game::transport::DestinationTrigger* TriggerInput() const override { return nullptr; }
     game::transport::DestinationTrigger* TriggerOutput() const override { return nullptr; }
     game::warehouses::Warehouse& GetWarehouse() override { return _warehouse; }
@@ -56,6 +59,9 @@ private:
 class PlainFinalWarehouseService : public PlainWarehouseService, public game::warehouses::IFinalWarehouseService {
 public:
     using PlainWarehouseService::PlainWarehouseService;
+    game::warehouses::WarehouseServiceKind Kind() const override {
+        return game::warehouses::WarehouseServiceKind::Final;
+    }
 };
 
 /// Analytics that hears nothing.

@@ -22,6 +22,9 @@ struct Ledger : game::warehouses::IWarehouseService, game::warehouses::IWarehous
     std::map<std::string, double> stock, reserve, booked;
     double capacity = 100;
     std::string Key() const override { return "ledger"; }
+    game::warehouses::WarehouseServiceKind Kind() const override {
+        return game::warehouses::WarehouseServiceKind::Stock;
+    }
     game::transport::DestinationTrigger* TriggerInput() const override { return nullptr; }
     game::transport::DestinationTrigger* TriggerOutput() const override { return nullptr; }
     game::warehouses::Warehouse& GetWarehouse() override { throw std::logic_error("no warehouse"); }

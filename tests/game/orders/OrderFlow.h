@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -102,7 +103,11 @@ struct OrderFlow : OrderWorld {
     /// The lines send the final warehouse every good but those stopped.
     struct Arrivals : IDeliveredResources {
         std::set<std::string> stopped;
+        bool broken = false;  // reads as a record of the wrong type would
         bool IsDelivered(const core::resources::IResourceConfig& resource) const override {
+            if (broken) {
+                throw std::runtime_error("the record of the routes is of another type");
+            }
             return !stopped.contains(resource.GetKey());
         }
     };

@@ -127,6 +127,17 @@ TEST_F(OrderFlowTest, TheSaleBoosterRefillsTheManualSlotAtOnce) {
     EXPECT_NE(ManualSlot().CurrentOrder(), first);
 }
 
+TEST_F(OrderFlowTest, AFaultWhileMakingAnOrderIsNotTakenForNothingToOrder) {
+    Stock("resources/barrel_aged", 10);
+    OpenOrdersStage();
+    BuildCellar(1);
+    Start();
+    ManualSlot().DisableCooldown();
+    arrivals.broken = true;
+    EXPECT_THROW(ManualSlot().CurrentOrder()->RejectAll(), std::runtime_error);
+    arrivals.broken = false;
+}
+
 TEST_F(OrderFlowTest, AnOrderWithNothingLeftToLoadFreesTheRunnerAtOnce) {
     Start();
     auto order = Winery(1);

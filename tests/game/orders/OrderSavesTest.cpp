@@ -113,8 +113,8 @@ TEST_F(OrderSavesTest, ARecordThatCannotBeResumedCostsOnlyItselfAndGivesItsLoade
     first->Play(0.2);
     first->loaders.Unload(1);
     const std::string stored = Text(*first, ManualKey);
-    auto replaced = [&stored](const std::string& from, const std::string& to) {
-        std::string text = stored;
+    auto replaced = [&stored](const std::string& from, const std::string& to, std::string text = {}) {
+        text = text.empty() ? stored : text;
         text.replace(text.find(from), from.size(), to);
         return text;
     };
@@ -129,6 +129,8 @@ TEST_F(OrderSavesTest, ARecordThatCannotBeResumedCostsOnlyItselfAndGivesItsLoade
         {"a customer the configuration no longer has", replaced("\"IndexCharacter\":", "\"IndexCharacter\":99"), 1},
         {"a resource the configuration no longer has", replaced("resources/barrel_aged", "resources/gone"), 0},
         {"a loading count that is no count", replaced("\"CompletedValue\":1", "\"CompletedValue\":1e300"), 0},
+        {"a good that the final warehouse keeps no slot for",
+         replaced("resources/barrel_aged", "resources/bottles_pack", replaced("\"Status\":1", "\"Status\":7")), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -52,9 +52,10 @@ TEST_F(Pricing, RewardCurvesFollowTheOrderSize) {
     }
 }
 
-TEST_F(Pricing, NothingToOrderIsAnErrorOfTheGenerator) {
+TEST_F(Pricing, NothingToOrderGivesNoRecord) {
     Start();
-    EXPECT_THROW(Get<OrderGenerator>().GenerateManualOrder(), std::runtime_error);
+    EXPECT_EQ(Get<OrderGenerator>().GenerateManualOrder(), nullptr);
+    EXPECT_EQ(Get<OrderGenerator>().GenerateAutoOrder(), nullptr);
     BuildCellar(1);
     auto order = Get<OrderGenerator>().GenerateAutoOrder();
     EXPECT_EQ(order->TransportationsData().Key, "resources/barrel_aged") << "a good a built production makes";
@@ -104,7 +105,7 @@ TEST_F(Pricing, GoodsTheLinesNoLongerSendAreAskedForOnlyOutOfTheirStock) {
     EXPECT_EQ(Get<OrderGenerator>().GenerateAutoOrder()->TransportationsData().TargetValue, 2)
         << "the last 2 sell, 2 x r x 3 cut to 2";
     warehouse->Do().Substract(Resource("resources/barrel_aged"), 1);
-    EXPECT_THROW(Get<OrderGenerator>().GenerateAutoOrder(), std::runtime_error)
+    EXPECT_EQ(Get<OrderGenerator>().GenerateAutoOrder(), nullptr)
         << "1 left: the cellar makes aged barrels, but none reach the final warehouse any more";
     arrivals.stopped.clear();
     EXPECT_EQ(Get<OrderGenerator>().GenerateAutoOrder()->TransportationsData().Key, "resources/barrel_aged");

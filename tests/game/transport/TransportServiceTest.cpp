@@ -23,6 +23,9 @@ public:
     double stock = 0, reserve = 0, booked = 0, capacity;
 
     std::string Key() const override { return {}; }
+    game::warehouses::WarehouseServiceKind Kind() const override {
+        return game::warehouses::WarehouseServiceKind::Stock;
+    }
     DestinationTrigger* TriggerInput() const override { return nullptr; }
     DestinationTrigger* TriggerOutput() const override { return nullptr; }
     game::warehouses::Warehouse& GetWarehouse() override { throw std::logic_error("unused"); }

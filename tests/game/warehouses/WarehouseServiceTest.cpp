@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/assets/Json.h"
+#include "game/conditions/GameState.h"
 #include "game/warehouses/WarehouseFactories.h"
 #include "game/warehouses/WarehouseService.h"
 #include "support/StoreWithCreator.h"
@@ -88,6 +89,19 @@ TEST_F(ServiceFixture, FreeSpaceFollowsTheServicesOwnPromises) {
     service->AddToWarehouse(grapes, 1);
     EXPECT_EQ(service->GetEmptySpace(grapes), 2);
     EXPECT_EQ(services->GetItem(config), service.get());
+}
+
+TEST_F(ServiceFixture, TheFinalWarehouseIsOfferedWhileItsServiceIsRegistered) {
+    auto point = Point();
+    WarehouseConfig finalConfig = AsData({"final_warehouse", {SlotConfig(&pack, false, 10)}});
+    game_test::PlainFinalWarehouseService final(*point->main);
+    services->AddItem(finalConfig, final);
+    EXPECT_EQ(services->FinalWarehouse.Value(), &final);
+    point->NewService().reset();
+    EXPECT_EQ(services->FinalWarehouse.Value(), &final) << "an ordinary stock point that goes leaves it";
+    services->RemoveValue(final);  // as the service does when it goes
+    EXPECT_EQ(services->FinalWarehouse.Value(), nullptr);
+    EXPECT_EQ(services->GetItem(finalConfig), nullptr);
 }
 
 // Goods a vehicle took on board come home at the next launch, also when nothing is left in the reserve: the usual

@@ -26,6 +26,7 @@ public:
                                         const WarehouseConfig& warehouseConfig, managers::IManagerModel* managerModel,
                                         BookingWarehouse& bookingWarehouse));
 
+    WarehouseServiceKind Kind() const override { return WarehouseServiceKind::Final; }
     void SubstractFromReserve(const Resource& resource, double value) override;
     void AddToWarehouse(const Resource& resource, double value) override;
     void SubstractFromWarehouse(const Resource& resource, double value) override;

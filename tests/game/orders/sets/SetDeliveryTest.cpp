@@ -18,6 +18,9 @@ using Resource = core::resources::IResourceConfig;
 struct Shelf : game::warehouses::IWarehouseService, game::warehouses::IWarehouseTriggers {
     std::map<std::string, double> stock;
     std::string Key() const override { return "shelf"; }
+    game::warehouses::WarehouseServiceKind Kind() const override {
+        return game::warehouses::WarehouseServiceKind::Stock;
+    }
     game::transport::DestinationTrigger* TriggerInput() const override { return nullptr; }
     game::transport::DestinationTrigger* TriggerOutput() const override { return nullptr; }
     game::warehouses::Warehouse& GetWarehouse() override { throw std::logic_error("no warehouse"); }
