@@ -139,7 +139,7 @@ std::string Container::BuildChain() const {
     return chain;
 }
 
-void* Container::Produce(const std::type_info& type, std::string_view id, bool allowNull) {
+void* Container::Produce(const std::type_info& type, std::string_view id, bool allowNull, bool readOnly) {
     const detail::Registration* registration = FindRegistration(type, id);
     if (!registration) {
         throw InjectionError("no binding for " + DescribeKey(TypeNameOf(type), id) + " in " + Name() +
@@ -151,6 +151,10 @@ void* Container::Produce(const std::type_info& type, std::string_view id, bool a
             return nullptr;
         }
         throw InjectionError(DescribeKey(TypeNameOf(type), id) + " is bound to null" +
+                             (BuildChain().empty() ? "" : ", needed by" + BuildChain().substr(3)));
+    }
+    if (binding.readOnly && !readOnly) {
+        throw InjectionError(DescribeKey(TypeNameOf(type), id) + " is bound read only and asked for as mutable" +
                              (BuildChain().empty() ? "" : ", needed by" + BuildChain().substr(3)));
     }
     void* concrete = binding.owner->Build(binding);

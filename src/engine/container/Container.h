@@ -88,6 +88,8 @@ struct Binding {
     bool building = false;
     bool built = false;
     bool component = false;
+    /// Bound from a const instance: only those who read it may have it.
+    bool readOnly = false;
     std::optional<std::type_index> onlyInto;
     std::size_t order = 0;
     Container* owner = nullptr;
@@ -138,6 +140,9 @@ struct StorageOf<T&> {
 ///     c.Bind<EventsService, IEventsService, IAdRevenueEvents>().To<EventsService>().NonLazy();
 ///     c.Bind<VFXConfig>().FromAsset("Configs/VFXConfig").WhenInjectedInto<VFXService>();
 ///     c.Bind<float>().WithId("Interval").FromValue(0.2F);
+///
+/// A binding from a const instance is read only: it serves `const T&` and `const T*` parameters, copies and
+/// `Resolve<const T>`; asking for it as a mutable `T` is a wiring mistake.
 class Container : public Owner {
 public:
     template <class... Contracts>
@@ -212,8 +217,9 @@ public:
                                 std::vector<std::string> names);
     void SetBindingId(detail::Binding& binding, std::string id);
     const detail::Registration* FindRegistration(std::type_index type, std::string_view id) const;
-    /// Builds or finds the instance bound to the type and id; the type is named only in the error thrown.
-    void* Produce(const std::type_info& type, std::string_view id, bool allowNull);
+    /// Builds or finds the instance bound to the type and id; the type is named only in the error thrown. A read-only
+    /// binding serves only a request that will not write.
+    void* Produce(const std::type_info& type, std::string_view id, bool allowNull, bool readOnly);
     std::type_index CurrentConsumer() const;
     void SetCast(detail::Binding& binding, std::type_index contract, void* (*cast)(void*));
     void PushConsumer(std::type_index type);
@@ -268,7 +274,7 @@ private:
 template <class P>
 struct ParameterResolver {
     using Stored = std::remove_cv_t<P>;
-    static Stored Get(Container& c) { return c.Resolve<Stored>(); }
+    static Stored Get(Container& c) { return c.Resolve<const Stored>(); }  // a copy leaves the instance as it is
 };
 template <class T>
 struct ParameterResolver<T&> {
@@ -276,19 +282,21 @@ struct ParameterResolver<T&> {
         if constexpr (std::is_same_v<std::remove_cv_t<T>, Container>) {
             return c;
         } else {
-            return c.Resolve<std::remove_cv_t<T>>();
+            return c.Resolve<T>();
         }
     }
 };
 template <class T>
 struct ParameterResolver<T*> {
-    static T* Get(Container& c) { return static_cast<T*>(c.Produce(typeid(T), {}, true)); }
+    static T* Get(Container& c) { return static_cast<T*>(c.Produce(typeid(T), {}, true, std::is_const_v<T>)); }
 };
 template <FixedString Id, class T>
 struct ParameterResolver<Named<Id, T>> {
     static Named<Id, T> Get(Container& c) {
-        using Bare = std::remove_cv_t<std::remove_reference_t<std::remove_pointer_t<T>>>;
-        void* found = c.Produce(typeid(Bare), Id.View(), std::is_pointer_v<T>);
+        using Bare = std::remove_reference_t<std::remove_pointer_t<T>>;
+        // Only a reference or a pointer to a mutable instance may write to it; a copy leaves it as it is.
+        constexpr bool reads = std::is_const_v<Bare> || !(std::is_reference_v<T> || std::is_pointer_v<T>);
+        void* found = c.Produce(typeid(Bare), Id.View(), std::is_pointer_v<T>, reads);
         if constexpr (std::is_reference_v<T>) {
             return Named<Id, T>(*static_cast<Bare*>(found));
         } else if constexpr (std::is_pointer_v<T>) {
@@ -411,6 +419,17 @@ public:
         SetConcrete<C>([p = &instance](Container&) { return std::shared_ptr<void>(p, [](void*) {}); });
         return *this;
     }
+    /// A const instance that someone else owns, bound read only: it is handed out as const, never as mutable.
+    template <class C>
+    Builder& FromInstance(const C& instance) {
+        // The binding keeps the pointer untyped like any other; the read-only mark stops it from being written.
+        SetConcrete<C>([p = const_cast<C*>(&instance)](Container&) { return std::shared_ptr<void>(p, [](void*) {}); });
+        _binding.readOnly = true;
+        return *this;
+    }
+    /// A temporary would be gone before anyone asked for it.
+    template <class C>
+    Builder& FromInstance(const C&& instance) = delete;
     /// An instance that the container takes over.
     template <class C>
     Builder& FromOwned(std::unique_ptr<C> instance) {
@@ -451,6 +470,7 @@ public:
     /// Explicitly nothing: `T*` parameters receive null; `T&` parameters are an error.
     Builder& FromNull() {
         _binding.isNull = true;
+        _binding.readOnly = false;
         _binding.make = [](Container&) { return std::shared_ptr<void>(); };
         return *this;
     }
@@ -534,6 +554,7 @@ private:
         _binding.concreteType = std::type_index(typeid(C));
         _binding.make = std::move(make);
         _binding.isNull = false;
+        _binding.readOnly = false;
         _binding.initialize = nullptr;
         _binding.dispose = nullptr;
         if constexpr (std::is_base_of_v<IInitializable, C>) {

@@ -31,7 +31,7 @@ auto Container::Bind() {
 
 template <class T>
 T& Container::Resolve(std::string_view id) {
-    return *static_cast<T*>(Produce(typeid(T), id, false));
+    return *static_cast<T*>(Produce(typeid(T), id, false, std::is_const_v<T>));
 }
 
 template <class T>
@@ -39,7 +39,7 @@ T* Container::TryResolve(std::string_view id) {
     if (!FindRegistration(typeid(T), id)) {
         return nullptr;
     }
-    return static_cast<T*>(Produce(typeid(T), id, true));
+    return static_cast<T*>(Produce(typeid(T), id, true, std::is_const_v<T>));
 }
 
 template <class T, class... A>

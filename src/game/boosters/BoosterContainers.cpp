@@ -9,7 +9,7 @@ BoosterContainer::BoosterContainer(engine::Container& parent, const BoosterConfi
       _parent(parent),
       _config(config),
       _creator(_container) {
-    _container.Bind<BoosterConfig>().FromInstance(const_cast<BoosterConfig&>(config));
+    _container.Bind<BoosterConfig>().FromInstance(config);
     _container.Bind<Conditions>().FromValue(std::move(conditions));
     _container.Bind<core::startup::ICreator>().FromInstance(_creator);
     _container.Bind<BoosterCaretaker>();

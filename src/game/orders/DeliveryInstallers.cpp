@@ -87,7 +87,7 @@ void ExecutorWineryInstaller::InstallBindings(engine::Container& container) {
     const transport::TransportNode& node = _transportNode->TransportNodes().front();
     container.Bind<ExecutorWineryContext>()
         .FromSubContainer([&node](engine::Container& sub) {
-            sub.Bind<transport::TransportNode>().FromInstance(const_cast<transport::TransportNode&>(node));
+            sub.Bind<transport::TransportNode>().FromInstance(node);
             sub.Bind<ExecutorWineryContext>().NonLazy();
         })
         .NonLazy();

@@ -30,8 +30,8 @@ void ProductionInstaller::InstallBindings(engine::Container& container) {
 void ProductionInstaller::Bind(engine::Container& container, ProductionConfig& config,
                                managers::ProductionManagerConfig* managerConfig,
                                managers::ManagerIdlePoints* managerIdlePoints) {
-    // Configurations are read only; the container hands out what it binds as it is.
-    auto& warehouseConfig = const_cast<warehouses::WarehouseConfig&>(config.WarehouseInternalConfig());
+    // Configurations are read only; the container hands out what it binds as it is, to readers alone.
+    const warehouses::WarehouseConfig& warehouseConfig = config.WarehouseInternalConfig();
     container.Bind<core::startup::ICreator>().To<core::startup::CreatorInDiContainer>().NonLazy();
     container.Bind<ProductionConfig>().FromInstance(config).NonLazy();
     container.Bind<warehouses::WarehouseConfig>().FromInstance(warehouseConfig).NonLazy();

@@ -10,7 +10,7 @@ std::shared_ptr<ProductionModel> ProductionModelFactory::Create() {
     // The scope's warehouse is built first, and registered under the scope's configuration; the model shares it.
     container.Resolve<warehouses::Warehouse>();
     std::shared_ptr<warehouses::Warehouse> warehouse = container.Resolve<warehouses::ContainerWarehouses>().TryGetItem(
-        &container.Resolve<warehouses::WarehouseConfig>());
+        &container.Resolve<const warehouses::WarehouseConfig>());
     std::shared_ptr<ProductionProcessor> processor = _creator.Instantiate<ProductionProcessor>(_config);
     const IIncomeManager* manager =
         dynamic_cast<const managers::ProductionManagerModel*>(container.TryResolve<managers::IManagerModel>());

@@ -19,19 +19,17 @@ namespace {
 enum class Services { PerRequest, One };
 
 /// The configuration a stock point stands for. A failure names the installer's object before it goes on.
-warehouses::WarehouseConfig& ConfigOf(engine::Container& container, const engine::Component& installer,
-                                      bool underProduction,
-                                      const engine::AssetRef<warehouses::WarehouseConfigSO>& named) {
+const warehouses::WarehouseConfig& ConfigOf(engine::Container& container, const engine::Component& installer,
+                                            bool underProduction,
+                                            const engine::AssetRef<warehouses::WarehouseConfigSO>& named) {
     try {
         if (underProduction) {
-            // Configurations are read only; the container hands out what it binds as it is.
-            return const_cast<warehouses::WarehouseConfig&>(
-                container.Resolve<ProductionConfig>().WarehouseInternalConfig());
+            return container.Resolve<const ProductionConfig>().WarehouseInternalConfig();
         }
         if (!named) {
             throw engine::InjectionError("names no warehouse configuration");
         }
-        return const_cast<warehouses::WarehouseConfig&>(named->Config());
+        return named->Config();
     } catch (const std::exception& error) {
         if (auto* diagnostics = container.TryResolve<engine::Diagnostics>()) {
             diagnostics->Error(error.what());
@@ -41,9 +39,10 @@ warehouses::WarehouseConfig& ConfigOf(engine::Container& container, const engine
     }
 }
 
-void BindStockPoint(engine::Container& container, warehouses::WarehouseConfig& config, WarehouseView& view,
+void BindStockPoint(engine::Container& container, const warehouses::WarehouseConfig& config, WarehouseView& view,
                     Services services) {
     using namespace warehouses;
+    // Configurations are read only; the container hands out what it binds as it is, to readers alone.
     container.Bind<WarehouseConfig>().FromInstance(config).NonLazy();
     container.Bind<Warehouse>().FromFactory<WarehouseFactory>().NonLazy();
     container.Bind<ReserveWarehouse>().FromFactory<ReserveWarehouseFactory>().NonLazy();
@@ -79,7 +78,8 @@ void WarehouseInstaller::Describe(engine::Fields& f) {
 bool WarehouseInstaller::IsHaveProductionInstaller() const { return UnderProduction(Object()); }
 
 void WarehouseInstaller::InstallBindings(engine::Container& container) {
-    warehouses::WarehouseConfig& config = ConfigOf(container, *this, IsHaveProductionInstaller(), _warehouseConfig);
+    const warehouses::WarehouseConfig& config =
+        ConfigOf(container, *this, IsHaveProductionInstaller(), _warehouseConfig);
     RememberScope(container);
     BindStockPoint(container, config, ViewOf(_warehouseView, *this), Services::PerRequest);
 }
@@ -92,7 +92,8 @@ void WineryWarehouseInstaller::Describe(engine::Fields& f) {
 bool WineryWarehouseInstaller::IsHaveProductionInstaller() const { return UnderProduction(Object()); }
 
 void WineryWarehouseInstaller::InstallBindings(engine::Container& container) {
-    warehouses::WarehouseConfig& config = ConfigOf(container, *this, IsHaveProductionInstaller(), _warehouseConfig);
+    const warehouses::WarehouseConfig& config =
+        ConfigOf(container, *this, IsHaveProductionInstaller(), _warehouseConfig);
     BindStockPoint(container, config, ViewOf(_warehouseView, *this), Services::One);
 }
 

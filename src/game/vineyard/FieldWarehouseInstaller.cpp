@@ -26,8 +26,9 @@ void FieldWarehouseInstaller::InstallBindings(engine::Container& container) {
                                      " names no configuration");
     }
     RememberScope(container);
-    // The asset's own configuration object: registries and routes compare configurations by identity.
-    auto& config = const_cast<WarehouseConfig&>(_warehouseConfig->Config());
+    // The asset's own configuration object, bound read only: registries and routes compare configurations by
+    // identity.
+    const WarehouseConfig& config = _warehouseConfig->Config();
     container.Bind<WarehouseConfig>().FromInstance(config).NonLazy();
     _main =
         WarehouseFactory(config, container.Resolve<core::startup::ICreator>(), container.Resolve<ContainerWarehouses>())

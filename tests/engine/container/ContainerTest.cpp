@@ -219,6 +219,54 @@ TEST(Container, RestrictedBindingIsSeenOnlyByItsConsumer) {
     EXPECT_THROW(c.Resolve<Config>(), InjectionError);
 }
 
+struct ConfigReader {
+    ENGINE_INJECT(ConfigReader(const Config& config, const Config* optional, Config copy,
+                               Named<"named", const Config&> named))
+        : config(config), optional(optional), copy(copy), named(named) {}
+    const Config& config;
+    const Config* optional;
+    Config copy;
+    const Config& named;
+};
+
+TEST(Container, ConstInstanceIsHandedOutAsConstAndNeverAsMutable) {
+    const Config config{4};
+    Container c;
+    c.Bind<Config>().FromInstance(config);
+    c.Bind<Config>().WithId("named").FromInstance(config);
+    c.Bind<ConfigReader>();
+    c.Bind<Consumer>();
+    c.Bind<Stranger>();
+    const ConfigReader& reader = c.Resolve<ConfigReader>();
+    EXPECT_EQ(&reader.config, &config);
+    EXPECT_EQ(reader.optional, &config);
+    EXPECT_EQ(&reader.named, &config);
+    EXPECT_EQ(reader.copy.value, 4);
+    EXPECT_EQ(&c.Resolve<const Config>(), &config);
+    EXPECT_EQ(c.TryResolve<const Config>(), &config);
+    // Whoever could write to it is refused, by reference, by pointer or by name.
+    EXPECT_THROW(c.Resolve<Config>(), InjectionError);
+    EXPECT_THROW(c.TryResolve<Config>(), InjectionError);
+    EXPECT_THROW(c.Resolve<Config>("named"), InjectionError);
+    try {
+        c.Resolve<Consumer>();
+        FAIL() << "expected an error";
+    } catch (const InjectionError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("read only"), std::string::npos) << message;
+        EXPECT_NE(message.find("Consumer"), std::string::npos) << message;
+    }
+    EXPECT_THROW(c.Resolve<Stranger>(), InjectionError);
+    // A mutable instance serves readers too.
+    Config mutableConfig{5};
+    Container m;
+    m.Bind<Config>().FromInstance(mutableConfig);
+    m.Bind<Config>().WithId("named").FromInstance(mutableConfig);
+    m.Bind<ConfigReader>();
+    EXPECT_EQ(&m.Resolve<ConfigReader>().config, &mutableConfig);
+    EXPECT_EQ(&m.Resolve<Config>(), &mutableConfig);
+}
+
 TEST(Container, NearestBindingWinsAndSiblingsAreNeverSeen) {
     Config outer{1};
     Config inner{2};

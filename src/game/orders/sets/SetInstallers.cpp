@@ -95,14 +95,13 @@ void OrderDeliveryInstaller::InstallBindings(engine::Container& container) {
     }
     container.Bind<transport::TransferOrderContainer>().NonLazy();
     container.Bind<transport::ContainerOfTransportAgentInContext>().NonLazy();
-    container.Bind<warehouses::WarehouseConfig>().FromInstance(
-        const_cast<warehouses::WarehouseConfig&>(_warehouseConfig->Config()));
+    container.Bind<warehouses::WarehouseConfig>().FromInstance(_warehouseConfig->Config());
     container.Bind<warehouses::IWarehouseTriggers>().FromInstance(*_finalWarehouseTriggers);
     container.Bind<transport::DestinationTrigger>().FromInstance(*_destinationTrigger);
     container.Bind<TransportationView>().FromInstance(*_transportationView);
     container.Bind<OrderSetDeliveryService>()
         .FromMethod([](engine::Container& c) {
-            const auto& config = c.Resolve<warehouses::WarehouseConfig>();
+            const auto& config = c.Resolve<const warehouses::WarehouseConfig>();
             warehouses::IWarehouseService* final = c.Resolve<warehouses::ContainerWarehouseServices>().GetItem(config);
             if (final == nullptr) {
                 throw engine::InjectionError("No final warehouse registered before the set machines' loading");

@@ -39,8 +39,8 @@ void FinalWarehouseInstaller::InstallBindings(engine::Container& container) {
                                      " needs its configurations and view");
     }
     container.Bind<WarehouseConfigSO>().FromInstance(*_warehouseConfig.Get()).NonLazy();
-    // The registries know a configuration by its address: the asset's own, never a copy. Nothing here writes it.
-    container.Bind<WarehouseConfig>().FromInstance(const_cast<WarehouseConfig&>(_warehouseConfig.Get()->Config()));
+    // The registries know a configuration by its address: the asset's own, never a copy, bound read only.
+    container.Bind<WarehouseConfig>().FromInstance(_warehouseConfig.Get()->Config());
     container.Bind<ResourcesWeightConfig>().FromInstance(*_resourcesWeightConfig.Get()).NonLazy();
     container.Bind<FinalWarehouseMatrixConfig>().FromInstance(*_matrixConfig.Get()).NonLazy();
     container.Bind<WarehousePrefabsConfig>().FromInstance(*_prefabsConfig.Get()).NonLazy();
