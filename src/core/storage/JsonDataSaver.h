@@ -11,8 +11,8 @@ namespace core::storage {
 
 /// Stores each record as the compact JSON text of its fields, one preferences entry per key, the key unchanged.
 /// Reading is lenient about members (unknown ones are skipped, missing ones keep their defaults), but text that does
-/// not parse is never thrown at the caller: it is reported, kept aside under the key with ".unreadable" appended so
-/// that nothing is lost, and reads as no record, so the caller gets a fresh default.
+/// not parse is never thrown at the caller: it is reported, kept aside under the key with ".unreadable" appended (and
+/// "-2", "-3"... when that is taken), so that nothing is lost, and reads as no record: the caller gets a default.
 class JsonDataSaver : public IDataSaver {
 public:
     ENGINE_INJECT(JsonDataSaver(engine::IPreferences& preferences, engine::Diagnostics& diagnostics))

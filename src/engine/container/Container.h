@@ -176,7 +176,7 @@ public:
 
     template <class T>
     T& Resolve(std::string_view id = {});
-    /// Null when nothing binds `T`, or when it is bound to null.
+    /// Null when nothing binds `T`, or when it is bound to null; a read-only one asked for as mutable throws.
     template <class T>
     T* TryResolve(std::string_view id = {});
     template <class T>

@@ -70,9 +70,11 @@ void ManualOrderBootstrap::CreateOrder() {
     if (!_slot.IsEmpty()) {
         return;  // the order stored at the last stop is back in its slot
     }
+    // Until an order is placed the slot tries again when goods or orders return: after nothing to order, and after
+    // a fault while making one, which goes on to the frame's guard.
+    _retry = true;
     std::shared_ptr<ManualOrderData> record = _orderGenerator.GenerateManualOrder();
     if (!record) {
-        _retry = true;  // nothing to order now; the slot stays empty until goods or orders return
         return;
     }
     _retry = false;

@@ -49,7 +49,7 @@ public:
     std::vector<const ProductConfig*> Products() const;
     void HandlePurchase(PurchaseCommandFactory& factory) const override;
     void HandlePaid(PurchaseCommandFactory& factory, ContentUnlockService& unlock, bool unlockContent) const override;
-    /// The offer as one with a price, when it is of that kind; null for an offer that names no price.
+    /// The offer as a priced one, when it is of that kind (it may still name no payment); else null.
     virtual const ResourceOfferConfig* Priced() const { return nullptr; }
 
     void Describe(engine::Fields& f) override;

@@ -136,6 +136,10 @@ TEST_F(OrderFlowTest, AFaultWhileMakingAnOrderIsNotTakenForNothingToOrder) {
     arrivals.broken = true;
     EXPECT_THROW(ManualSlot().CurrentOrder()->RejectAll(), std::runtime_error);
     arrivals.broken = false;
+    // The slot tries again, as after nothing to order, when goods come.
+    EXPECT_EQ(ManualSlot().CurrentOrder(), nullptr);
+    Stock("resources/barrel_aged", 1);
+    EXPECT_NE(ManualSlot().CurrentOrder(), nullptr);
 }
 
 TEST_F(OrderFlowTest, AnOrderWithNothingLeftToLoadFreesTheRunnerAtOnce) {
