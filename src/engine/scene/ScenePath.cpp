@@ -5,10 +5,12 @@
 
 namespace engine {
 
-std::string ScenePath(const SceneObject& object) {
+std::string SceneName(const SceneObject& object) {
     const std::string& scene = object.GetScene().Path();
     const std::size_t slash = scene.rfind('/');
-    return (slash == std::string::npos ? scene : scene.substr(slash + 1)) + "/" + object.Path();
+    return slash == std::string::npos ? scene : scene.substr(slash + 1);
 }
+
+std::string ScenePath(const SceneObject& object) { return SceneName(object) + "/" + object.Path(); }
 
 }  // namespace engine

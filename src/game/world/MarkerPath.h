@@ -7,9 +7,6 @@
 
 namespace game::world {
 
-/// The name of the object's scene: the last part of its path ("Scenes/Estate" is "Estate").
-std::string SceneName(const engine::SceneObject& object);
-
 /// Where an object stands, told as its scene's name, its parent's name and its own name joined by `separator`: the
 /// stable key of a scene marker ("Estate/Cellars/Gate"), and how errors name a marker.
 std::string MarkerPath(const engine::SceneObject& object, std::string_view separator);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/GlmFields.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScenePath.h"
 #include "engine/scene/Transform.h"
 #include "game/world/MarkerPath.h"
 
@@ -19,7 +20,7 @@ void ObjectMarker::Constructor(core::storage::IDataStorageService& dataStorageSe
     if (_key.empty()) {
         const engine::Transform* parent = GetTransform().Parent();
         diagnostics.Error(Object().Name() + ":" + (parent ? parent->Object().Name() : std::string()) + ":" +
-                          SceneName(Object()));
+                          engine::SceneName(Object()));
     }
     _dataMarker = dataStorageService.GetData<DataMarker>(_key);
     dataStorageService.AddUpdateDataListener<DataMarker>(*this, _key, &ObjectMarker::OnUpdateData);
