@@ -169,7 +169,7 @@ OrderGenerator::OrderGenerator(core::startup::ICreator& creator, const Character
       _rewardDataFactory(creator.Instantiate<RewardDataFactory>()) {}
 
 std::shared_ptr<ManualOrderData> OrderGenerator::GenerateManualOrder() {
-    const auto customers = _characterConfigSo.GetRandomCharacterConfigs(3, _random);
+    const auto customers = _characterConfigSo.GetRandomCharacterConfigs(ManualOffers, _random);
     std::vector<std::shared_ptr<OrderData>> offers;
     for (const CharacterConfig& customer : customers) {
         auto transportation = _transportationDataFactory->Create();

@@ -120,6 +120,9 @@ private:
 /// Builds the records of new orders; it keeps nothing between calls.
 class OrderGenerator {
 public:
+    /// A manual order offers this many customers' deals to choose from.
+    static constexpr int ManualOffers = 3;
+
     ENGINE_INJECT(OrderGenerator(core::startup::ICreator& creator, const CharacterConfigSO& characters,
                                  engine::Random& random));
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,9 @@ namespace game::orders {
 class OrderContainer {
 public:
     ENGINE_INJECT(OrderContainer(core::startup::ICreator& creator));
+
+    /// The automatic, the manual and the wine bar's slot.
+    static constexpr std::size_t SlotCount = 3;
 
     OrderSlot& AutoOrderSlot() const { return *_auto; }
     OrderSlot& ManualOrderSlot() const { return *_manual; }

@@ -6,6 +6,7 @@
 #include "game/orders/DeliveryServices.h"
 #include "game/orders/Order.h"
 #include "game/orders/OrderCustomers.h"
+#include "game/orders/OrderGenerator.h"
 #include "game/wallet/ResourceConfigsContainer.h"
 #include "game/warehouses/WarehouseRegistries.h"
 
@@ -111,7 +112,7 @@ bool OrderSaves::Attach(OrderSlot& slot, IOrderBootstrap& bootstrap, int* leftTo
     });
     slot.OnRemoved.Subscribe(*this, [this, &slot] { WriteSlotOf(slot); });
     WriteSlotOf(slot);
-    if (_tracked.size() == 3 && !_requeued) {
+    if (_tracked.size() == OrderContainer::SlotCount && !_requeued) {
         Requeue();
     }
     return order != nullptr;
@@ -120,12 +121,14 @@ bool OrderSaves::Attach(OrderSlot& slot, IOrderBootstrap& bootstrap, int* leftTo
 std::string OrderSaves::Fault(const OrderSlot& slot, const StoredSlotOrder& stored) const {
     const bool manual = &slot == &_container.ManualOrderSlot();
     const auto offers = static_cast<int>(stored.Offers.size());
-    if (manual ? offers > 3 : offers != 1) {
+    if (manual ? offers > OrderGenerator::ManualOffers : offers != 1) {
         return std::to_string(offers) + " offers";
     }
-    if (stored.SelectedOrder < 0 || stored.SelectedOrder >= offers || stored.ShownOrder < 0 ||
-        stored.ShownOrder >= offers) {
+    if (stored.SelectedOrder < 0 || stored.SelectedOrder >= offers) {
         return "no offer at " + std::to_string(stored.SelectedOrder);
+    }
+    if (stored.ShownOrder < 0 || stored.ShownOrder >= offers) {
+        return "no offer shown at " + std::to_string(stored.ShownOrder);
     }
     if (stored.LeftToDeliver < 0 || stored.LeftToDeliver > MostUnits) {
         return "a party short of " + std::to_string(stored.LeftToDeliver) + " barrels";

@@ -6,6 +6,7 @@
 
 #include "game/transport/agents/TransportAgentService.h"
 #include "game/wallet/ResourceIDs.h"
+#include "game/winery/WineryModel.h"
 
 namespace game::prestige {
 
@@ -75,7 +76,7 @@ void PrestigeWipeService::TakeSoftCurrency() {
 void PrestigeWipeService::WipeWarehouses() {
     const auto services = _warehouseServices.Items();
     for (const auto& [config, service] : services) {
-        if (config->GetKey() == WineryWarehouseKey) {
+        if (config->GetKey() == winery::WineryModel::WineryWarehouseKey) {
             continue;
         }
         const auto live = _warehouseServices.Items();

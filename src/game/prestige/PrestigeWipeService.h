@@ -19,8 +19,6 @@ namespace game::prestige {
 /// skipped, so a listener that removes or adds entries during the reset neither breaks the walk nor is met dead.
 class PrestigeWipeService {
 public:
-    static constexpr const char* WineryWarehouseKey = "winery_warehouse";
-
     ENGINE_INJECT(PrestigeWipeService(wallet::PlayerResourcesModel& playerResourcesModel,
                                       production::ProductionModelsContainer& productionModelsContainer,
                                       warehouses::ContainerWarehouseServices& warehouseServices,

@@ -1,5 +1,7 @@
 #include "screens/orders/WineryOrderViewModel.h"
 
+#include "game/winery/WineryModel.h"
+
 namespace screens::orders {
 
 WineryOrderViewModel::WineryOrderViewModel(winery::WineryOrderLayout& layout,
@@ -43,7 +45,8 @@ void WineryOrderViewModel::OnOrderAdd(const game::orders::OrderPtr& order) {
     _layout.SetAvailable(*order);
     const game::orders::TransportationData& wanted = order->OrderData().TransportationsData();
     _resourceTracker->Add(_logicFactory.CreateCheckerForFinalWarehouse(wanted.Key, wanted.TargetValue));
-    _resourceTracker->Add(_logicFactory.CheckingEmptySpaceInWarehouse(wanted.Key, wanted.TargetValue, WineryWarehouse));
+    _resourceTracker->Add(_logicFactory.CheckingEmptySpaceInWarehouse(wanted.Key, wanted.TargetValue,
+                                                                      game::winery::WineryModel::WineryWarehouseKey));
     _resourceTracker->Check(true);
     order->OnAccept().Subscribe(*this, [this](const game::orders::OrderPtr& accepted) { OnAcceptOrder(accepted); });
 }

@@ -15,8 +15,6 @@ namespace screens::orders {
 /// an accept button that takes taps only while the final warehouse holds them and the bar has room for them.
 class WineryOrderViewModel : public engine::Owner, public IOrderViewModel {
 public:
-    static constexpr const char* WineryWarehouse = "winery_warehouse";
-
     ENGINE_INJECT(WineryOrderViewModel(winery::WineryOrderLayout& layout,
                                        game::warehouses::ContainerWarehouseServices& containerWarehouseServices,
                                        game::wallet::ResourceConfigsContainer& resourceConfigsContainer,

@@ -122,11 +122,13 @@ TEST_F(OrderSavesTest, ARecordThatCannotBeResumedCostsOnlyItselfAndGivesItsLoade
         const char* what;
         std::string record;
         double givenBack;
+        const char* says = "";
     };
     const std::vector<Case> cases{
         {"not JSON", "{\"Offers\":[{", 0},
         {"a status that cannot be", replaced("\"Status\":1", "\"Status\":7"), 1},
         {"a customer the configuration no longer has", replaced("\"IndexCharacter\":", "\"IndexCharacter\":99"), 1},
+        {"a card shown that is no offer", replaced("\"ShownOrder\":", "\"ShownOrder\":9"), 1, "no offer shown at 9"},
         {"a resource the configuration no longer has", replaced("resources/barrel_aged", "resources/gone"), 0},
         {"a loading count that is no count", replaced("\"CompletedValue\":1", "\"CompletedValue\":1e300"), 0},
         {"a good that the final warehouse keeps no slot for",
@@ -138,6 +140,7 @@ TEST_F(OrderSavesTest, ARecordThatCannotBeResumedCostsOnlyItselfAndGivesItsLoade
         OrderFlow& second = Relaunch({{ManualKey, c.record}, {"orders/queue", Text(*first, "orders/queue")}});
         const std::string warnings = testing::internal::GetCapturedStderr();
         EXPECT_NE(warnings.find(ManualKey), std::string::npos) << "a warning names the record";
+        EXPECT_NE(warnings.find(c.says), std::string::npos) << "and what is wrong with it: " << warnings;
         EXPECT_EQ(second.launch.diagnostics.ErrorCount(), 0);
         EXPECT_EQ(second.Get<OrderQueue>().Count(), 0);
         ASSERT_FALSE(second.ManualSlot().IsEmpty()) << "play goes on: a fresh offer";
