@@ -55,12 +55,7 @@ void DynamicPanelController::ReplaceSlotWithNew(const core::IKeyHolder& from, co
 }
 
 void DynamicPanelController::RunTimer(const std::string& key, SlotContainer& slot) {
-    ITimeSlotController* controller = nullptr;
-    if (auto* time = dynamic_cast<TimeSlotContainer*>(&slot)) {
-        controller = &time->Controller();
-    } else if (auto* buttonTime = dynamic_cast<ButtonTimeSlotContainer*>(&slot)) {
-        controller = &buttonTime->Controller();
-    }
+    ITimeSlotController* controller = slot.TimeController();
     if (controller == nullptr) {
         return;
     }
