@@ -1,5 +1,6 @@
 #include "screens/sidepanel/DynamicPanelController.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "core/KeyHolder.h"
@@ -8,14 +9,21 @@ namespace screens::sidepanel {
 
 std::unique_ptr<SlotContainer> SlotFactory::CreateSlotContainer(
     const std::shared_ptr<ISlotCreationModel>& creationModel) {
-    if (auto* button = dynamic_cast<ButtonSlotCreationModel*>(creationModel.get())) {
-        return std::make_unique<ButtonSlotContainer>(creationModel, *button);
+    const std::optional<SlotKind> kind = creationModel ? creationModel->Kind() : std::nullopt;
+    if (!kind) {
+        throw std::out_of_range("creationModel");
     }
-    if (auto* time = dynamic_cast<TimeSlotCreationModel*>(creationModel.get())) {
-        return std::make_unique<TimeSlotContainer>(creationModel, *time, _timeTweenerFactory);
-    }
-    if (auto* buttonTime = dynamic_cast<ButtonTimeSlotCreationModel*>(creationModel.get())) {
-        return std::make_unique<ButtonTimeSlotContainer>(creationModel, *buttonTime, _timeTweenerFactory);
+    // A model of a kind is of that kind's class, or derived from it: the kinds' models keep their `Kind()`.
+    switch (*kind) {
+        case SlotKind::Button:
+            return std::make_unique<ButtonSlotContainer>(creationModel,
+                                                         static_cast<const ButtonSlotCreationModel&>(*creationModel));
+        case SlotKind::Time:
+            return std::make_unique<TimeSlotContainer>(
+                creationModel, static_cast<const TimeSlotCreationModel&>(*creationModel), _timeTweenerFactory);
+        case SlotKind::ButtonTime:
+            return std::make_unique<ButtonTimeSlotContainer>(
+                creationModel, static_cast<const ButtonTimeSlotCreationModel&>(*creationModel), _timeTweenerFactory);
     }
     throw std::out_of_range("creationModel");
 }
@@ -47,12 +55,7 @@ void DynamicPanelController::ReplaceSlotWithNew(const core::IKeyHolder& from, co
 }
 
 void DynamicPanelController::RunTimer(const std::string& key, SlotContainer& slot) {
-    ITimeSlotController* controller = nullptr;
-    if (auto* time = dynamic_cast<TimeSlotContainer*>(&slot)) {
-        controller = &time->Controller();
-    } else if (auto* buttonTime = dynamic_cast<ButtonTimeSlotContainer*>(&slot)) {
-        controller = &buttonTime->Controller();
-    }
+    ITimeSlotController* controller = slot.TimeController();
     if (controller == nullptr) {
         return;
     }

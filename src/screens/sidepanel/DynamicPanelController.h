@@ -9,7 +9,7 @@
 
 namespace screens::sidepanel {
 
-/// Builds a slot's parts from a creation model; the kind follows the model's class.
+/// Builds a slot's parts from a creation model, of the kind the model declares.
 class SlotFactory {
 public:
     ENGINE_INJECT(SlotFactory(core::clock::TimeTweenerFactory& timeTweenerFactory))

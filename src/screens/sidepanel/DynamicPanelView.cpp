@@ -22,24 +22,27 @@ TView& SlotViewFactory::Build(const engine::SceneTemplate* source) {
 }
 
 SlotView& SlotViewFactory::CreateSlotView(SlotContainer& slotContainer) {
-    if (auto* button = dynamic_cast<ButtonSlotContainer*>(&slotContainer)) {
-        auto& view = Build<ButtonSlotView>(_panelConfig.ButtonSlotTemplate());
-        view.Inject(*button);
-        view.InjectFtue(_ftueContainer);
-        slotContainer.SetView(&view);
-        return view;
-    }
-    if (auto* time = dynamic_cast<TimeSlotContainer*>(&slotContainer)) {
-        auto& view = Build<TimeSlotView>(_panelConfig.TimeSlotTemplate());
-        view.Inject(*time);
-        slotContainer.SetView(&view);
-        return view;
-    }
-    if (auto* buttonTime = dynamic_cast<ButtonTimeSlotContainer*>(&slotContainer)) {
-        auto& view = Build<ButtonTimeSlotView>(_panelConfig.ButtonTimeSlotTemplate());
-        view.Inject(*buttonTime);
-        slotContainer.SetView(&view);
-        return view;
+    // Each kind of slot is its own exact class, which says its kind.
+    switch (slotContainer.Kind()) {
+        case SlotKind::Button: {
+            auto& view = Build<ButtonSlotView>(_panelConfig.ButtonSlotTemplate());
+            view.Inject(static_cast<ButtonSlotContainer&>(slotContainer));
+            view.InjectFtue(_ftueContainer);
+            slotContainer.SetView(&view);
+            return view;
+        }
+        case SlotKind::Time: {
+            auto& view = Build<TimeSlotView>(_panelConfig.TimeSlotTemplate());
+            view.Inject(static_cast<TimeSlotContainer&>(slotContainer));
+            slotContainer.SetView(&view);
+            return view;
+        }
+        case SlotKind::ButtonTime: {
+            auto& view = Build<ButtonTimeSlotView>(_panelConfig.ButtonTimeSlotTemplate());
+            view.Inject(static_cast<ButtonTimeSlotContainer&>(slotContainer));
+            slotContainer.SetView(&view);
+            return view;
+        }
     }
     throw std::out_of_range("slotContainer");
 }

@@ -17,11 +17,15 @@ public:
 };
 
 /// One slot's parts, held together for its life and handed to each other: its key, the creation model it came
-/// from, its model, its controller and, once built, its view. The kind is the exact class. Removing the slot
-/// destroys this object and everything in it, its timer included.
+/// from, its model, its controller and, once built, its view. Each kind has its own exact class, which says its
+/// `Kind()`. Removing the slot destroys this object and everything in it, its timer included.
 class SlotContainer {
 public:
     virtual ~SlotContainer() = default;
+
+    virtual SlotKind Kind() const = 0;
+    /// The controller that counts the slot's time down; null for a slot that counts none.
+    virtual ITimeSlotController* TimeController() { return nullptr; }
 
     const core::KeyHolder& KeyHolder() const { return _keyHolder; }
     const ISlotCreationModel& CreationModel() const { return *_creationModel; }
@@ -45,6 +49,7 @@ public:
           _model(values.GetSlotSprites(), values.OnClickCommand),
           _controller(_model) {}
 
+    SlotKind Kind() const override { return SlotKind::Button; }
     IButtonSlotModel& SlotModel() { return _model; }
     IButtonSlotController& ButtonSlotController() { return _controller; }
 
@@ -61,6 +66,8 @@ public:
           _model(values.GetSlotSprites(), values.Duration, values.StartTime),
           _controller(_model, factory) {}
 
+    SlotKind Kind() const override { return SlotKind::Time; }
+    ITimeSlotController* TimeController() override { return &_controller; }
     ITimeSlotModel& Model() { return _model; }
     ITimeSlotController& Controller() { return _controller; }
 
@@ -77,6 +84,8 @@ public:
           _model(values.GetSlotSprites(), values.OnClickCommand, values.Duration, values.StartTime),
           _controller(_model, factory) {}
 
+    SlotKind Kind() const override { return SlotKind::ButtonTime; }
+    ITimeSlotController* TimeController() override { return &_controller; }
     IButtonTimeSlotModel& ButtonTimeSlotModel() { return _model; }
     ButtonTimeSlotController& Controller() { return _controller; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/IActionCommand.h"
@@ -17,10 +18,17 @@ struct SlotSprites {
     std::string Caption;
 };
 
-/// What a feature hands the side panel to make a slot: the slot's key and pictures; the kind follows the class.
+/// The three kinds of slot, each with its own creation model, container, controller and view template. Code that
+/// treats a kind apart asks the creation model's or the slot's `Kind()`.
+enum class SlotKind { Button, Time, ButtonTime };
+
+/// What a feature hands the side panel to make a slot: the slot's key and pictures, and the kind of slot it makes.
 class ISlotCreationModel {
 public:
     virtual ~ISlotCreationModel() = default;
+    /// The kind of slot the model makes: each kind's own model below declares it, and a class derived from one
+    /// keeps it; any other model has none, and the panel refuses it.
+    virtual std::optional<SlotKind> Kind() const = 0;
     virtual const SlotSprites& GetSlotSprites() const = 0;
     virtual void SetSlotSprites(SlotSprites sprites) = 0;
     virtual const core::KeyHolder& GetSlotKeyHolder() const = 0;
@@ -31,6 +39,7 @@ class SlotCreationModel : public ISlotCreationModel {
 public:
     explicit SlotCreationModel(core::KeyHolder keyHolder) : _slotKeyHolder(std::move(keyHolder)) {}
 
+    std::optional<SlotKind> Kind() const override { return std::nullopt; }
     const SlotSprites& GetSlotSprites() const override { return _slotSprites; }
     void SetSlotSprites(SlotSprites sprites) override { _slotSprites = std::move(sprites); }
     const core::KeyHolder& GetSlotKeyHolder() const override { return _slotKeyHolder; }
@@ -45,6 +54,7 @@ private:
 class ButtonSlotCreationModel : public SlotCreationModel {
 public:
     using SlotCreationModel::SlotCreationModel;
+    std::optional<SlotKind> Kind() const final { return SlotKind::Button; }
     std::shared_ptr<core::IActionCommand> OnClickCommand;
 };
 
@@ -53,6 +63,7 @@ public:
 class TimeSlotCreationModel : public SlotCreationModel {
 public:
     using SlotCreationModel::SlotCreationModel;
+    std::optional<SlotKind> Kind() const final { return SlotKind::Time; }
     float Duration = 999;
     std::shared_ptr<core::clock::Time> StartTime = std::make_shared<core::clock::Time>();
 };
@@ -61,6 +72,7 @@ public:
 class ButtonTimeSlotCreationModel : public SlotCreationModel {
 public:
     using SlotCreationModel::SlotCreationModel;
+    std::optional<SlotKind> Kind() const final { return SlotKind::ButtonTime; }
     std::shared_ptr<core::IActionCommand> OnClickCommand;
     float Duration = 999;
     std::shared_ptr<core::clock::Time> StartTime = std::make_shared<core::clock::Time>();

@@ -99,6 +99,44 @@ TEST_F(PanelFixture, AButtonRunsItsCommandAndAnUnknownKindIsRefused) {
         Other() : SlotCreationModel(core::KeyHolder("other")) {}
     };
     EXPECT_THROW(panel.AddSlot(core::KeyHolder("other"), std::make_shared<Other>()), std::out_of_range);
+    EXPECT_THROW(factory.CreateSlotContainer(nullptr), std::out_of_range);
+}
+
+TEST_F(PanelFixture, EachModelMakesTheSlotOfItsKindAndADerivedModelCountsAsItsBase) {
+    using screens::sidepanel::SlotKind;
+    struct LongBoost : TimeSlotCreationModel {
+        LongBoost() : TimeSlotCreationModel(core::KeyHolder("long")) {}
+    };
+    auto buttonTime = std::make_shared<screens::sidepanel::ButtonTimeSlotCreationModel>(core::KeyHolder("both"));
+    buttonTime->Duration = 0;
+    const struct {
+        std::shared_ptr<screens::sidepanel::ISlotCreationModel> model;
+        SlotKind kind;
+        bool counts;
+    } cases[] = {
+        {Button("tap", nullptr), SlotKind::Button, false},
+        {Timed("speed", 5), SlotKind::Time, true},
+        {std::make_shared<LongBoost>(), SlotKind::Time, true},
+        {buttonTime, SlotKind::ButtonTime, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model->GetSlotKeyHolder().GetKey());
+        const std::unique_ptr<screens::sidepanel::SlotContainer> slot = factory.CreateSlotContainer(c.model);
+        EXPECT_EQ(slot->Kind(), c.kind);
+        EXPECT_EQ(&slot->CreationModel(), c.model.get());
+        EXPECT_EQ(slot->TimeController() != nullptr, c.counts);
+        switch (c.kind) {
+            case SlotKind::Button:
+                EXPECT_NE(dynamic_cast<screens::sidepanel::ButtonSlotContainer*>(slot.get()), nullptr);
+                break;
+            case SlotKind::Time:
+                EXPECT_NE(dynamic_cast<screens::sidepanel::TimeSlotContainer*>(slot.get()), nullptr);
+                break;
+            case SlotKind::ButtonTime:
+                EXPECT_NE(dynamic_cast<screens::sidepanel::ButtonTimeSlotContainer*>(slot.get()), nullptr);
+                break;
+        }
+    }
 }
 
 }  // namespace
