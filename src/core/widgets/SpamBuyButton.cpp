@@ -32,7 +32,9 @@ void SpamBuyButton::Listen() {
     if (engine::ui::Button* button = _button ? _button->Button() : nullptr) {
         button->OnDown.Unsubscribe(*this);
         button->OnUp.Unsubscribe(*this);
+        button->OnExit.Unsubscribe(*this);
         button->OnDown.Subscribe(*this, [this](const engine::ui::PointerData&) { OnPointerDown(); });
+        button->OnExit.Subscribe(*this, [this](const engine::ui::PointerData&) { Release(); });
         button->OnUp.Subscribe(*this, [this](const engine::ui::PointerData&) { OnPointerUp(); });
     }
 }

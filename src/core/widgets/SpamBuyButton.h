@@ -35,7 +35,8 @@ public:
 };
 
 /// Repeats a purchase button's click while it is held, faster the longer the hold, for as long as the button's
-/// conditions hold. A tap is the button's own business; being hidden counts as letting go.
+/// conditions hold. A tap is the button's own business; being hidden, or the finger sliding off the button, counts
+/// as letting go.
 class SpamBuyButton : public engine::Component {
 public:
     SpamBuyButton() : Component(engine::Frames::Update) {}

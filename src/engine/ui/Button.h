@@ -17,6 +17,8 @@ public:
     Button() = default;
 
     Event<const PointerData&> OnDown;
+    /// The finger that pressed moved off the button, still down.
+    Event<const PointerData&> OnExit;
     Event<const PointerData&> OnUp;
     Event<> OnClick;
 
@@ -32,6 +34,7 @@ public:
     void Invoke() { OnClick.Raise(); }
 
     void OnPointerDown(const PointerData& data) override { OnDown.Raise(data); }
+    void OnPointerExit(const PointerData& data) override { OnExit.Raise(data); }
     void OnPointerUp(const PointerData& data) override { OnUp.Raise(data); }
     void OnPointerClick(const PointerData& data) override;
 

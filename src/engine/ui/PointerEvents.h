@@ -13,12 +13,14 @@ struct PointerData {
 };
 
 /// A control that takes presses. The interface sends the press to the nearest one above the touched graphic;
-/// `OnPointerUp` always follows, also when the finger was released elsewhere or a drag took the gesture over, and
-/// `OnPointerClick` follows it only when the finger came up over the same control without a drag.
+/// `OnPointerExit` comes once, the first time the finger still down moves off the control; `OnPointerUp` always
+/// follows, also when the finger was released elsewhere or a drag took the gesture over, and `OnPointerClick`
+/// follows it only when the finger came up over the same control without a drag.
 class IPointerHandler {
 public:
     virtual ~IPointerHandler() = default;
     virtual void OnPointerDown(const PointerData&) {}
+    virtual void OnPointerExit(const PointerData&) {}
     virtual void OnPointerUp(const PointerData&) {}
     virtual void OnPointerClick(const PointerData&) {}
 };

@@ -41,6 +41,7 @@ struct Gesture {
     glm::vec2 pressPosition{0.0F};
     glm::vec2 lastPosition{0.0F};
     bool dragging = false;
+    bool leftPress = false;  // the finger has moved off what it pressed
 };
 
 /// Whether an object above the canvas holds a canvas, enabled or not, as a search of its parents finds one.
@@ -275,6 +276,10 @@ void UiSystem::Impl::Route(const Touch& touch, Graphic* hit, Gesture& gesture) {
     }
     if (gesture.dragging && data.delta != glm::vec2(0.0F)) {
         Send<IDragHandler>(gesture.drag, "drag", [&](IDragHandler& h) { h.OnDrag(data); });
+    }
+    if (gesture.press && !gesture.leftPress && FindHandler<IPointerHandler>(hit) != gesture.press.Get()) {
+        gesture.leftPress = true;
+        Send<IPointerHandler>(gesture.press, "pointer exit", [&](IPointerHandler& h) { h.OnPointerExit(data); });
     }
     if (touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled) {
         return;

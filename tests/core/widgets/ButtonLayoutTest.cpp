@@ -31,6 +31,7 @@ protected:
     float Scale(ButtonLayout& button) const { return button.GetTransform().LocalScale().x; }
     void Down(ButtonLayout& button) { button.Button()->OnPointerDown({}); }
     void Up(ButtonLayout& button) { button.Button()->OnPointerUp({}); }
+    void SlideOff(ButtonLayout& button) { button.Button()->OnPointerExit({}); }
 
     SoundConfig config;
     CountingSound sound{engine::Named<"UISoundSource", engine::Audio&>(engine.Services().audio), config,
@@ -184,6 +185,23 @@ TEST_F(SpamTest, RepeatsStopWhileAConditionFailsAndHidingCountsAsRelease) {
     button.GetSceneObject().SetActive(true);
     Frames(1.0, 0.05);
     EXPECT_EQ(clickFrames.size(), 1U);  // shown again, it does not click by itself
+}
+
+TEST_F(SpamTest, AFingerSlidingOffTheButtonLetsGoOfIt) {
+    ButtonWithText& button = MakeButton();
+    SpamBuyButton& spam = Hold(button);
+    Down(button);
+    Run(12);  // 0.75 s: past the first level's delay
+    const std::size_t held = clickFrames.size();
+    EXPECT_GT(held, 0U);
+    SlideOff(button);
+    EXPECT_FALSE(spam.IsDown());
+    Run(48);  // 3 s with the finger still down, elsewhere
+    EXPECT_EQ(clickFrames.size(), held) << "no repeat once the finger left the button";
+    Up(button);
+    Down(button);
+    Run(9);
+    EXPECT_EQ(clickFrames.size(), held + 1) << "a new press repeats again";
 }
 
 TEST(SpamButtonConfigTest, LevelsCountFromTheStartAndRoundUp) {

@@ -20,6 +20,7 @@ protected:
         rect.Object().AddComponent<Panel>();
         auto& button = rect.Object().AddComponent<Button>();
         button.OnDown.Subscribe(listener, [this, name](const PointerData&) { log.push_back(name + " down"); });
+        button.OnExit.Subscribe(listener, [this, name](const PointerData&) { log.push_back(name + " exit"); });
         button.OnUp.Subscribe(listener, [this, name](const PointerData&) { log.push_back(name + " up"); });
         button.AddListener(listener, [this, name] { log.push_back(name + " click"); });
         return button;
@@ -159,11 +160,19 @@ TEST_F(RoutingTest, ReleasedOffTheButtonGivesUpButNoClick) {
     Frame();
     Press(Screen(Centre));
     Frame();
+    MoveTo(Screen(Centre + glm::vec2(50, 0)));  // still on it
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"Button down"}));
+    MoveTo(Screen({10, 10}));
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"Button down", "Button exit"})) << "told as the finger slides off";
+    MoveTo(Screen(Centre));  // back on it, and off again: once is enough
+    Frame();
     MoveTo(Screen({10, 10}));
     Frame();
     Release(Screen({10, 10}));
     Frame();
-    EXPECT_EQ(log, (std::vector<std::string>{"Button down", "Button up"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Button down", "Button exit", "Button up"}));
 }
 
 TEST_F(RoutingTest, ATapBetweenTwoFramesStillClicks) {
