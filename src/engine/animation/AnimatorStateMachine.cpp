@@ -19,8 +19,11 @@ std::string_view Stem(std::string_view path) {
 
 void AnimatorStateMachine::Bind(const AnimatorController& controller, const BehaviourFactory& behaviours,
                                 const ClipSource& clips) {
-    const std::string where = "animator controller \"" + controller.Path() + "\"";
-    auto fail = [&](const std::string& message) { throw std::runtime_error(where + ": " + message); };
+    // The texts of a fault are made only when there is one: every animator binds its controller once, and a
+    // prestige binds many of them in one frame.
+    auto fail = [&](const std::string& message) {
+        throw std::runtime_error("animator controller \"" + controller.Path() + "\": " + message);
+    };
     auto known = [&](const std::string& name, ParameterType type = ParameterType::Float, bool typed = false) {
         for (const AnimatorParameter& parameter : controller.parameters) {
             if (parameter.name == name && (!typed || parameter.type == type)) {
@@ -29,16 +32,19 @@ void AnimatorStateMachine::Bind(const AnimatorController& controller, const Beha
         }
         return false;
     };
-    auto check = [&](const AnimatorTransition& transition, const std::string& from) {
+    // `state` is the name of the state the transition leaves, or null for the any state.
+    auto check = [&](const AnimatorTransition& transition, const std::string* state) {
+        auto from = [&] { return state ? "\"" + *state + "\"" : std::string("any state"); };
         if (!controller.FindState(transition.to)) {
-            fail("a transition from " + from + " leads to the missing state \"" + transition.to + "\"");
+            fail("a transition from " + from() + " leads to the missing state \"" + transition.to + "\"");
         }
         if (transition.conditions.empty() && !transition.hasExitTime) {
-            fail("the transition from " + from + " to \"" + transition.to + "\" has neither conditions nor exit time");
+            fail("the transition from " + from() + " to \"" + transition.to +
+                 "\" has neither conditions nor exit time");
         }
         for (const AnimatorCondition& condition : transition.conditions) {
             if (!known(condition.parameter)) {
-                fail("a condition from " + from + " reads the missing parameter \"" + condition.parameter + "\"");
+                fail("a condition from " + from() + " reads the missing parameter \"" + condition.parameter + "\"");
             }
         }
     };
@@ -46,13 +52,13 @@ void AnimatorStateMachine::Bind(const AnimatorController& controller, const Beha
         fail("the default state \"" + controller.defaultState + "\" is missing");
     }
     for (const AnimatorTransition& transition : controller.anyState) {
-        check(transition, "any state");
+        check(transition, nullptr);
     }
     std::vector<const AnimationClip*> clipList;
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviourList;
     for (const AnimatorState& state : controller.states) {
         for (const AnimatorTransition& transition : state.transitions) {
-            check(transition, "\"" + state.name + "\"");
+            check(transition, &state.name);
         }
         if (!state.speedParameter.empty() && !known(state.speedParameter, ParameterType::Float, true)) {
             fail("the speed of \"" + state.name + "\" reads \"" + state.speedParameter +

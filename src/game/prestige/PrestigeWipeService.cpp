@@ -79,8 +79,8 @@ void PrestigeWipeService::WipeWarehouses() {
         if (config->GetKey() == winery::WineryModel::WineryWarehouseKey) {
             continue;
         }
-        const auto live = _warehouseServices.Items();
-        if (StillIn(live, std::pair{config, service})) {
+        // A wipe before may have taken a stock point away: its configuration's holder then holds another or none.
+        if (_warehouseServices.GetItem(*config) == service) {
             service->WipeWarehouse();
         }
     }

@@ -2,11 +2,41 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/runtime/Cast.h"
 #include "game/vineyard/FieldsRecords.h"
 
 namespace game::vineyard {
+
+namespace {
+
+/// The field warehouses with their keys, gathered once for a pass that places many bushes.
+class FieldWarehouses {
+public:
+    explicit FieldWarehouses(const warehouses::ContainerWarehouseServices& container) {
+        for (warehouses::IWarehouseService* service : container.GetFieldWarehouses()) {
+            _byKey.emplace_back(service->Key(), service);
+        }
+    }
+
+    /// The first field warehouse of this key, as a look through the container finds it.
+    warehouses::IWarehouseService* Of(const std::string& key) const {
+        for (const auto& [each, service] : _byKey) {
+            if (each == key) {
+                return service;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    std::vector<std::pair<std::string, warehouses::IWarehouseService*>> _byKey;
+};
+
+}  // namespace
 
 void SaveBush(core::storage::IDataStorageService& storage, const BushView& view, BushState state, int level,
               float timer) {
@@ -140,12 +170,14 @@ void InitBushesSystem::CreateBush(BushView& view) {
     bush.Warehouse = GetService(view.Key);
 }
 
-void InitBushesSystem::CreateBushGrown(BushView& view) {
+void InitBushesSystem::CreateBushGrown(BushView& view) { CreateBushGrown(view, GetService(view.Key)); }
+
+void InitBushesSystem::CreateBushGrown(BushView& view, warehouses::IWarehouseService* warehouse) {
     BushComponent& bush = _world.Add<BushComponent>(_world.Create());
     bush.View = &view;
     view.SetLevel(4);
     bush.State = BushState::MaxLevel;
-    bush.Warehouse = GetService(view.Key);
+    bush.Warehouse = warehouse;
     SaveBush(_dataStorageService, view, bush.State, view.CurrentLevel(), bush.Timer);
 }
 
@@ -155,18 +187,15 @@ void InitBushesSystem::WipeBushes(std::vector<BushView*> views) {
         _world.Destroy(entity);
     }
     _views = std::move(views);
+    // A plot's bushes share its warehouse: the field warehouses are looked through once, not once a bush.
+    const FieldWarehouses fields(_warehouseServiceContainer);
     for (BushView* view : _views) {
-        CreateBushGrown(*view);
+        CreateBushGrown(*view, fields.Of(view->Key));
     }
 }
 
 warehouses::IWarehouseService* InitBushesSystem::GetService(const std::string& key) const {
-    for (warehouses::IWarehouseService* service : _warehouseServiceContainer.GetFieldWarehouses()) {
-        if (service->Key() == key) {
-            return service;
-        }
-    }
-    return nullptr;
+    return FieldWarehouses(_warehouseServiceContainer).Of(key);
 }
 
 int BushGrowSystem::LevelAt(float timer, const GrowConfig& config) {

@@ -142,6 +142,8 @@ public:
     warehouses::IWarehouseService* GetService(const std::string& key) const;
 
 private:
+    void CreateBushGrown(BushView& view, warehouses::IWarehouseService* warehouse);
+
     engine::ecs::World& _world;
     std::vector<BushView*> _views;
     engine::ecs::Filter<BushComponent> _bushFilter;
