@@ -195,7 +195,12 @@ void InitBushesSystem::WipeBushes(std::vector<BushView*> views) {
 }
 
 warehouses::IWarehouseService* InitBushesSystem::GetService(const std::string& key) const {
-    return FieldWarehouses(_warehouseServiceContainer).Of(key);
+    for (warehouses::IWarehouseService* service : _warehouseServiceContainer.GetFieldWarehouses()) {
+        if (service->Key() == key) {
+            return service;
+        }
+    }
+    return nullptr;
 }
 
 int BushGrowSystem::LevelAt(float timer, const GrowConfig& config) {
