@@ -29,6 +29,7 @@
 #include "game/warehouses/WarehouseConfig.h"
 #include "game/winery/WineryConfigs.h"
 #include "screens/RegisterTypes.h"
+#include "screens/quests/QuestTexts.h"
 
 namespace {
 
@@ -206,8 +207,8 @@ std::vector<std::string> ContentProblems(engine::Assets& assets) {
     }
 
     // Quests: a library of at least three categories, each quest under a key of its own that its fields give, with
-    // a target, an update method, an icon and a reward; one of them pays the wine bar's party coins, which nothing
-    // else grants.
+    // a target, an update method, an icon, a reward and a title whose tags its kind fills; one of them pays the wine
+    // bar's party coins, which nothing else grants.
     bool paysParty = false;
     double partyCoins = 0;
     std::set<std::string> questKeys;
@@ -228,6 +229,11 @@ std::vector<std::string> ContentProblems(engine::Assets& assets) {
             if (!(quest->TargetValue() > 0) || (method != 1 && method != 2) || !ImageExists(assets, metadata.Icon) ||
                 metadata.RewardData.Items().empty() || !metadata.RewardData.Items()[0].ResourceConfig) {
                 problems.push_back(quest->Path() + ": no target, update method, icon or reward");
+            }
+            const std::string title = screens::quests::GetFormattedTitleText(
+                *quest, screens::quests::ResourceNameInterpreter(), core::formatting::DoubleExtensions());
+            if (title.find('{') != std::string::npos) {
+                problems.push_back(quest->Path() + ": the title \"" + title + "\" keeps a tag");
             }
             for (const auto& item : metadata.RewardData.Items()) {
                 if (item.ResourceConfig && item.ResourceConfig->GetKey() == "resources/party") {

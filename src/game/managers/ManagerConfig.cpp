@@ -2,6 +2,12 @@
 
 namespace game::managers {
 
+void ManagerConfig::Accept(IManagerConfigVisitor& visitor) const { visitor.OnManager(*this); }
+void ProductionManagerConfig::Accept(IManagerConfigVisitor& visitor) const { visitor.OnProduction(*this); }
+void SalesManagerConfig::Accept(IManagerConfigVisitor& visitor) const { visitor.OnSales(*this); }
+void TransportManagerConfig::Accept(IManagerConfigVisitor& visitor) const { visitor.OnTransport(*this); }
+void WarehouseManagerConfig::Accept(IManagerConfigVisitor& visitor) const { visitor.OnWarehouse(*this); }
+
 void ManagerConfig::Describe(engine::Fields& f) {
     f("ManagerMetadata", _managerMetadata);
     f("CardsAmountForUpgrade", _cardsAmountForUpgrade);

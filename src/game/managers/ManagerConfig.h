@@ -13,6 +13,8 @@
 
 namespace game::managers {
 
+class IManagerConfigVisitor;
+
 /// One bonus of a manager as the cards and the upgrade window show it: a label, an icon, and the bonus by level.
 struct DrawableProgressionValue {
     std::string Name;
@@ -64,6 +66,8 @@ public:
     virtual const DrawableProgressionValue& DrawableProgression() const = 0;
     /// Every bonus, as rows of the upgrade window.
     virtual std::vector<const DrawableProgressionValue*> AllProgressions() const = 0;
+    /// Hands the configuration to the visitor's entry for its own kind.
+    virtual void Accept(IManagerConfigVisitor& visitor) const;
 
     void Describe(engine::Fields& f) override;
 
@@ -82,6 +86,7 @@ public:
     const DrawableProgressionValue& IncomeMultiplier() const { return _incomeMultiplier; }
     const DrawableProgressionValue& DrawableProgression() const override { return _incomeMultiplier; }
     std::vector<const DrawableProgressionValue*> AllProgressions() const override { return {&_incomeMultiplier}; }
+    void Accept(IManagerConfigVisitor& visitor) const override;
     void Describe(engine::Fields& f) override;
 
 private:
@@ -104,6 +109,7 @@ public:
     SalesManagerBonusType BonusType() const { return _bonusType; }
     const DrawableProgressionValue& DrawableProgression() const override { return _bonus; }
     std::vector<const DrawableProgressionValue*> AllProgressions() const override { return {&_bonus}; }
+    void Accept(IManagerConfigVisitor& visitor) const override;
     void Describe(engine::Fields& f) override;
 
 private:
@@ -120,6 +126,7 @@ public:
     std::vector<const DrawableProgressionValue*> AllProgressions() const override {
         return {&_speedMultiplier, &_capacityBonus};
     }
+    void Accept(IManagerConfigVisitor& visitor) const override;
     void Describe(engine::Fields& f) override;
 
 private:
@@ -133,10 +140,23 @@ public:
     const DrawableProgressionValue& CapacityBonus() const { return _capacityBonus; }
     const DrawableProgressionValue& DrawableProgression() const override { return _capacityBonus; }
     std::vector<const DrawableProgressionValue*> AllProgressions() const override { return {&_capacityBonus}; }
+    void Accept(IManagerConfigVisitor& visitor) const override;
     void Describe(engine::Fields& f) override;
 
 private:
     DrawableProgressionValue _capacityBonus;
+};
+
+/// Handles a manager configuration by its kind without asking what it is: each kind calls its own entry, and an
+/// entry that is not overridden passes the configuration on to the entry of any manager.
+class IManagerConfigVisitor {
+public:
+    virtual ~IManagerConfigVisitor() = default;
+    virtual void OnManager(const ManagerConfig& config) = 0;
+    virtual void OnProduction(const ProductionManagerConfig& config) { OnManager(config); }
+    virtual void OnSales(const SalesManagerConfig& config) { OnManager(config); }
+    virtual void OnTransport(const TransportManagerConfig& config) { OnManager(config); }
+    virtual void OnWarehouse(const WarehouseManagerConfig& config) { OnManager(config); }
 };
 
 }  // namespace game::managers

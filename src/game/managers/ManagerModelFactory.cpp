@@ -8,25 +8,48 @@
 
 namespace game::managers {
 
+namespace {
+
+/// Makes the model of the configuration's kind through the building's creator. A kind without a model of its own
+/// leaves none.
+class ModelChoice : public IManagerConfigVisitor {
+public:
+    explicit ModelChoice(core::startup::ICreator& creator) : _creator(creator) {}
+
+    void OnManager(const ManagerConfig& /*config*/) override {}
+    void OnProduction(const ProductionManagerConfig& config) override {
+        Model = _creator.Instantiate<ProductionManagerModel>(config);
+    }
+    void OnTransport(const TransportManagerConfig& config) override {
+        Model = _creator.Instantiate<TransportManagerModel>(config);
+    }
+    void OnWarehouse(const WarehouseManagerConfig& config) override {
+        Model = _creator.Instantiate<WarehouseManagerModel>(config);
+    }
+    void OnSales(const SalesManagerConfig& config) override {
+        Model = SaleManagerModelFactory(_creator).Create(config);
+    }
+
+    std::unique_ptr<ManagerModel> Model;
+
+private:
+    core::startup::ICreator& _creator;
+};
+
+}  // namespace
+
 ManagerModelFactory::ManagerModelFactory(ManagerConfig& config, core::startup::ICreator& creator,
                                          ManagersContainer& managers)
     : _config(config), _creator(creator), _managers(managers) {}
 
 std::unique_ptr<ManagerModel> ManagerModelFactory::CreateModel() {
-    if (auto* production = dynamic_cast<ProductionManagerConfig*>(&_config)) {
-        return _creator.Instantiate<ProductionManagerModel>(*production);
+    ModelChoice choice(_creator);
+    _config.Accept(choice);
+    if (!choice.Model) {
+        throw engine::InjectionError("no manager model for the configuration \"" + _config.Path() + "\" of kind " +
+                                     engine::TypeNameOf(typeid(_config)));
     }
-    if (auto* transport = dynamic_cast<TransportManagerConfig*>(&_config)) {
-        return _creator.Instantiate<TransportManagerModel>(*transport);
-    }
-    if (auto* warehouse = dynamic_cast<WarehouseManagerConfig*>(&_config)) {
-        return _creator.Instantiate<WarehouseManagerModel>(*warehouse);
-    }
-    if (auto* sales = dynamic_cast<SalesManagerConfig*>(&_config)) {
-        return SaleManagerModelFactory(_creator).Create(*sales);
-    }
-    throw engine::InjectionError("no manager model for the configuration \"" + _config.Path() + "\" of kind " +
-                                 engine::TypeNameOf(typeid(_config)));
+    return std::move(choice.Model);
 }
 
 std::unique_ptr<IManagerModel> ManagerModelFactory::Create() {

@@ -15,6 +15,13 @@ bool Within(int kind, int mask) { return (kind & ~mask) == 0; }
 
 }  // namespace
 
+void QuestConfig::Accept(IQuestConfigVisitor& visitor) const { visitor.OnQuest(*this); }
+void AchievementTrackingQuestConfig::Accept(IQuestConfigVisitor& visitor) const { visitor.OnAchievement(*this); }
+void WarehouseTrackingQuestConfig::Accept(IQuestConfigVisitor& visitor) const { visitor.OnWarehouse(*this); }
+void ProductionLevelQuestConfig::Accept(IQuestConfigVisitor& visitor) const { visitor.OnProductionLevel(*this); }
+void TransportQuestConfig::Accept(IQuestConfigVisitor& visitor) const { visitor.OnTransport(*this); }
+void ManagerLevelQuestConfig::Accept(IQuestConfigVisitor& visitor) const { visitor.OnManagerLevel(*this); }
+
 std::string TransportTypeText(int mask) {
     if (IsSingleBit(mask)) {
         switch (static_cast<transport::TransportType>(mask)) {

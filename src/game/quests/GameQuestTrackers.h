@@ -49,6 +49,7 @@ class ProductionLevelQuestConfig : public TrackedQuestConfig<IProductionLevelTra
 public:
     const production::ProductionConfig& ProductionConfig() const override { return *_productionConfig; }
     TrackingField GetTrackingField() const override { return _trackingField; }
+    void Accept(IQuestConfigVisitor& visitor) const override;
     std::string GenerateKey() const override;
     void Describe(engine::Fields& f) override;
 
@@ -61,6 +62,7 @@ class TransportQuestConfig : public TrackedQuestConfig<ITransportSystemModelTrac
 public:
     int TransportTypeMask() const override { return _transportType; }
     TransportSystemModelTrackingField GetTrackingField() const override { return _trackingField; }
+    void Accept(IQuestConfigVisitor& visitor) const override;
     std::string GenerateKey() const override;
     void Describe(engine::Fields& f) override;
 
@@ -73,12 +75,26 @@ class ManagerLevelQuestConfig : public TrackedQuestConfig<IManagerTrackingData> 
 public:
     int ManagerSectionMask() const override { return _managerSection; }
     int Level() const override { return _level; }
+    void Accept(IQuestConfigVisitor& visitor) const override;
     std::string GenerateKey() const override;
     void Describe(engine::Fields& f) override;
 
 private:
     int _managerSection = static_cast<int>(managers::SectionType::Press);
     int _level = 1;
+};
+
+/// Shows or handles a quest by its kind without asking what it is: each kind of quest calls its own entry, and an
+/// entry that is not overridden passes the quest on to the entry of any quest.
+class IQuestConfigVisitor {
+public:
+    virtual ~IQuestConfigVisitor() = default;
+    virtual void OnQuest(const QuestConfig& quest) = 0;
+    virtual void OnAchievement(const AchievementTrackingQuestConfig& quest) { OnQuest(quest); }
+    virtual void OnWarehouse(const WarehouseTrackingQuestConfig& quest) { OnQuest(quest); }
+    virtual void OnProductionLevel(const ProductionLevelQuestConfig& quest) { OnQuest(quest); }
+    virtual void OnTransport(const TransportQuestConfig& quest) { OnQuest(quest); }
+    virtual void OnManagerLevel(const ManagerLevelQuestConfig& quest) { OnQuest(quest); }
 };
 
 /// The name of a transport kind, or the mask's number when it names several ("3").

@@ -17,6 +17,8 @@
 
 namespace game::quests {
 
+class IQuestConfigVisitor;
+
 /// A text with placeholders ("Deliver {value} {resource}") and the filling of them.
 class RawText {
 public:
@@ -89,6 +91,8 @@ public:
     virtual const ITrackingData& TrackingData() const = 0;
     /// The key the configuration's fields give, as the authoring tool writes it into `Metadata`.
     virtual std::string GenerateKey() const = 0;
+    /// Hands the configuration to the visitor's entry for its own kind.
+    virtual void Accept(IQuestConfigVisitor& visitor) const;
 
     void Describe(engine::Fields& f) override;
 
@@ -120,6 +124,7 @@ public:
 class AchievementTrackingQuestConfig : public TrackedQuestConfig<IAchievementTrackingData> {
 public:
     const core::IKeyHolder& AchievementKeyHolder() const override { return _achievementKeyHolder; }
+    void Accept(IQuestConfigVisitor& visitor) const override;
     std::string GenerateKey() const override;
     void Describe(engine::Fields& f) override;
 
@@ -133,6 +138,7 @@ class WarehouseTrackingQuestConfig : public TrackedQuestConfig<IWarehouseTrackin
 public:
     const core::resources::IResourceConfig& ResourceConfig() const override { return *_resourceConfig; }
     std::vector<const warehouses::WarehouseConfigSO*> WarehouseConfigs() const override;
+    void Accept(IQuestConfigVisitor& visitor) const override;
     std::string GenerateKey() const override;
     void Describe(engine::Fields& f) override;
 

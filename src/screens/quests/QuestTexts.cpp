@@ -16,6 +16,37 @@ std::string Lower(std::string text) {
     return text;
 }
 
+/// The tags a title takes from its quest's kind; a kind with none adds nothing.
+class TitleTags : public IQuestConfigVisitor {
+public:
+    TitleTags(std::vector<std::pair<std::string, std::string>>& tags, const IResourceNameInterpreter& interpreter,
+              const core::formatting::DoubleExtensions& format)
+        : _tags(tags), _interpreter(interpreter), _format(format) {}
+
+    void OnQuest(const QuestConfig& /*quest*/) override {}
+    void OnWarehouse(const WarehouseTrackingQuestConfig& quest) override {
+        _tags.emplace_back("{resource}", _interpreter.GetName(quest.ResourceConfig()));
+    }
+    void OnProductionLevel(const ProductionLevelQuestConfig& quest) override {
+        _tags.emplace_back("{prodName}", quest.ProductionConfig().Name());
+    }
+    void OnManagerLevel(const ManagerLevelQuestConfig& quest) override {
+        _tags.emplace_back("{type}", Lower(SectionTypeText(quest.ManagerSectionMask())));
+        _tags.emplace_back("{level}", std::to_string(quest.Level()));
+        _tags.emplace_back("{count}", _format.FormatGeneral(quest.TargetValue()));
+    }
+    void OnTransport(const TransportQuestConfig& quest) override {
+        const std::string type = Lower(TransportTypeText(quest.TransportTypeMask()));
+        _tags.emplace_back("{type}", type);
+        _tags.emplace_back("{typePlural}", type + "s");
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>>& _tags;
+    const IResourceNameInterpreter& _interpreter;
+    const core::formatting::DoubleExtensions& _format;
+};
+
 }  // namespace
 
 std::string ResourceNameInterpreter::GetName(const core::resources::IResourceConfig& resource) const {
@@ -27,19 +58,8 @@ std::string ResourceNameInterpreter::GetName(const core::resources::IResourceCon
 std::string GetFormattedTitleText(const QuestConfig& config, const IResourceNameInterpreter& interpreter,
                                   const core::formatting::DoubleExtensions& format) {
     std::vector<std::pair<std::string, std::string>> tags;
-    if (const auto* warehouse = dynamic_cast<const WarehouseTrackingQuestConfig*>(&config)) {
-        tags.emplace_back("{resource}", interpreter.GetName(warehouse->ResourceConfig()));
-    } else if (const auto* production = dynamic_cast<const ProductionLevelQuestConfig*>(&config)) {
-        tags.emplace_back("{prodName}", production->ProductionConfig().Name());
-    } else if (const auto* managers = dynamic_cast<const ManagerLevelQuestConfig*>(&config)) {
-        tags.emplace_back("{type}", Lower(SectionTypeText(managers->ManagerSectionMask())));
-        tags.emplace_back("{level}", std::to_string(managers->Level()));
-        tags.emplace_back("{count}", format.FormatGeneral(config.TargetValue()));
-    } else if (const auto* transport = dynamic_cast<const TransportQuestConfig*>(&config)) {
-        const std::string type = Lower(TransportTypeText(transport->TransportTypeMask()));
-        tags.emplace_back("{type}", type);
-        tags.emplace_back("{typePlural}", type + "s");
-    }
+    TitleTags kindTags(tags, interpreter, format);
+    config.Accept(kindTags);
     tags.emplace_back("{value}", format.FormatBigNum(config.TargetValue(), 1));
     return config.Metadata().Name.Format(tags);
 }
