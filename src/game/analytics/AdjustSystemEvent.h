@@ -13,6 +13,7 @@ public:
     AdjustSystemEvent(sdk::IAdjustSdk& sdk, const AdjustSettings& adjustSettings)
         : _sdk(sdk), _adjustSettings(adjustSettings) {}
 
+    EventsServiceType Service() const final { return EventsServiceType::Adjust; }
     void AdRevenuePaidEvent(const IDataEventAdImpression& data) override;
     void DesignEvent(const IDataEventDesign& data) override;
 

@@ -30,6 +30,7 @@ public:
                    engine::Diagnostics& diagnostics)
         : _sdk(sdk), _preferences(preferences), _clock(clock), _diagnostics(diagnostics) {}
 
+    EventsServiceType Service() const final { return EventsServiceType::Amplitude; }
     void AdRevenuePaidEvent(const IDataEventAdImpression& data) override;
     void DesignEvent(const IDataEventDesign& data) override;
     void DesignEventWithParameters(const DataEventDesignWithParams& data) override;

@@ -11,6 +11,7 @@ class AppsFlyerEvent : public IAdImpressionEvent, public IDesignEventWithParamet
 public:
     explicit AppsFlyerEvent(sdk::IAppsFlyerSdk& sdk) : _sdk(sdk) {}
 
+    EventsServiceType Service() const final { return EventsServiceType::AppsFlyer; }
     void AdRevenuePaidEvent(const IDataEventAdImpression& data) override;
     void DesignEventWithParameters(const DataEventDesignWithParams& data) override;
     void DesignEvent(const IDataEventDesign& data) override;

@@ -1,7 +1,5 @@
 #include "game/analytics/EventsService.h"
 
-#include <algorithm>
-
 #include "game/analytics/AdjustSystemEvent.h"
 #include "game/analytics/AmplitudeEvent.h"
 #include "game/analytics/AppsFlyerEvent.h"
@@ -11,26 +9,6 @@
 namespace game::analytics {
 
 namespace {
-
-/// The service a strategy object serves, by its class.
-EventsServiceType ServiceOf(const std::type_index& type) {
-    if (type == typeid(FireBaseEvent)) {
-        return EventsServiceType::Firebase;
-    }
-    if (type == typeid(GameEvent)) {
-        return EventsServiceType::GA;
-    }
-    if (type == typeid(AdjustSystemEvent)) {
-        return EventsServiceType::Adjust;
-    }
-    if (type == typeid(AmplitudeEvent)) {
-        return EventsServiceType::Amplitude;
-    }
-    if (type == typeid(AppsFlyerEvent)) {
-        return EventsServiceType::AppsFlyer;
-    }
-    return EventsServiceType{0};
-}
 
 template <class S, class... T>
 std::vector<std::unique_ptr<S>> ListOf(std::unique_ptr<T>... strategies) {
@@ -61,20 +39,6 @@ EventsService::EventsService(const AnalyticsConfigFactory& configFactory, sdk::I
 
 EventsService::~EventsService() = default;
 
-template <class S>
-std::vector<S*> EventsService::FilterEventSystems(const std::vector<std::unique_ptr<S>>& list, EventsServiceType flags,
-                                                  EventsServiceType enabled) {
-    const EventsServiceType selected = flags & enabled;
-    std::vector<S*> kept;
-    for (const std::unique_ptr<S>& strategy : list) {
-        const EventsServiceType service = ServiceOf(typeid(*strategy));
-        if (service != EventsServiceType{0} && HasAny(selected, service)) {
-            kept.push_back(strategy.get());
-        }
-    }
-    return kept;
-}
-
 void EventsService::SpendVirtualCurrency(const DataEventCurrency& data, EventsServiceType flags) {
     for (ICurrencyEvent* strategy : FilterEventSystems(_analyticsCurrencies, flags, _config.EnabledServices())) {
         const DataEventCurrency copy(data.ResourceId(), data.CountResources(), data.Type(), data.PlaceId());
@@ -100,19 +64,19 @@ void EventsService::DesignEvent(const DataEventDesign& data, EventsServiceType f
 void EventsService::DesignEventWithParams(const DataEventDesignWithParams& data, EventsServiceType flags) {
     OnDesignEventReceived.Raise(data);
     const EventsServiceType mask = flags & _config.GetEventMask().DesignWithParamsEventServices();
-    std::vector<std::type_index> handled;
+    EventsServiceType handled{0};
     for (IDesignEventWithParameters* strategy :
          FilterEventSystems(_designEventsWithParameters, mask, _config.EnabledServices())) {
         strategy->DesignEventWithParameters(data);
-        handled.emplace_back(typeid(*strategy));
+        handled = handled | strategy->Service();
     }
     DesignEventResidual(data, handled, mask);
 }
 
-void EventsService::DesignEventResidual(const DataEventDesignWithParams& data,
-                                        const std::vector<std::type_index>& handled, EventsServiceType mask) {
+void EventsService::DesignEventResidual(const DataEventDesignWithParams& data, EventsServiceType handled,
+                                        EventsServiceType mask) {
     for (IDesignEvent* strategy : FilterEventSystems(_designEvents, mask, _config.EnabledServices())) {
-        if (std::ranges::find(handled, std::type_index(typeid(*strategy))) == handled.end()) {
+        if (!HasAny(handled, strategy->Service())) {
             strategy->DesignEvent(data);
         }
     }

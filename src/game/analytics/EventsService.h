@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <typeindex>
 #include <vector>
 
 #include "engine/container/Inject.h"
@@ -42,12 +41,23 @@ public:
     /// tools that watch what the game reports.
     engine::Event<const IDataEventDesign&> OnDesignEventReceived;
 
-private:
+    /// The strategies of `list` whose declared service is among `flags` and `enabled`, in list order.
     template <class S>
     static std::vector<S*> FilterEventSystems(const std::vector<std::unique_ptr<S>>& list, EventsServiceType flags,
-                                              EventsServiceType enabled);
-    void DesignEventResidual(const DataEventDesignWithParams& data, const std::vector<std::type_index>& handled,
-                             EventsServiceType mask);
+                                              EventsServiceType enabled) {
+        const EventsServiceType selected = flags & enabled;
+        std::vector<S*> kept;
+        for (const std::unique_ptr<S>& strategy : list) {
+            if (HasAny(selected, strategy->Service())) {
+                kept.push_back(strategy.get());
+            }
+        }
+        return kept;
+    }
+
+private:
+    /// Tells the label alone to the selected services that did not take the event with its parameters, `handled`.
+    void DesignEventResidual(const DataEventDesignWithParams& data, EventsServiceType handled, EventsServiceType mask);
 
     std::vector<std::unique_ptr<ICurrencyEvent>> _analyticsCurrencies;
     std::vector<std::unique_ptr<IAdImpressionEvent>> _analyticsAdImpression;

@@ -23,6 +23,7 @@ class FireBaseEvent : public ICurrencyEvent,
 public:
     explicit FireBaseEvent(sdk::IFirebaseSdk& sdk) : _sdk(sdk) {}
 
+    EventsServiceType Service() const final { return EventsServiceType::Firebase; }
     void EarnVirtualCurrency(const IDataEventCurrency& data) override;
     void SpendVirtualCurrency(const IDataEventCurrency& data) override;
     void DesignEvent(const IDataEventDesign& data) override;

@@ -11,6 +11,7 @@ class GameEvent : public ICurrencyEvent, public IDesignEvent, public IAdImpressi
 public:
     explicit GameEvent(sdk::IGameAnalyticsSdk& sdk) : _sdk(sdk) {}
 
+    EventsServiceType Service() const final { return EventsServiceType::GA; }
     void EarnVirtualCurrency(const IDataEventCurrency& data) override;
     void SpendVirtualCurrency(const IDataEventCurrency& data) override;
     void DesignEvent(const IDataEventDesign& data) override;

@@ -1,4 +1,7 @@
 #include "AnalyticsFixture.h"
+#include "game/analytics/AppsFlyerEvent.h"
+#include "game/analytics/FireBaseEvent.h"
+#include "game/analytics/GameEvent.h"
 
 namespace analytics_test {
 namespace {
@@ -142,6 +145,38 @@ TEST_F(AnalyticsRouting, EveryDesignEventIsAnnouncedWhateverItsRouting) {
     events.DesignEventWithParams(OrderAccept(), EventsServiceType{0});
     events.AdRevenuePaidEvent(Impression(), Everything);
     EXPECT_EQ(seen, (Log{"prestige", "order_accept"}));
+}
+
+TEST(AnalyticsStrategies, ADerivedStrategyIsRoutedAsItsService) {
+    struct CountingGa : GameEvent {
+        using GameEvent::GameEvent;
+    };
+    struct QuietAppsFlyer : AppsFlyerEvent {
+        using AppsFlyerEvent::AppsFlyerEvent;
+    };
+    RecordingSdks sdks;
+    std::vector<std::unique_ptr<IDesignEvent>> list;
+    list.push_back(std::make_unique<CountingGa>(sdks.GameAnalytics()));
+    list.push_back(std::make_unique<FireBaseEvent>(sdks.Firebase()));
+    list.push_back(std::make_unique<QuietAppsFlyer>(sdks.AppsFlyer()));
+    IDesignEvent* ga = list[0].get();
+    IDesignEvent* firebase = list[1].get();
+    IDesignEvent* appsFlyer = list[2].get();
+    const struct {
+        int flags, enabled;
+        std::vector<IDesignEvent*> kept;
+    } cases[] = {
+        {2147483647, 2147483647, {ga, firebase, appsFlyer}},
+        {GA, 2147483647, {ga}},
+        {Firebase | AppsFlyer | Pelloric, 2147483647, {firebase, appsFlyer}},
+        {2147483647, Firebase | Adjust, {firebase}},
+        {GA | Amplitude, Firebase | Amplitude, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "flags " << c.flags << ", enabled " << c.enabled);
+        EXPECT_EQ(EventsService::FilterEventSystems(list, EventsServiceType{c.flags}, EventsServiceType{c.enabled}),
+                  c.kept);
+    }
 }
 
 }  // namespace
