@@ -266,9 +266,11 @@ void Scene::CollectDestroyed() {
         _impl->destroyed.clear();
         // Children before parents; objects made under a dying one meanwhile die with it.
         std::vector<SceneObject*> order;
+        // One list for every walk: the walk that finds nothing new, which ends the loop, reuses the first's memory.
+        std::vector<SceneObject*> walk;
         for (bool more = true; more;) {
             more = false;
-            std::vector<SceneObject*> walk;
+            walk.clear();
             for (SceneObject* root : roots) {
                 PostOrder(*root, walk);
             }
