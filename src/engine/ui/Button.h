@@ -17,7 +17,7 @@ public:
     Button() = default;
 
     Event<const PointerData&> OnDown;
-    /// The finger that pressed moved off the button, still down.
+    /// The finger that pressed has moved off the button and is still down.
     Event<const PointerData&> OnExit;
     Event<const PointerData&> OnUp;
     Event<> OnClick;

@@ -13,7 +13,8 @@ struct PointerData {
 };
 
 /// A control that takes presses. The interface sends the press to the nearest one above the touched graphic;
-/// `OnPointerExit` comes once, the first time the finger still down moves off the control; `OnPointerUp` always
+/// `OnPointerExit` comes once, the first time the finger, still down and moved past the drag threshold from where
+/// it pressed, is off the control; `OnPointerUp` always
 /// follows, also when the finger was released elsewhere or a drag took the gesture over, and `OnPointerClick`
 /// follows it only when the finger came up over the same control without a drag.
 class IPointerHandler {

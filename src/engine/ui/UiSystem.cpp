@@ -277,11 +277,16 @@ void UiSystem::Impl::Route(const Touch& touch, Graphic* hit, Gesture& gesture) {
     if (gesture.dragging && data.delta != glm::vec2(0.0F)) {
         Send<IDragHandler>(gesture.drag, "drag", [&](IDragHandler& h) { h.OnDrag(data); });
     }
-    if (gesture.press && !gesture.leftPress && FindHandler<IPointerHandler>(hit) != gesture.press.Get()) {
+    const bool lifted = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+    // Only a finger that travelled leaves what it pressed: a still one may find the control shrunk or covered
+    // under it, and a lifted one gets its release.
+    if (!lifted && gesture.press && !gesture.leftPress &&
+        glm::length(touch.position - gesture.pressPosition) >= threshold &&
+        FindHandler<IPointerHandler>(hit) != gesture.press.Get()) {
         gesture.leftPress = true;
         Send<IPointerHandler>(gesture.press, "pointer exit", [&](IPointerHandler& h) { h.OnPointerExit(data); });
     }
-    if (touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled) {
+    if (!lifted) {
         return;
     }
     if (gesture.dragging) {

@@ -175,6 +175,31 @@ TEST_F(RoutingTest, ReleasedOffTheButtonGivesUpButNoClick) {
     EXPECT_EQ(log, (std::vector<std::string>{"Button down", "Button exit", "Button up"}));
 }
 
+TEST_F(RoutingTest, AFingerThatDidNotTravelOrLiftedIsNotToldItLeft) {
+    Button& button = MakeButton(canvas, "Button");
+    Frame();
+    const glm::vec2 edge = Centre + glm::vec2(95, 0);
+    Press(Screen(edge));
+    Frame();
+    button.GetTransform().SetLocalScale({0.9F, 0.9F, 1});  // shrinks away under the finger
+    Frame();
+    Frame();
+    Release(Screen(edge));
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"Button down", "Button up"}));
+
+    log.clear();
+    button.GetTransform().SetLocalScale({1, 1, 1});
+    Frame();
+    Press(Screen(Centre));
+    Frame();
+    MoveTo(Screen({10, 10}));  // off it and lifted between two frames
+    Release(Screen({10, 10}));
+    Frame();
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"Button down", "Button up"}));
+}
+
 TEST_F(RoutingTest, ATapBetweenTwoFramesStillClicks) {
     MakeButton(canvas, "Button");
     Frame();
