@@ -176,6 +176,8 @@ public:
         _game->GetEngine().Services().input.Push(engine::PointerEvent{kind, finger.id, up});
     }
 
+    bool Touching() override { return _game->GetEngine().Services().input.TouchCount() > 0; }
+
     void Shutdown() override { TearDown(); }
 
     std::vector<Element> Elements() override {

@@ -14,9 +14,16 @@ std::int64_t AtLeastOneFrame(const Play& play, double seconds) {
     return std::max<std::int64_t>(1, play.FramesFor(seconds));
 }
 
+void AfterTheLastGesture(Play& play) {
+    if (play.Session().Touching()) {
+        play.Frame();
+    }
+}
+
 }  // namespace
 
 void Press(Play& play, glm::vec2 point, double hold) {
+    AfterTheLastGesture(play);
     Push(play, Finger::Kind::Down, 0, point);
     for (std::int64_t i = AtLeastOneFrame(play, hold); i > 0; --i) {
         play.Frame();
@@ -27,6 +34,7 @@ void Press(Play& play, glm::vec2 point, double hold) {
 
 void Drag(Play& play, glm::vec2 from, glm::vec2 to, double seconds) {
     const std::int64_t frames = AtLeastOneFrame(play, seconds);
+    AfterTheLastGesture(play);
     Push(play, Finger::Kind::Down, 0, from);
     play.Frame();
     for (std::int64_t i = 1; i <= frames; ++i) {
@@ -47,6 +55,7 @@ void Pinch(Play& play, float factor, double seconds) {
         Push(play, kind, 0, centre - glm::vec2(spread, 0));
         Push(play, kind, 1, centre + glm::vec2(spread, 0));
     };
+    AfterTheLastGesture(play);
     place(Finger::Kind::Down, start);
     play.Frame();
     for (std::int64_t i = 1; i <= frames; ++i) {

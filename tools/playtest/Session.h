@@ -83,6 +83,8 @@ public:
     /// `StoreForNextLaunch` and launches a new game on the same save.
     virtual void Restart(double seconds) = 0;
     virtual void Push(const Finger& finger) = 0;
+    /// Whether the game still lists a touch, as it does for a frame after the finger lifted; a stand-in lists none.
+    virtual bool Touching() { return false; }
     /// Tears the game down at the end of a play; the store stays readable for the checksum.
     virtual void Shutdown() = 0;
 

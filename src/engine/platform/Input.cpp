@@ -6,13 +6,21 @@ namespace engine {
 
 // A finger's touch lives in `_touches` from the frame it began until the frame after it ended. Events are taken in
 // the order pushed; once a finger's touch began or ended in this frame, that finger's later events wait for the
-// next frame, so a tap made between two frames still shows Began on one and Ended on the next.
+// next frame, so a tap made between two frames still shows Began on one and Ended on the next. The frame after the
+// last touch ended lists none, and everything pushed meanwhile waits for the next: the gesture recognisers take a
+// frame without touches for the end of a gesture, and a finger that landed at once would otherwise carry the
+// finished gesture on to where it landed.
 
 void Input::Push(const PointerEvent& event) { _pending.push_back(event); }
 
 void Input::BeginFrame() {
+    const bool wereTouches = !_touches.empty();
     std::erase_if(_touches,
                   [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    if (wereTouches && _touches.empty()) {
+        _overInterface.clear();
+        return;
+    }
     std::vector<glm::vec2> previous;
     for (Touch& touch : _touches) {
         previous.push_back(touch.position);

@@ -25,9 +25,10 @@ struct PointerEvent {
 };
 
 /// The touches of the present frame, in finger order. Every touch is listed for at least one frame, so a tap that
-/// went down and up between two frames still shows as Began, then Ended on the next. The pointer position survives
-/// release. The window build feeds it from SDL (the mouse is finger 0); play scripts and tests feed it directly.
-/// The wheel's stand-in for a pinch arrives as two synthetic fingers.
+/// went down and up between two frames still shows as Began, then Ended on the next, and once the last touch has
+/// ended a frame with none comes before the next one begins. The pointer position survives release. The window build
+/// feeds it from SDL (the mouse is finger 0); play scripts and tests feed it directly. The wheel's stand-in for a pinch
+/// arrives as two synthetic fingers.
 class Input {
 public:
     void Push(const PointerEvent& event);

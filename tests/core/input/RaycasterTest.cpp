@@ -31,6 +31,29 @@ TEST_F(RaycasterTest, ATapIsAGestureThatNeverBecameADrag) {
     EXPECT_NE(TargetPosition(), glm::vec3(0.0F));
 }
 
+TEST_F(RaycasterTest, ATapThatLandsTheFrameAfterTheLastLiftIsASecondTap) {
+    // The first finger is still listed, as ended, in the frame after its lift; a finger that lands during that frame
+    // begins a gesture of its own instead of carrying the first one on to where it landed.
+    struct Case {
+        glm::vec2 second;
+        Hits hits;
+    };
+    for (const Case& c : {Case{{60, 900}, {building}}, Case{BuildingOnScreen(), {building, building}}}) {
+        SCOPED_TRACE(c.hits.size());
+        tapped.clear();
+        Press(BuildingOnScreen());
+        Frame();
+        Release(BuildingOnScreen());
+        Frame();
+        Press(c.second);
+        Frame();
+        Release(c.second);
+        Frame(3);
+        EXPECT_EQ(tapped, c.hits);
+        EXPECT_EQ(TargetPosition(), glm::vec3(0.0F));
+    }
+}
+
 TEST_F(RaycasterTest, APinchNeverTapsEvenWhenItsFirstFingerStaysStill) {
     for (int secondFingerDelay : {0, 1}) {
         SCOPED_TRACE(secondFingerDelay);

@@ -26,10 +26,12 @@ protected:
         return button;
     }
 
+    /// A tap and the frame without touches that follows it, after which the next gesture can begin.
     void Tap(glm::vec2 unitsFromTopLeft) {
         Press(Screen(unitsFromTopLeft));
         Frame();
         Release(Screen(unitsFromTopLeft));
+        Frame();
         Frame();
     }
 };
@@ -266,6 +268,7 @@ TEST_F(RoutingTest, DraggingAListScrollsItAndCancelsTheClick) {
     // Dragged up by 300 pixels: 400 units at this screen, out of 600 hidden.
     EXPECT_NEAR(content.AnchoredPosition().y, 400, 1e-3);
     EXPECT_NEAR(scroll.NormalizedPosition().y, 1.0F / 3.0F, 1e-4);
+    Frame();  // the first drag's end
 
     MoveTo(start);  // a new drag cannot pull past the bottom
     Press(start);

@@ -18,7 +18,7 @@ namespace {
 
 constexpr double ThinkSeconds = 0.25;
 constexpr double DragSeconds = 0.5;
-// A finger lifts between two touches: without a frame that has none, the game takes the second for a drag.
+// A player's finger is off the screen a moment between two touches.
 constexpr double LiftSeconds = 0.05;
 // Game seconds between a journal's looks at the store.
 constexpr double JournalEvery = 1.0;
