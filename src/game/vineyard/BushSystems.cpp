@@ -13,28 +13,16 @@ namespace game::vineyard {
 
 namespace {
 
-/// The field warehouses with their keys, gathered once for a pass that places many bushes.
-class FieldWarehouses {
-public:
-    explicit FieldWarehouses(const warehouses::ContainerWarehouseServices& container) {
-        for (warehouses::IWarehouseService* service : container.GetFieldWarehouses()) {
-            _byKey.emplace_back(service->Key(), service);
+/// The first of the field warehouses with this key: the plot a bush belongs to.
+warehouses::IWarehouseService* FirstOfKey(const std::vector<warehouses::IWarehouseService*>& fields,
+                                          const std::string& key) {
+    for (warehouses::IWarehouseService* service : fields) {
+        if (service->Key() == key) {
+            return service;
         }
     }
-
-    /// The first field warehouse of this key, as a look through the container finds it.
-    warehouses::IWarehouseService* Of(const std::string& key) const {
-        for (const auto& [each, service] : _byKey) {
-            if (each == key) {
-                return service;
-            }
-        }
-        return nullptr;
-    }
-
-private:
-    std::vector<std::pair<std::string, warehouses::IWarehouseService*>> _byKey;
-};
+    return nullptr;
+}
 
 }  // namespace
 
@@ -187,20 +175,15 @@ void InitBushesSystem::WipeBushes(std::vector<BushView*> views) {
         _world.Destroy(entity);
     }
     _views = std::move(views);
-    // A plot's bushes share its warehouse: the field warehouses are looked through once, not once a bush.
-    const FieldWarehouses fields(_warehouseServiceContainer);
+    // The field warehouses are gathered once for every bush, not once a bush.
+    const std::vector<warehouses::IWarehouseService*> fields = _warehouseServiceContainer.GetFieldWarehouses();
     for (BushView* view : _views) {
-        CreateBushGrown(*view, fields.Of(view->Key));
+        CreateBushGrown(*view, FirstOfKey(fields, view->Key));
     }
 }
 
 warehouses::IWarehouseService* InitBushesSystem::GetService(const std::string& key) const {
-    for (warehouses::IWarehouseService* service : _warehouseServiceContainer.GetFieldWarehouses()) {
-        if (service->Key() == key) {
-            return service;
-        }
-    }
-    return nullptr;
+    return FirstOfKey(_warehouseServiceContainer.GetFieldWarehouses(), key);
 }
 
 int BushGrowSystem::LevelAt(float timer, const GrowConfig& config) {
