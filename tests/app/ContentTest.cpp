@@ -235,6 +235,22 @@ std::vector<std::string> ContentProblems(engine::Assets& assets) {
             if (title.find('{') != std::string::npos) {
                 problems.push_back(quest->Path() + ": the title \"" + title + "\" keeps a tag");
             }
+            // A quest that asks for goods in store asks for no more than its warehouses can hold.
+            if (const auto* stock = dynamic_cast<const game::quests::WarehouseTrackingQuestConfig*>(quest)) {
+                double room = 0;
+                for (const game::warehouses::WarehouseConfigSO* warehouse : stock->WarehouseConfigs()) {
+                    for (const game::warehouses::SlotConfig& slot : warehouse->Config().SlotConfigs) {
+                        if (slot.ResourceConfig() == &stock->ResourceConfig()) {
+                            room += slot.Capacity();
+                        }
+                    }
+                }
+                if (room < quest->TargetValue()) {
+                    problems.push_back(quest->Path() + ": asks to store " +
+                                       std::to_string(static_cast<long long>(quest->TargetValue())) +
+                                       " where its warehouses hold " + std::to_string(static_cast<long long>(room)));
+                }
+            }
             for (const auto& item : metadata.RewardData.Items()) {
                 if (item.ResourceConfig && item.ResourceConfig->GetKey() == "resources/party") {
                     paysParty = true;
