@@ -16,6 +16,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
+#include "game/ads/NoAdsModel.h"
 #include "game/lootboxes/LootboxService.h"
 #include "game/parameters/GlobalParameters.h"
 #include "game/parameters/Parameters.h"
@@ -180,6 +181,29 @@ TEST_F(StoreWindowTest, APriceTheWalletCannotPayIsPinkOnGreyAndWhiteOnGreenOnceI
     ASSERT_TRUE(Get<game::wallet::PlayerResourcesModel>().Add("resources/hard", 30, "test", "test"));
     EXPECT_EQ(top(), *engine::ParseColour("9BE34A"));
     EXPECT_EQ(price(), *engine::ParseColour("FFFFFF"));
+}
+
+TEST_F(StoreWindowTest, ABoostThatWouldGiveNothingIsGreyUntilTheStoreShowsItWouldGiveAgain) {
+    StoreItemLayout& noAds = Item("no_ads_7d");
+    auto& wallet = Get<game::wallet::PlayerResourcesModel>();
+    const auto top = [&noAds] { return noAds.PurchaseButton()->Object().GetComponent<engine::ui::Panel>()->Top(); };
+    ASSERT_TRUE(wallet.Add("resources/hard", 1000, "test", "test"));
+    EXPECT_EQ(top(), *engine::ParseColour("9BE34A"));
+    noAds.PurchaseButton()->TryInvoke();
+    EXPECT_EQ(wallet.GetSlotData("resources/hard").Value(), 700);
+    EXPECT_EQ(top(), *engine::ParseColour("D3CBC6")) << "grey while the week runs, with gems to pay";
+    noAds.PurchaseButton()->TryInvoke();
+    EXPECT_EQ(wallet.GetSlotData("resources/hard").Value(), 700);
+
+    // The week ends while the store is closed: it is for sale again as soon as the store shows.
+    auto& store = interface->GetContainer()->Resolve<screens::store::StoreWindowFactory>();
+    store.Close();
+    Run(1);
+    Get<game::ads::INoAdsModel>().ResetTimers();
+    interface->GetContainer()->Resolve<screens::windows::CommonUIService>().OpenWindowFor(
+        screens::windows::MainButton::Store);
+    Run(1);
+    EXPECT_EQ(top(), *engine::ParseColour("9BE34A"));
 }
 
 TEST_F(StoreWindowTest, TheVipBannerGivesOneFreeChestAndFollowsItsCounter) {

@@ -66,6 +66,10 @@ void OfflineTimeLimitProductConfig::HandlePurchase(PurchaseCommandFactory& facto
     factory.Create<OfflineTimeLimitPurchaseCommand>(_offlineTimeDuration)->Execute();
 }
 
+bool OfflineTimeLimitProductConfig::WouldGrant(PurchaseCommandFactory& factory) const {
+    return factory.Create<OfflineTimeLimitPurchaseCommand>(_offlineTimeDuration)->WouldGrant();
+}
+
 void OfflineTimeLimitProductConfig::Describe(engine::Fields& f) {
     ResourceProductConfig::Describe(f);
     f("OfflineTimeDuration", _offlineTimeDuration);
@@ -81,8 +85,18 @@ void IncomeMultiplicationProductConfig::HandlePurchase(PurchaseCommandFactory& f
     command->Execute();
 }
 
+bool IncomeMultiplicationProductConfig::WouldGrant(PurchaseCommandFactory& factory) const {
+    auto command = factory.Create<IncomeMultiplicationPurchaseCommand>();
+    command->MarkBought();
+    return command->WouldGrant();
+}
+
 void NoAdsProductConfig::HandlePurchase(PurchaseCommandFactory& factory) const {
     factory.Create<NoAdsPurchaseCommand>(_isUnlimited, _duration)->Execute();
+}
+
+bool NoAdsProductConfig::WouldGrant(PurchaseCommandFactory& factory) const {
+    return factory.Create<NoAdsPurchaseCommand>(_isUnlimited, _duration)->WouldGrant();
 }
 
 void NoAdsProductConfig::Describe(engine::Fields& f) {

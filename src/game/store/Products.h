@@ -85,6 +85,7 @@ public:
     void Accept(IProductVisitor& visitor) const override;
 
     void HandlePurchase(PurchaseCommandFactory& factory) const override;
+    bool WouldGrant(PurchaseCommandFactory& factory) const override;
     void Describe(engine::Fields& f) override;
 
 private:
@@ -103,6 +104,7 @@ class IncomeMultiplicationProductConfig : public GlobalParameterProductConfig {
 public:
     void Accept(IProductVisitor& visitor) const override;
     void HandlePurchase(PurchaseCommandFactory& factory) const override;
+    bool WouldGrant(PurchaseCommandFactory& factory) const override;
 };
 
 /// A period without adverts, or no adverts ever again.
@@ -113,6 +115,7 @@ public:
     void Accept(IProductVisitor& visitor) const override;
 
     void HandlePurchase(PurchaseCommandFactory& factory) const override;
+    bool WouldGrant(PurchaseCommandFactory& factory) const override;
     void Describe(engine::Fields& f) override;
 
 private:

@@ -38,6 +38,10 @@ void OfflineTimeLimitPurchaseCommand::Execute() {
 
 void OfflineTimeLimitPurchaseCommand::Undo() { NotImplemented(); }
 
+bool OfflineTimeLimitPurchaseCommand::WouldGrant() const {
+    return _duration > 0 && _limit.GetValue() < _limitService.GetMaxOfflineTimeSeconds();
+}
+
 IncomeMultiplicationPurchaseCommand::IncomeMultiplicationPurchaseCommand(parameters::GlobalParameters& parameters,
                                                                          engine::IPreferences& preferences)
     : _parameter(parameters.GetParameter<parameters::IncomeMultiplication>()), _preferences(preferences) {}
@@ -49,12 +53,23 @@ void IncomeMultiplicationPurchaseCommand::Execute() {
     _parameter.SetValue(true);
 }
 
+bool IncomeMultiplicationPurchaseCommand::WouldGrant() const {
+    return !_parameter.GetValue() || (_bought && _preferences.GetInt(BoughtKey, 0) != 1);
+}
+
 void IncomeMultiplicationPurchaseCommand::Undo() {
     // Nothing to take back when it is off; a bought doubling stays.
     if (!_parameter.GetValue() || _preferences.GetInt(BoughtKey, 0) == 1) {
         return;
     }
     _parameter.SetValue(false);
+}
+
+bool NoAdsPurchaseCommand::WouldGrant() const {
+    if (_model.IsUnlimited()) {
+        return false;
+    }
+    return _isUnlimited || !_model.IsActive() || _model.DurationTime() < _duration;
 }
 
 void NoAdsPurchaseCommand::Execute() {

@@ -22,6 +22,8 @@ public:
     virtual ~IPurchaseCommand() = default;
     virtual void Execute() = 0;
     virtual void Undo() = 0;
+    /// Whether `Execute` would give the player anything now; a grant that cannot tell says it would.
+    virtual bool WouldGrant() const { return true; }
 };
 
 /// Opens a chest of one kind, which rolls and pays its rewards.
@@ -83,6 +85,8 @@ public:
 
     void Execute() override;
     void Undo() override;
+    /// Only while the limit is below the most allowed.
+    bool WouldGrant() const override;
 
 private:
     offline::OfflineTimeLimitService& _limitService;
@@ -116,6 +120,8 @@ public:
     void MarkBought() { _bought = true; }
     void Execute() override;
     void Undo() override;
+    /// While the doubling is off, or, for a purchase, while it is not yet bought for good.
+    bool WouldGrant() const override;
 
 private:
     parameters::IncomeMultiplication& _parameter;
@@ -132,6 +138,8 @@ public:
 
     void Execute() override;
     void Undo() override;
+    /// Only when `Execute` would start a period or make the player advert-free for good.
+    bool WouldGrant() const override;
 
 private:
     bool _isUnlimited;

@@ -1,5 +1,7 @@
 #include "game/store/StoreConfig.h"
 
+#include <algorithm>
+
 #include "game/store/ContentUnlockService.h"
 
 namespace game::store {
@@ -33,6 +35,12 @@ void OfferConfig::HandlePaid(PurchaseCommandFactory& /*factory*/, ContentUnlockS
     if (unlockContent) {
         unlock.UnlockContent(*this);
     }
+}
+
+bool OfferConfig::WouldGrant(PurchaseCommandFactory& factory) const {
+    const std::vector<const ProductConfig*> products = Products();
+    return std::any_of(products.begin(), products.end(),
+                       [&factory](const ProductConfig* product) { return product->WouldGrant(factory); });
 }
 
 void OfferConfig::Describe(engine::Fields& f) {

@@ -26,6 +26,9 @@ public:
                             bool /*unlockContent*/) const {
         HandlePurchase(factory);
     }
+    /// Whether granting the product now would give the player anything, asked of the command its grant makes; a
+    /// product that cannot tell says it would.
+    virtual bool WouldGrant(PurchaseCommandFactory& /*factory*/) const { return true; }
 };
 
 /// A product of the catalogue. Its id is how the store and the tutorial find it.
@@ -49,6 +52,8 @@ public:
     std::vector<const ProductConfig*> Products() const;
     void HandlePurchase(PurchaseCommandFactory& factory) const override;
     void HandlePaid(PurchaseCommandFactory& factory, ContentUnlockService& unlock, bool unlockContent) const override;
+    /// While any of its products would.
+    bool WouldGrant(PurchaseCommandFactory& factory) const override;
     /// The offer as a priced one, when it is of that kind (it may still name no payment); else null.
     virtual const ResourceOfferConfig* Priced() const { return nullptr; }
 

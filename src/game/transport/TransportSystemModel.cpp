@@ -9,7 +9,8 @@ TransportSystemModel::TransportSystemModel(const TransportSystemConfig& config, 
       _transportManagerModel(dynamic_cast<managers::TransportManagerModel*>(managerModel)),
       _type(config.Type),
       _maxLevel(config.MaxLevel),
-      _maxCapacity(engine::SaturatingCast<int>(config.CapacityProgression.GetValue(config.MaxLevel))),
+      _maxCapacity(GetManagerCapacityBonus() +
+                   engine::SaturatingCast<int>(config.CapacityProgression.GetValue(config.MaxLevel))),
       _maxQuantity(engine::SaturatingCast<int>(config.QuantityProgression.GetValue(config.MaxLevel))),
       _maxSpeed(static_cast<float>(config.SpeedProgression.GetValue(config.MaxLevel))),
       _description(config.Description),
@@ -35,6 +36,9 @@ int TransportSystemModel::GetManagerCapacityBonus() const {
 void TransportSystemModel::ComputeValues() {
     _speed = GetManagerSpeedMultiplier() * static_cast<float>(_config.SpeedProgression.GetValue(_level));
     _capacity = GetManagerCapacityBonus() + engine::SaturatingCast<int>(_config.CapacityProgression.GetValue(_level));
+    // The most counts the manager's bonus as the load does, so the load never reads above it.
+    _maxCapacity =
+        GetManagerCapacityBonus() + engine::SaturatingCast<int>(_config.CapacityProgression.GetValue(_maxLevel));
     _quantity = engine::SaturatingCast<int>(_config.QuantityProgression.GetValue(_level));
 }
 

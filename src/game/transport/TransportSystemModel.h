@@ -31,8 +31,9 @@ public:
 };
 
 /// The level model: speed, capacity and the quantity shown in the shop follow the configured progressions at the
-/// level, speed times the manager's factor and capacity plus the manager's bonus. A manager upgrade counts at once.
-/// Nothing clamps the level to the maximum: the shop stops offering it there.
+/// level, speed times the manager's factor and capacity plus the manager's bonus, and so does the most capacity, at
+/// the last level. A manager upgrade counts at once. Nothing clamps the level to the maximum: the shop stops offering
+/// it there.
 class TransportSystemModel : public ITransportSystemModel, public engine::Owner {
 public:
     ENGINE_INJECT(TransportSystemModel(const TransportSystemConfig& config, managers::IManagerModel* managerModel));

@@ -46,6 +46,8 @@ void TruckInfoLayout::Describe(engine::Fields& f) {
 void TruckInfoLayout::Initialize(game::transport::TransportSystemModel& model) {
     _model = &model;
     _model->OnLevelChange().Subscribe(*this, [this](int) { Refresh(); });
+    // The manager's level changes the speed and the load without a level of the trucks.
+    _model->OnValuesChange().Subscribe(*this, [this] { Refresh(); });
     Refresh();
 }
 
@@ -64,6 +66,7 @@ void TransportUpgradeLayout::Inject(engine::Container& container) {
 void TransportUpgradeLayout::Initialize(game::transport::TransportSystemModel& model) {
     _model = &model;
     _model->OnLevelChange().Subscribe(*this, [this](int) { OnLevelChange(); });
+    _model->OnValuesChange().Subscribe(*this, [this] { RefreshLabels(); });
     _checker = _unitLogicFactory->CreateCheckerResource(game::wallet::ResourceIDs::Soft, _model->Cost());
     _sequenceLogic = std::make_shared<core::conditions::SequenceLogic>();
     _sequenceLogic->Add(_checker);

@@ -32,7 +32,8 @@ protected:
     game::transport::TransportSystemModel* _model = nullptr;
 };
 
-/// What the trucks do now: their speed and their load against the most they will carry.
+/// What the trucks do now: their speed and their load against the most they will carry, as their level and their
+/// manager's have them.
 class TruckInfoLayout : public TransportItemLayout {
 public:
     void Initialize(game::transport::TransportSystemModel& model) override;
@@ -49,7 +50,8 @@ private:
 
 /// A row that buys a transport system's next level for soft currency. The button is live while the wallet holds
 /// the price; at the top level it gives way to the complete image. Every level change, whoever made it (this row,
-/// a restore, the prestige wipe back to the first level), resets the price, the threshold, the button and the image.
+/// a restore, the prestige wipe back to the first level), resets the price, the threshold, the button and the image;
+/// the manager's level refreshes the labels.
 class TransportUpgradeLayout : public TransportItemLayout {
 public:
     void Initialize(game::transport::TransportSystemModel& model) override;

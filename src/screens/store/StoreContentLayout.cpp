@@ -65,6 +65,10 @@ void StoreContentLayout::Build() {
 }
 
 void StoreContentLayout::OnPaymentProcessed(const game::store::payments::PaymentData& data) {
+    // One grant may leave another offer with nothing to give (a longer advert-free period over a shorter one).
+    for (StoreItemLayout* item : _items) {
+        item->Refresh();
+    }
     if (_signalBus != nullptr && _signalBus->Declared<game::store::payments::OnPaymentProcessedSignal>()) {
         _signalBus->Fire(game::store::payments::OnPaymentProcessedSignal{data});
     }

@@ -31,7 +31,7 @@ struct GroupDrawSettings {
 
 /// The store's list: a titled section a group of the catalogue, in its order, with an item an offer, built once
 /// when the content first starts. A group of three offers or fewer sits on the smaller background. Every processed
-/// payment of an item is announced on the signal bus.
+/// payment of an item is announced on the signal bus, and has every item look again at what its offer would give.
 class StoreContentLayout : public core::layouts::Layout, public core::widgets::ITabContent {
 public:
     static constexpr std::size_t HalfBackMaxOffers = 3;

@@ -147,6 +147,12 @@ void StoreItemLayout::Initialize(const game::store::OfferConfig& offer, int effe
     }
 }
 
+void StoreItemLayout::Refresh() {
+    if (_payment) {
+        _payment->Refresh();
+    }
+}
+
 void StoreItemLayout::Bind(std::shared_ptr<ITextModel> text, std::shared_ptr<IPaymentMethod> payment) {
     if (_purchaseButton) {
         _purchaseButton->Initialize(std::move(text), std::move(payment));

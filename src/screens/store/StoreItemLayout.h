@@ -35,6 +35,9 @@ public:
     void Initialize(const game::store::OfferConfig& offer, int effectIndex, Callback callback);
     /// Puts the tutorial's focus target, keyed by the offer's id, on the item's purchase button.
     void AddUiFocus(const std::string& offerId, game::tutorial::FTUEContainer* ftueContainer);
+    /// Has the payment look again at whether the offer would still give anything (the grey of a boost that would
+    /// not); done each time the item shows.
+    void Refresh();
 
     const game::store::OfferConfig* Offer() const { return _offer; }
     PurchaseButtonLayout* PurchaseButton() const { return _purchaseButton.Get(); }
@@ -43,6 +46,7 @@ public:
 
     void Describe(engine::Fields& f) override;
     void Inject(engine::Container& container) override;
+    void OnEnable() override { Refresh(); }
     void OnDestroy() override;
 
 private:

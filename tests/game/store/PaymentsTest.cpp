@@ -5,6 +5,8 @@
 
 #include "core/clock/TimeTweener.h"
 #include "game/conditions/GameState.h"
+#include "game/offline/OfflineBootstraper.h"
+#include "game/offline/OfflineTimeLimitService.h"
 #include "game/parameters/Parameters.h"
 #include "game/store/ContentUnlockService.h"
 #include "game/store/IAPInstaller.h"
@@ -31,7 +33,14 @@ struct StoreFixture : ::testing::Test {
         container.Bind<game::store::PurchaseCommandFactory>();
         container.Bind<game::store::ContentUnlockService>();
         container.Bind<PaymentMethods>().FromSubContainer(&game::store::IAPInstaller::BindPayments);
+        // What the boosts grant into: the advert-free state, its timers and the absence limit's most.
+        container.Bind<core::clock::TimeTweenerFactory>().FromInstance(launch.timers);
+        container.Bind<game::ads::INoAdsModel>().FromInstance(noAds);
+        offline.Bind<game::offline::OfflineServiceConfig>().FromInstance(*offlineConfig);
+        offline.Bind<game::offline::OfflineTimeLimitService>();
+        container.Bind<game::offline::OfflineDiContainer>().FromInstance(offline);
         container.Start();
+        offline.Start();
     }
 
     double Gems() { return state.wallet.GetSlotData("resources/hard").Value(); }
@@ -53,7 +62,14 @@ struct StoreFixture : ::testing::Test {
     game::parameters::GlobalParameterList list;
     game::parameters::GlobalParameters parameters{list};
     game::store::StoreConfig& catalogue = *state.assets.Load<game::store::StoreConfig>("Configs/Store/StoreConfig");
+    testing_support::ManualClock wall;
+    engine::MemoryPreferences clockPreferences;
+    testing_support::Launch launch{wall, clockPreferences};
+    game::ads::NoAdsModel noAds{launch.timers};
+    game::offline::OfflineServiceConfig* offlineConfig =
+        state.assets.Load<game::offline::OfflineServiceConfig>("Configs/Offline/OfflineServiceConfig");
     engine::Container container;
+    game::offline::OfflineDiContainer offline{&container, engine::ContainerOptions{.name = "offline"}};
     core::startup::CreatorInDiContainer creator{container};
 };
 
@@ -111,6 +127,53 @@ TEST_F(StoreFixture, AResourcePaymentRefusesBelowThePriceAndPaysAtIt) {
     ASSERT_FALSE(heard.seen.empty());
     EXPECT_EQ(heard.seen.back(), "paid");
     EXPECT_NE(std::find(heard.seen.begin(), heard.seen.end(), "refused"), heard.seen.end());
+}
+
+TEST_F(StoreFixture, ABoostThatWouldGiveNothingIsNotSoldAndTakesNoGems) {
+    constexpr float Day = 86400;
+    auto& doubled = parameters.GetParameter<IncomeMultiplication>();
+    auto& limit = parameters.GetParameter<game::parameters::OfflineTimeLimit>();
+    const double most = offlineConfig->MaxOfflineTimeSeconds();
+    ASSERT_GT(most, 7200);
+    struct Case {
+        const char* name;
+        const char* offer;
+        float runningNoAds;  // 0: no period runs
+        bool doubledOn;
+        bool doubledBought;
+        double limit;
+        bool pays;
+        bool soldAfter;
+    };
+    const Case cases[] = {
+        {"a week without adverts while a week runs", "no_ads_7d", 7 * Day, false, false, 7200, false, false},
+        {"a week without adverts over a day", "no_ads_7d", Day, false, false, 7200, true, false},
+        {"the doubling once bought", "income_x2", 0, true, true, 7200, false, false},
+        {"the doubling while only the campaign runs", "income_x2", 0, true, false, 7200, true, false},
+        {"the absence limit at its most", "offline_limit", 0, false, false, most, false, false},
+        {"the absence limit below it", "offline_limit", 0, false, false, 7200, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto method = Methods().Resource(ResourceOffer(c.offer));
+        Announcements heard(*method);
+        // The state changes after the payment was made: the tap looks again.
+        noAds.ResetTimers();
+        if (c.runningNoAds > 0) {
+            noAds.SetDuration(launch.timers.CreateFromNow(c.runningNoAds), c.runningNoAds);
+        }
+        doubled.SetValue(c.doubledOn);
+        preferences.SetInt(game::store::IncomeMultiplicationPurchaseCommand::BoughtKey, c.doubledBought ? 1 : 0);
+        limit.SetValue(c.limit);
+        state.wallet.Add("resources/hard", 1000 - Gems(), "test", "test");
+
+        method->InitiatePurchase(true);
+        ASSERT_FALSE(heard.seen.empty());
+        EXPECT_EQ(heard.seen.back(), c.pays ? "paid" : "refused");
+        EXPECT_EQ(Gems(), c.pays ? 1000 - ResourceOffer(c.offer).Value() : 1000);
+        EXPECT_EQ(method->IsAvailable(), c.soldAfter) << "the card's colour after the tap";
+    }
+    EXPECT_EQ(limit.GetValue(), 7200 + 7200) << "the last grant raised the limit";
 }
 
 TEST_F(StoreFixture, ACompositeIsAvailableWhileEveryPartIsAndGrantsOnTheFirstPartsSuccess) {

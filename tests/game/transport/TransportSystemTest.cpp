@@ -141,6 +141,21 @@ TEST_F(SystemFixture, ManagerValuesApplyAndAPaidUpgradeCountsAtOnce) {
     EXPECT_EQ(model.CapacityTrackable.Value(), 5);
 }
 
+TEST_F(SystemFixture, AtTheLastLevelTheLoadIsItsMostWithTheManagersBonusToo) {
+    auto& managerConfig = *assets.Load<game::managers::TransportManagerConfig>("Systems/Manager");
+    game::managers::TransportManagerModel manager(managerConfig);
+    auto system = Launch("Trucks", &manager);
+    auto& model = dynamic_cast<TransportSystemModel&>(Model());
+    model.SetLevel(model.MaxLevel());
+    EXPECT_EQ(model.Capacity(), model.MaxCapacity());
+
+    manager.SetLevel(2);
+    ASSERT_GT(model.GetManagerCapacityBonus(), 0);
+    EXPECT_EQ(model.Capacity(), model.MaxCapacity()) << "the most follows the manager as the load does";
+    model.SetLevel(1);
+    EXPECT_LT(model.Capacity(), model.MaxCapacity());
+}
+
 TEST_F(SystemFixture, AgentsJoiningLaterGetTheCurrentValues) {
     auto system = Launch("Loaders");
     Model().SetLevel(2);

@@ -21,6 +21,9 @@ public:
 class IPaymentMethod : public IPaymentState {
 public:
     virtual void InitiatePurchase(bool unlockContent) = 0;
+    /// Looks again at what the availability depends on that announces no change of its own (what a grant would
+    /// still give); a payment that follows every source by its events has nothing to do here.
+    virtual void Refresh() {}
 };
 
 /// Marks the payment with a counter of free things.

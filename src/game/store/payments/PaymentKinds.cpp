@@ -81,21 +81,28 @@ ResourcePaymentMethod::ResourcePaymentMethod(wallet::PlayerResourcesModel& walle
       _resource(resource),
       _commands(commands),
       _price(price),
+      _grants(std::make_shared<core::conditions::DirectLogic>(product.WouldGrant(commands))),
       _condition(std::make_shared<core::conditions::SequenceLogic>()) {
     _condition->Add(conditions.CreateCheckerResource(resource, price));
+    _condition->Add(_grants);
     _condition->OnChangeAvailable.Subscribe(*this, [this](bool available) { Announce(available); });
     _condition->Check(true);
 }
 
 ResourcePaymentMethod::~ResourcePaymentMethod() { _condition->Dispose(); }
 
+void ResourcePaymentMethod::Refresh() { _grants->SetValue(_product.WouldGrant(_commands)); }
+
 void ResourcePaymentMethod::InitiatePurchase(bool unlockContent) {
+    // What the product would give now, not when it was last looked at: nothing is paid for a grant that gives none.
+    Refresh();
     if (!_condition->IsAvailable()) {
         OnProcessed().Raise(false);
         return;
     }
     _wallet.Substract(_resource, _price, "shop", "resource-payment");
     _product.HandlePaid(_commands, _unlock, unlockContent);
+    Refresh();
     OnProcessed().Raise(true);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/conditions/DirectLogic.h"
 #include "core/conditions/SequenceLogic.h"
 #include "engine/container/Inject.h"
 #include "game/ads/AdUnit.h"
@@ -65,7 +66,9 @@ public:
     void InitiatePurchase(bool /*unlockContent*/) override {}
 };
 
-/// Pays a price in one resource of the wallet; available while the wallet holds it.
+/// Pays a price in one resource of the wallet; available while the wallet holds it and the product would still give
+/// something (a doubling already bought, an advert-free week while a week runs or an absence limit at its most give
+/// nothing, and are not sold again). It looks at the product again at each tap, after each payment and when asked.
 class ResourcePaymentMethod : public PaymentMethodBase<> {
 public:
     ENGINE_INJECT(ResourcePaymentMethod(wallet::PlayerResourcesModel& wallet, const IProduct& product,
@@ -75,6 +78,7 @@ public:
     ~ResourcePaymentMethod() override;
 
     void InitiatePurchase(bool unlockContent) override;
+    void Refresh() override;
 
 private:
     wallet::PlayerResourcesModel& _wallet;
@@ -83,6 +87,7 @@ private:
     const core::resources::IResourceConfig& _resource;
     PurchaseCommandFactory& _commands;
     double _price;
+    std::shared_ptr<core::conditions::DirectLogic> _grants;
     std::shared_ptr<core::conditions::SequenceLogic> _condition;
 };
 
