@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
+#include "game/offline/OfflineData.h"
 #include "game/statistics/IncomePerMinute.h"
 
 namespace game::offline {
@@ -22,11 +24,24 @@ std::int64_t WholeSeconds(double seconds) {
 }  // namespace
 
 OfflineService::OfflineService(const OfflineServiceConfig& config, statistics::Statistics& statistics,
-                               core::clock::ITimeService& clock, wallet::PlayerResourcesModel& wallet,
-                               OfflineTimeLimitService& limit)
-    : _config(config), _statistics(statistics), _wallet(wallet), _limit(limit) {
+                               core::storage::IDataStorageService& storage, core::clock::ITimeService& clock,
+                               wallet::PlayerResourcesModel& wallet, OfflineTimeLimitService& limit)
+    : _config(config), _statistics(statistics), _storage(storage), _wallet(wallet), _limit(limit) {
     const core::clock::TimeData& record = clock.TimeStorageData();
     _offlineTimeInSeconds = static_cast<double>(record.CurrentTimeInSeconds() - record.LastCloseTimeInSeconds());
+
+    // The clock has already moved its last close time to this launch, so an absence left unpaid lives on only here.
+    const std::shared_ptr<OfflineData> unpaid = _storage.GetData<OfflineData>(OfflineData::Key);
+    const double kept = unpaid ? unpaid->OfflineTimeInSeconds : 0;
+    if (std::isfinite(kept) && kept > 0) {
+        // A clock set back takes nothing from what was offered.
+        _offlineTimeInSeconds = kept + std::max(_offlineTimeInSeconds, 0.0);
+    }
+    if (_offlineTimeInSeconds > _config.MinOfflineDurationSeconds()) {
+        auto due = std::make_shared<OfflineData>();
+        due->OfflineTimeInSeconds = _offlineTimeInSeconds;
+        _storage.SetData<OfflineData>(OfflineData::Key, due, core::storage::SaveMode::Save);
+    }
 }
 
 void OfflineService::Initialize() {
@@ -52,6 +67,7 @@ bool OfflineService::AddRevenue(double multiplier) {
     }
     _paid = true;
     _wallet.Add(SoftResource, GetOfflineRevenue() * multiplier, Source, "soft-revenue");
+    _storage.SetData<OfflineData>(OfflineData::Key, nullptr, core::storage::SaveMode::Save);
     return true;
 }
 

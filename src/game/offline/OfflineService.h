@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/clock/ITimeService.h"
+#include "core/storage/IDataStorageService.h"
 #include "engine/container/Inject.h"
 #include "engine/runtime/Event.h"
 #include "game/offline/OfflineServiceConfig.h"
@@ -13,16 +14,19 @@ namespace game::offline {
 /// Income earned while the game was closed. The absence is measured once, when the service is built (the clock
 /// has then just opened this launch), and kept for the launch; the revenue is worked out anew at each request, so
 /// a limit raised in the store counts at once. The revenue is paid at most once a launch, whatever asks for it.
+/// An absence that the window was due for is stored until it is paid: a game closed before (the window up, or an
+/// advert playing) offers it again at its next launch, with that launch's own absence added.
 class OfflineService {
 public:
     static constexpr const char* Source = "offline-service";
     static constexpr const char* SoftResource = "resources/soft";
 
     ENGINE_INJECT(OfflineService(const OfflineServiceConfig& config, statistics::Statistics& statistics,
-                                 core::clock::ITimeService& clock, wallet::PlayerResourcesModel& wallet,
-                                 OfflineTimeLimitService& limit));
+                                 core::storage::IDataStorageService& storage, core::clock::ITimeService& clock,
+                                 wallet::PlayerResourcesModel& wallet, OfflineTimeLimitService& limit));
 
-    /// Seconds between the last time the clock saved and this launch; negative when the clock was set back.
+    /// Seconds between the last time the clock saved and this launch, plus an absence offered before and not paid;
+    /// negative when the clock was set back and nothing was left unpaid.
     double OfflineTimeInSeconds() const { return _offlineTimeInSeconds; }
 
     /// Asks for the window when the absence exceeds the minimum, else reports it closed.
@@ -46,6 +50,7 @@ public:
 private:
     const OfflineServiceConfig& _config;
     statistics::Statistics& _statistics;
+    core::storage::IDataStorageService& _storage;
     wallet::PlayerResourcesModel& _wallet;
     OfflineTimeLimitService& _limit;
     double _offlineTimeInSeconds = 0;

@@ -44,6 +44,12 @@ void ParameterIncrementer::Init() {
             return;
         }
         _timeTweener = _timeTweenerFactory.Create(_wait->TimeStart(), duration);
+        if (_timeTweener->GetOfflineTime() < 0) {
+            // A start ahead of the clock (the clock was set back) counts from now, so that no interval outlasts its
+            // own length: a free chest or gift comes no later than it would have.
+            _timeTweener = _timeTweenerFactory.CreateFromNow(duration);
+            _wait->SetTimeStart(std::make_shared<core::clock::Time>(_timeTweener->GetCurrentTime()));
+        }
     }
     core::clock::TimeTweener& timer = *_timeTweener;
     timer.OnComplete.Subscribe(*this, &ParameterIncrementer::Grant);

@@ -21,7 +21,8 @@ public:
                          float waitingTimeInMinutes, int maxResourcesAmount);
 
     std::shared_ptr<GlobalParameterMemento> Backup() override;
-    /// Takes the record's start as its own and runs the interval from it (from now when it has none).
+    /// Takes the record's start as its own and runs the interval from it (from now when it has none, or when it lies
+    /// ahead of the clock).
     void Restore(const std::shared_ptr<GlobalParameterMemento>& data) override;
 
     const core::clock::TimeTweener* Timer() const { return _timeTweener.get(); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <ostream>
 
@@ -29,6 +31,12 @@ struct OfflineTest : ::testing::Test {
         scope.reset();
         launch.reset();
         { testing_support::Launch earlier(wall, clockPreferences); }
+        Relaunch(away);
+    }
+    /// The game closed, whatever it showed, and launched again `away` seconds later.
+    void Relaunch(double away) {
+        scope.reset();
+        launch.reset();
         wall.Advance(away);
         launch.emplace(wall, clockPreferences);
         scope.emplace(&launch->container, engine::ContainerOptions{.name = "offline"});
@@ -104,6 +112,48 @@ TEST_F(OfflineTest, TheRevenueIsPaidOnceALaunchAtTheFirstMultiplierAsked) {
     EXPECT_FALSE(Service().AddRevenue(2)) << "a second advert success pays nothing";
     EXPECT_FALSE(Service().AddRevenue(3));
     EXPECT_EQ(Soft(), 2 * 1050);
+}
+
+TEST_F(OfflineTest, AnAbsenceOfferedAndNotPaidIsOfferedAgainAtTheNextLaunchUntilItIsPaid) {
+    struct Case {
+        double offered;
+        double then;
+        double away;
+    };
+    const Case cases[] = {
+        {600, 5, 605},            // closed with the window up, back five seconds later
+        {600, 60, 660},           // an absence too short for a window of its own is added all the same
+        {600, -86400, 600},       // a clock set back takes nothing from what was offered
+        {3 * 3600, 3600, 14400},  // the sum is counted up to the limit
+    };
+    for (const Case& c : cases) {
+        scope.reset();
+        launch.reset();
+        clockPreferences = engine::MemoryPreferences();
+        ReturnAfter(c.offered);
+        Relaunch(c.then);
+        EXPECT_EQ(Service().OfflineTimeInSeconds(), c.away) << c.offered << " s offered, then " << c.then << " s";
+        bool shown = false;
+        engine::Owner owner;
+        Service().OnShowOfflineWindow.Subscribe(owner, [&] { shown = true; });
+        Service().Initialize();
+        EXPECT_TRUE(shown) << c.offered << " s offered, then " << c.then << " s";
+        const double minutes = std::min(c.away, 7200.0) / 60;
+        EXPECT_EQ(Service().GetOfflineRevenue(), 50 + 50 * std::floor(minutes));
+    }
+
+    // Paid at the second launch, and then only once.
+    const double before = Soft();
+    ASSERT_TRUE(Service().AddRevenue(2));
+    EXPECT_EQ(Soft(), before + 2 * (50 + 50 * 120));
+    Relaunch(5);
+    EXPECT_EQ(Service().OfflineTimeInSeconds(), 5) << "what was paid is not offered again";
+    EXPECT_EQ(Service().GetOfflineRevenue(), 50);
+    Relaunch(600);
+    EXPECT_EQ(Service().OfflineTimeInSeconds(), 600);
+    ASSERT_TRUE(Service().AddRevenue(1));
+    Relaunch(-86400);
+    EXPECT_EQ(Service().OfflineTimeInSeconds(), -86400) << "with nothing left unpaid a clock set back offers nothing";
 }
 
 TEST_F(OfflineTest, ARaisedLimitCountsAtOnceAndTheShippedMaximumLiesAboveTheDefaultLimit) {

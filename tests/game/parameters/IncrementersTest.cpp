@@ -138,6 +138,20 @@ TEST_F(IncrementersFixture, AnAbsenceOfManyIntervalsGivesOneUnitAndARestartRight
     EXPECT_EQ(last.diagnostics.ErrorCount(), 0);
 }
 
+TEST_F(IncrementersFixture, AStartAheadOfTheClockCountsFromNowSoTheCounterRisesAfterOneInterval) {
+    // The start a day ahead, as a clock set back by a day leaves it.
+    const std::string ahead = DateTime::FromUnixMillis(wall.UtcNow() + 86'400'000).ToText();
+    preferences.SetString("free-lootboxes-incrementer", R"({"Wait":{"_timeStart":{"Value":")" + ahead + R"("}}})");
+    IncrementersLaunch launch(wall, preferences);
+    EXPECT_EQ(StoredStart("free-lootboxes-incrementer"), Now()) << "the interval is stored as starting now";
+    GlobalParameter<std::int32_t>& counter = launch.Counter<FreeLootboxesAmount>();
+    EXPECT_EQ(counter.GetValue(), 1);
+    launch.Frames(1, 30 * Minute - 1);
+    EXPECT_EQ(counter.GetValue(), 1);
+    launch.Frames(1, 1);
+    EXPECT_EQ(counter.GetValue(), 2) << "one interval after the launch, not a day and an interval";
+}
+
 TEST_F(IncrementersFixture, ADamagedStartBeginsANewInterval) {
     preferences.SetString("free-gems-incrementer", R"({"Wait":{"_timeStart":{"Value":"soon"}}})");
     IncrementersLaunch launch(wall, preferences);
