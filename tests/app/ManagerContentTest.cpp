@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -98,6 +99,12 @@ TEST_F(ManagerContent, TheFigureAnimatesItsSpeedAndHasActions) {
     EXPECT_GE(triggers, 1);
 }
 
+// Gems are whole: a shortfall bought with them never leaves part of one in the wallet.
+bool WholeGems(const game::trading::TradingRate& rate) {
+    return !rate.ReceivedResource() || rate.ReceivedResource()->GetKey() != "resources/hard" ||
+           std::floor(rate.Well()) == rate.Well();
+}
+
 TEST_F(ManagerContent, EveryRarityAndTheManagerCoinHaveATradingRate) {
     const auto* rates = assets.Load<game::trading::TradingRateConfig>("Configs/TradingRateConfig");
     ASSERT_NE(rates, nullptr);
@@ -111,8 +118,12 @@ TEST_F(ManagerContent, EveryRarityAndTheManagerCoinHaveATradingRate) {
     bool coin = false;
     for (const auto& entry : rates->TradingRateResources()) {
         coin = coin || (entry.InputResource() && entry.InputResource()->GetKey() == "resources/manager_coin");
+        EXPECT_TRUE(WholeGems(entry.Rate()));
     }
     EXPECT_TRUE(coin);
+    for (const auto& entry : rates->TradingRateManagers()) {
+        EXPECT_TRUE(WholeGems(entry.Rate()));
+    }
 }
 
 }  // namespace

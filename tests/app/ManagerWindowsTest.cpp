@@ -109,7 +109,7 @@ TEST(ManagerUpgradeWindow, TheUnlockPaysItsCardsAndAShortUpgradeOffersEveryShort
     EXPECT_FALSE(buttons->UnlockButton()->GetSceneObject().ActiveSelf());
     EXPECT_TRUE(buttons->UpgradeButton()->GetSceneObject().ActiveSelf());
 
-    // Level 1 to 2: 6 cards and 20 coins; the coins at 2.5 gems, common cards at 2.
+    // Level 1 to 2: 6 cards and 20 coins; the coins at 3 gems, common cards at 2.
     launch.Wallet().Add("resources/press02_manager_cards", 1, "test", "test");
     const auto offer = buttons->ShortfallContext();
     ASSERT_EQ(offer->InputResources().size(), 2U);
@@ -119,7 +119,7 @@ TEST(ManagerUpgradeWindow, TheUnlockPaysItsCardsAndAShortUpgradeOffersEveryShort
     EXPECT_DOUBLE_EQ(offer->InputResources()[1].second, 5);
     ASSERT_EQ(offer->OutputResources().size(), 1U);
     EXPECT_EQ(offer->OutputResources()[0].first->GetKey(), "resources/hard");
-    EXPECT_DOUBLE_EQ(offer->OutputResources()[0].second, 20 * 2.5 + 5 * 2);
+    EXPECT_DOUBLE_EQ(offer->OutputResources()[0].second, 20 * 3 + 5 * 2);
 
     buttons->Upgrade();
     launch.Run(2);
