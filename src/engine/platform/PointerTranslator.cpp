@@ -32,7 +32,19 @@ void PointerTranslator::Handle(const SDL_Event& event, const Sink& sink) {
             }
             _mouse = FromWindow(static_cast<float>(button.x), static_cast<float>(button.y));
             const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-            if (down == _mouseDown) {
+            const bool pressUnseen = !down && !_mouseDown && _releaseLost && !_outOfReach;
+            _systemHeld = down;
+            _releaseLost = false;
+            if (pressUnseen) {
+                // SDL passed on no press for this click, since its button was still down from before.
+                sink({Kind::Down, MouseFinger, _mouse});
+                sink({Kind::Up, MouseFinger, _mouse});
+                return;
+            }
+            if (down && _mouseDown) {
+                // The last press was let go where the window did not see it: this one is a press of its own.
+                sink({Kind::Cancel, MouseFinger, _mouse});
+            } else if (down == _mouseDown) {
                 return;
             }
             _mouseDown = down;
@@ -44,7 +56,13 @@ void PointerTranslator::Handle(const SDL_Event& event, const Sink& sink) {
                 return;
             }
             _mouse = FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
-            if (_mouseDown) {
+            _systemHeld = (event.motion.state & SDL_BUTTON_LMASK) != 0;
+            _releaseLost = _releaseLost && _systemHeld;
+            if (_mouseDown && !_systemHeld) {
+                // Released elsewhere: the press ends without a release of its own.
+                _mouseDown = false;
+                sink({Kind::Cancel, MouseFinger, _mouse});
+            } else if (_mouseDown) {
                 sink({Kind::Move, MouseFinger, _mouse});
             }
             return;
@@ -64,7 +82,7 @@ void PointerTranslator::Handle(const SDL_Event& event, const Sink& sink) {
             while (std::any_of(_touches.begin(), _touches.end(), [id](const auto& t) { return t.id == id; })) {
                 ++id;
             }
-            _touches.push_back({event.tfinger.touchId, event.tfinger.fingerId, id});
+            _touches.push_back({event.tfinger.touchId, event.tfinger.fingerId, id, {event.tfinger.x, event.tfinger.y}});
             sink({Kind::Down, id, FromNormalised(event.tfinger.x, event.tfinger.y)});
             return;
         }
@@ -78,14 +96,59 @@ void PointerTranslator::Handle(const SDL_Event& event, const Sink& sink) {
                 return;
             }
             const bool up = event.type == SDL_FINGERUP;
+            found->normalised = {finger.x, finger.y};
             sink({up ? Kind::Up : Kind::Move, found->id, FromNormalised(event.tfinger.x, event.tfinger.y)});
             if (up) {
                 _touches.erase(found);
             }
             return;
         }
+        case SDL_WINDOWEVENT:
+            WindowEvent(event, sink);
+            return;
+        case SDL_APP_WILLENTERBACKGROUND:
+            CancelAll(sink);
+            return;
         default:
             return;
+    }
+}
+
+void PointerTranslator::WindowEvent(const SDL_Event& event, const Sink& sink) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            // A window that cannot be seen keeps no hold on the mouse: the release, if not made yet, goes
+            // elsewhere, and SDL keeps the button down until it sees one.
+            _outOfReach = true;
+            _releaseLost = _releaseLost || _systemHeld;
+            CancelAll(sink);
+            return;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            _outOfReach = false;
+            return;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            CancelAll(sink);
+            return;
+        default:
+            return;
+    }
+}
+
+void PointerTranslator::CancelAll(const Sink& sink) {
+    if (_mouseDown) {
+        _mouseDown = false;
+        sink({PointerEvent::Kind::Cancel, MouseFinger, _mouse});
+    }
+    for (const DeviceFinger& touch : _touches) {
+        sink({PointerEvent::Kind::Cancel, touch.id, FromNormalised(touch.normalised.x, touch.normalised.y)});
+    }
+    _touches.clear();
+    if (_pinching) {
+        EmitPinch(PointerEvent::Kind::Cancel, sink);
+        _pinching = false;
     }
 }
 
