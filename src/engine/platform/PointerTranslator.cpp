@@ -30,7 +30,8 @@ void PointerTranslator::Handle(const SDL_Event& event, const Sink& sink) {
             if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) {
                 return;
             }
-            _mouse = FromWindow(static_cast<float>(button.x), static_cast<float>(button.y));
+            _mouseInWindow = {static_cast<float>(button.x), static_cast<float>(button.y)};
+            _mouse = FromWindow(_mouseInWindow.x, _mouseInWindow.y);
             const bool down = event.type == SDL_MOUSEBUTTONDOWN;
             const bool pressUnseen = !down && !_mouseDown && _releaseLost && !_outOfReach;
             _systemHeld = down;
@@ -55,7 +56,8 @@ void PointerTranslator::Handle(const SDL_Event& event, const Sink& sink) {
             if (event.motion.which == SDL_TOUCH_MOUSEID) {
                 return;
             }
-            _mouse = FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            _mouseInWindow = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+            _mouse = FromWindow(_mouseInWindow.x, _mouseInWindow.y);
             _systemHeld = (event.motion.state & SDL_BUTTON_LMASK) != 0;
             _releaseLost = _releaseLost && _systemHeld;
             if (_mouseDown && !_systemHeld) {
@@ -131,6 +133,16 @@ void PointerTranslator::WindowEvent(const SDL_Event& event, const Sink& sink) {
             return;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             CancelAll(sink);
+            return;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // The pointer stayed where it was in the window, but what is drawn under it moved.
+            _mouse = FromWindow(_mouseInWindow.x, _mouseInWindow.y);
+            if (_mouseDown) {
+                sink({PointerEvent::Kind::Move, MouseFinger, _mouse});
+            }
+            for (const DeviceFinger& touch : _touches) {
+                sink({PointerEvent::Kind::Move, touch.id, FromNormalised(touch.normalised.x, touch.normalised.y)});
+            }
             return;
         default:
             return;

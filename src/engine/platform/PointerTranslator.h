@@ -18,9 +18,10 @@ namespace engine {
 /// while it is down. A desktop has no pinch, so the wheel stands in for one: two synthetic fingers go down around
 /// the pointer and move apart (wheel up) or together (wheel down) over a few frames, then lift; more turns of the
 /// wheel meanwhile carry the same gesture on. When the window goes out of reach (hidden, minimised, out of focus,
-/// or the application sent to the background) every finger in progress is cancelled, for its release goes elsewhere.
+/// or the application sent to the background) every finger in progress is cancelled, as a phone cancels them.
 /// A hidden window misses the mouse's release, and SDL, whose record keeps the button down, then passes on only the
-/// release of the next click: that release stands for the whole click.
+/// release of the next click: that release stands for the whole click. A resize tells each held finger's position
+/// again, since the screen moved under it.
 class PointerTranslator {
 public:
     using Sink = std::function<void(const PointerEvent&)>;
@@ -51,9 +52,10 @@ private:
     glm::vec2 _windowSize{1.0F};
     glm::vec2 _drawableSize{1.0F};
     bool _mouseDown = false;
-    bool _systemHeld = false;   // SDL's own record of the left button
-    bool _releaseLost = false;  // that record is behind: the button was let go while the window was out of sight
-    bool _outOfReach = false;   // hidden or minimised
+    bool _systemHeld = false;        // SDL's own record of the left button
+    bool _releaseLost = false;       // that record is behind: the button was let go while the window was out of sight
+    bool _outOfReach = false;        // hidden or minimised
+    glm::vec2 _mouseInWindow{0.0F};  // points, y down
     glm::vec2 _mouse{0.0F};
     struct DeviceFinger {
         std::int64_t device = 0;

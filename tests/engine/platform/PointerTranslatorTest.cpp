@@ -214,5 +214,29 @@ TEST(PointerTranslator, APressWhoseReleaseTheWindowMissedEndsWhenTheMouseShowsTh
     EXPECT_EQ(t.events[4].position, glm::vec2(180, 1920 - 200));
 }
 
+TEST(PointerTranslator, AResizeTellsWhereTheHeldFingersNowAre) {
+    Translated t;
+    t.Handle(Motion(10, 20, 0));
+    t.translator.SetGeometry({1000, 500}, {2000, 1000});
+    t.Handle(WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED));
+    EXPECT_TRUE(t.events.empty()) << "no finger is down";
+
+    t.translator.SetGeometry({540, 960}, {1080, 1920});
+    t.Handle(Button(SDL_MOUSEBUTTONDOWN, 10, 20));
+    t.Handle(Finger(SDL_FINGERDOWN, 501, 0.5F, 0.5F));
+    t.events.clear();
+    t.translator.SetGeometry({1000, 500}, {2000, 1000});
+    t.Handle(WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED));
+    ASSERT_EQ(t.events.size(), 2U);
+    EXPECT_EQ(t.events[0].kind, Kind::Move);
+    EXPECT_EQ(t.events[0].fingerId, 0);
+    EXPECT_EQ(t.events[0].position, glm::vec2(20, 1000 - 40));  // where the pointer stands in the window
+    EXPECT_EQ(t.events[1].kind, Kind::Move);
+    EXPECT_EQ(t.events[1].fingerId, 1);
+    EXPECT_EQ(t.events[1].position, glm::vec2(1000, 500));
+    t.Handle(Button(SDL_MOUSEBUTTONUP, 10, 20));
+    EXPECT_EQ(t.events.back().position, glm::vec2(20, 1000 - 40));
+}
+
 }  // namespace
 }  // namespace engine
