@@ -30,9 +30,22 @@ void PointerTranslator::Handle(const SDL_Event& event, const Sink& sink) {
             if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) {
                 return;
             }
-            _mouse = FromWindow(static_cast<float>(button.x), static_cast<float>(button.y));
+            _mouseInWindow = {static_cast<float>(button.x), static_cast<float>(button.y)};
+            _mouse = FromWindow(_mouseInWindow.x, _mouseInWindow.y);
             const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-            if (down == _mouseDown) {
+            const bool pressUnseen = !down && !_mouseDown && _releaseLost && !_outOfReach;
+            _systemHeld = down;
+            _releaseLost = false;
+            if (pressUnseen) {
+                // SDL passed on no press for this click, since its button was still down from before.
+                sink({Kind::Down, MouseFinger, _mouse});
+                sink({Kind::Up, MouseFinger, _mouse});
+                return;
+            }
+            if (down && _mouseDown) {
+                // The last press was let go where the window did not see it: this one is a press of its own.
+                sink({Kind::Cancel, MouseFinger, _mouse});
+            } else if (down == _mouseDown) {
                 return;
             }
             _mouseDown = down;
@@ -43,8 +56,15 @@ void PointerTranslator::Handle(const SDL_Event& event, const Sink& sink) {
             if (event.motion.which == SDL_TOUCH_MOUSEID) {
                 return;
             }
-            _mouse = FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
-            if (_mouseDown) {
+            _mouseInWindow = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+            _mouse = FromWindow(_mouseInWindow.x, _mouseInWindow.y);
+            _systemHeld = (event.motion.state & SDL_BUTTON_LMASK) != 0;
+            _releaseLost = _releaseLost && _systemHeld;
+            if (_mouseDown && !_systemHeld) {
+                // Released elsewhere: the press ends without a release of its own.
+                _mouseDown = false;
+                sink({Kind::Cancel, MouseFinger, _mouse});
+            } else if (_mouseDown) {
                 sink({Kind::Move, MouseFinger, _mouse});
             }
             return;
@@ -64,7 +84,7 @@ void PointerTranslator::Handle(const SDL_Event& event, const Sink& sink) {
             while (std::any_of(_touches.begin(), _touches.end(), [id](const auto& t) { return t.id == id; })) {
                 ++id;
             }
-            _touches.push_back({event.tfinger.touchId, event.tfinger.fingerId, id});
+            _touches.push_back({event.tfinger.touchId, event.tfinger.fingerId, id, {event.tfinger.x, event.tfinger.y}});
             sink({Kind::Down, id, FromNormalised(event.tfinger.x, event.tfinger.y)});
             return;
         }
@@ -78,14 +98,69 @@ void PointerTranslator::Handle(const SDL_Event& event, const Sink& sink) {
                 return;
             }
             const bool up = event.type == SDL_FINGERUP;
+            found->normalised = {finger.x, finger.y};
             sink({up ? Kind::Up : Kind::Move, found->id, FromNormalised(event.tfinger.x, event.tfinger.y)});
             if (up) {
                 _touches.erase(found);
             }
             return;
         }
+        case SDL_WINDOWEVENT:
+            WindowEvent(event, sink);
+            return;
+        case SDL_APP_WILLENTERBACKGROUND:
+            CancelAll(sink);
+            return;
         default:
             return;
+    }
+}
+
+void PointerTranslator::WindowEvent(const SDL_Event& event, const Sink& sink) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            // A window that cannot be seen keeps no hold on the mouse: the release, if not made yet, goes
+            // elsewhere, and SDL keeps the button down until it sees one.
+            _outOfReach = true;
+            _releaseLost = _releaseLost || _systemHeld;
+            CancelAll(sink);
+            return;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            _outOfReach = false;
+            return;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            CancelAll(sink);
+            return;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // The pointer stayed where it was in the window, but what is drawn under it moved.
+            _mouse = FromWindow(_mouseInWindow.x, _mouseInWindow.y);
+            if (_mouseDown) {
+                sink({PointerEvent::Kind::Move, MouseFinger, _mouse});
+            }
+            for (const DeviceFinger& touch : _touches) {
+                sink({PointerEvent::Kind::Move, touch.id, FromNormalised(touch.normalised.x, touch.normalised.y)});
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+void PointerTranslator::CancelAll(const Sink& sink) {
+    if (_mouseDown) {
+        _mouseDown = false;
+        sink({PointerEvent::Kind::Cancel, MouseFinger, _mouse});
+    }
+    for (const DeviceFinger& touch : _touches) {
+        sink({PointerEvent::Kind::Cancel, touch.id, FromNormalised(touch.normalised.x, touch.normalised.y)});
+    }
+    _touches.clear();
+    if (_pinching) {
+        EmitPinch(PointerEvent::Kind::Cancel, sink);
+        _pinching = false;
     }
 }
 

@@ -17,7 +17,11 @@ namespace engine {
 /// up. The left mouse button is finger 0; real touches pass through as fingers from 1 up, each keeping its number
 /// while it is down. A desktop has no pinch, so the wheel stands in for one: two synthetic fingers go down around
 /// the pointer and move apart (wheel up) or together (wheel down) over a few frames, then lift; more turns of the
-/// wheel meanwhile carry the same gesture on.
+/// wheel meanwhile carry the same gesture on. When the window goes out of reach (hidden, minimised, out of focus,
+/// or the application sent to the background) every finger in progress is cancelled, as a phone cancels them.
+/// A hidden window misses the mouse's release, and SDL, whose record keeps the button down, then passes on only the
+/// release of the next click: that release stands for the whole click. A resize tells each held finger's position
+/// again, since the screen moved under it.
 class PointerTranslator {
 public:
     using Sink = std::function<void(const PointerEvent&)>;
@@ -31,6 +35,7 @@ public:
 
     /// Window size in points and drawable size in pixels; they differ on a dense display.
     void SetGeometry(glm::ivec2 windowSize, glm::ivec2 drawableSize);
+    /// Takes any event; those that are not the pointer's or the window's are ignored.
     void Handle(const SDL_Event& event, const Sink& sink);
     /// Moves the synthetic pinch on; called once a frame, after the frame's events.
     void Tick(const Sink& sink);
@@ -38,17 +43,25 @@ public:
 private:
     glm::vec2 FromWindow(float x, float y) const;
     glm::vec2 FromNormalised(float x, float y) const;
+    void WindowEvent(const SDL_Event& event, const Sink& sink);
+    /// Ends every finger in progress without a release.
+    void CancelAll(const Sink& sink);
     void Wheel(float notches, const Sink& sink);
     void EmitPinch(PointerEvent::Kind kind, const Sink& sink) const;
 
     glm::vec2 _windowSize{1.0F};
     glm::vec2 _drawableSize{1.0F};
     bool _mouseDown = false;
+    bool _systemHeld = false;        // SDL's own record of the left button
+    bool _releaseLost = false;       // that record is behind: the button was let go while the window was out of sight
+    bool _outOfReach = false;        // hidden or minimised
+    glm::vec2 _mouseInWindow{0.0F};  // points, y down
     glm::vec2 _mouse{0.0F};
     struct DeviceFinger {
         std::int64_t device = 0;
         std::int64_t finger = 0;
         int id = 0;  // ours
+        glm::vec2 normalised{0.0F};
     };
     std::vector<DeviceFinger> _touches;
 

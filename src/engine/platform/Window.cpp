@@ -151,9 +151,9 @@ Window::Happenings Window::PumpEvents(const PointerTranslator::Sink& pointer) {
                 }
                 break;
             default:
-                _pointer.Handle(event, pointer);
                 break;
         }
+        _pointer.Handle(event, pointer);
     }
     _pointer.Tick(pointer);
     return happenings;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -38,6 +39,13 @@ SDL_Event Motion(int x, int y, Uint32 state, Uint32 which = 0) {
 SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID device = 7) {
     SDL_Event event{};
     event.tfinger = {type, 0, device, finger, x, y, 0, 0, 1, 1};
+    return event;
+}
+
+SDL_Event WindowEvent(Uint8 what) {
+    SDL_Event event{};
+    event.window.type = SDL_WINDOWEVENT;
+    event.window.event = what;
     return event;
 }
 
@@ -117,6 +125,117 @@ TEST(PointerTranslator, WheelIsATwoFingerPinchAroundThePointerOverAFewFrames) {
         t.Tick();
         EXPECT_EQ(t.events.size(), 2U + 2U * PointerTranslator::PinchFrames + 2U);
     }
+}
+
+TEST(PointerTranslator, EveryFingerInProgressIsCancelledWhenTheWindowGoesOutOfReach) {
+    SDL_Event background{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    const std::vector<std::pair<const char*, SDL_Event>> outOfReach{
+        {"hidden", WindowEvent(SDL_WINDOWEVENT_HIDDEN)},
+        {"minimised", WindowEvent(SDL_WINDOWEVENT_MINIMIZED)},
+        {"focus lost", WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)},
+        {"background", background},
+    };
+    for (const auto& [name, event] : outOfReach) {
+        SCOPED_TRACE(name);
+        Translated t;
+        t.Handle(Button(SDL_MOUSEBUTTONDOWN, 10, 20));
+        t.Handle(Finger(SDL_FINGERDOWN, 501, 0.5F, 0.5F));
+        t.Handle(Wheel(1));
+        t.events.clear();
+        t.Handle(event);
+        ASSERT_EQ(t.events.size(), 4U);
+        EXPECT_EQ(t.events[0].kind, Kind::Cancel);
+        EXPECT_EQ(t.events[0].fingerId, 0);
+        EXPECT_EQ(t.events[0].position, glm::vec2(20, 1920 - 40));
+        EXPECT_EQ(t.events[1].kind, Kind::Cancel);
+        EXPECT_EQ(t.events[1].fingerId, 1);
+        EXPECT_EQ(t.events[2].kind, Kind::Cancel);
+        EXPECT_EQ(t.events[3].kind, Kind::Cancel);
+        t.Tick();  // the wheel's pinch is over too
+
+        // The releases went elsewhere; what comes after belongs to no finger, and the next press is a press.
+        t.Handle(Motion(300, 400, SDL_BUTTON_LMASK));
+        t.Handle(Finger(SDL_FINGERMOTION, 501, 0.25F, 0.25F));
+        t.Handle(Finger(SDL_FINGERUP, 501, 0.25F, 0.25F));
+        t.Handle(Button(SDL_MOUSEBUTTONUP, 300, 400));
+        ASSERT_EQ(t.events.size(), 4U);
+        t.Handle(Button(SDL_MOUSEBUTTONDOWN, 30, 40));
+        ASSERT_EQ(t.events.size(), 5U);
+        EXPECT_EQ(t.events[4].kind, Kind::Down);
+        EXPECT_EQ(t.events[4].fingerId, 0);
+        EXPECT_EQ(t.events[4].position, glm::vec2(60, 1920 - 80));
+    }
+}
+
+TEST(PointerTranslator, OnceAHiddenWindowMissedTheReleaseTheNextReleaseAloneIsAClick) {
+    Translated t;
+    t.Handle(Button(SDL_MOUSEBUTTONDOWN, 10, 20));
+    t.Handle(WindowEvent(SDL_WINDOWEVENT_HIDDEN));
+    t.Handle(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    t.Handle(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+    t.Handle(WindowEvent(SDL_WINDOWEVENT_SHOWN));
+    t.Handle(Motion(30, 40, SDL_BUTTON_LMASK));  // SDL still has the button down
+    ASSERT_EQ(t.events.size(), 2U);
+    EXPECT_EQ(t.events[1].kind, Kind::Cancel);
+    t.Handle(Button(SDL_MOUSEBUTTONUP, 30, 40));  // SDL kept the press of this click to itself
+    ASSERT_EQ(t.events.size(), 4U);
+    EXPECT_EQ(t.events[2].kind, Kind::Down);
+    EXPECT_EQ(t.events[2].position, glm::vec2(60, 1920 - 80));
+    EXPECT_EQ(t.events[3].kind, Kind::Up);
+    EXPECT_EQ(t.events[3].position, glm::vec2(60, 1920 - 80));
+    t.Handle(Button(SDL_MOUSEBUTTONDOWN, 30, 40));  // and the click after is as any other
+    t.Handle(Button(SDL_MOUSEBUTTONUP, 30, 40));
+    EXPECT_EQ(t.events.size(), 6U);
+
+    // Out of focus the window keeps its hold on the mouse: the release that comes is the cancelled press's own.
+    t.events.clear();
+    t.Handle(Button(SDL_MOUSEBUTTONDOWN, 10, 20));
+    t.Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    t.Handle(Button(SDL_MOUSEBUTTONUP, 30, 40));
+    ASSERT_EQ(t.events.size(), 2U);
+    EXPECT_EQ(t.events[1].kind, Kind::Cancel);
+}
+
+TEST(PointerTranslator, APressWhoseReleaseTheWindowMissedEndsWhenTheMouseShowsTheButtonUp) {
+    Translated t;
+    t.Handle(Button(SDL_MOUSEBUTTONDOWN, 10, 20));
+    t.Handle(Motion(30, 40, 0));  // moving with the button up
+    t.Handle(Motion(50, 60, 0));
+    t.Handle(Button(SDL_MOUSEBUTTONDOWN, 70, 80));
+    t.Handle(Button(SDL_MOUSEBUTTONDOWN, 90, 100));  // a second press without a release between
+    ASSERT_EQ(t.events.size(), 5U);
+    EXPECT_EQ(t.events[1].kind, Kind::Cancel);
+    EXPECT_EQ(t.events[1].position, glm::vec2(60, 1920 - 80));
+    EXPECT_EQ(t.events[2].kind, Kind::Down);
+    EXPECT_EQ(t.events[2].position, glm::vec2(140, 1920 - 160));
+    EXPECT_EQ(t.events[3].kind, Kind::Cancel);
+    EXPECT_EQ(t.events[4].kind, Kind::Down);
+    EXPECT_EQ(t.events[4].position, glm::vec2(180, 1920 - 200));
+}
+
+TEST(PointerTranslator, AResizeTellsWhereTheHeldFingersNowAre) {
+    Translated t;
+    t.Handle(Motion(10, 20, 0));
+    t.translator.SetGeometry({1000, 500}, {2000, 1000});
+    t.Handle(WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED));
+    EXPECT_TRUE(t.events.empty()) << "no finger is down";
+
+    t.translator.SetGeometry({540, 960}, {1080, 1920});
+    t.Handle(Button(SDL_MOUSEBUTTONDOWN, 10, 20));
+    t.Handle(Finger(SDL_FINGERDOWN, 501, 0.5F, 0.5F));
+    t.events.clear();
+    t.translator.SetGeometry({1000, 500}, {2000, 1000});
+    t.Handle(WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED));
+    ASSERT_EQ(t.events.size(), 2U);
+    EXPECT_EQ(t.events[0].kind, Kind::Move);
+    EXPECT_EQ(t.events[0].fingerId, 0);
+    EXPECT_EQ(t.events[0].position, glm::vec2(20, 1000 - 40));  // where the pointer stands in the window
+    EXPECT_EQ(t.events[1].kind, Kind::Move);
+    EXPECT_EQ(t.events[1].fingerId, 1);
+    EXPECT_EQ(t.events[1].position, glm::vec2(1000, 500));
+    t.Handle(Button(SDL_MOUSEBUTTONUP, 10, 20));
+    EXPECT_EQ(t.events.back().position, glm::vec2(20, 1000 - 40));
 }
 
 }  // namespace

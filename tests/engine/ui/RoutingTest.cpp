@@ -213,6 +213,19 @@ TEST_F(RoutingTest, ATapBetweenTwoFramesStillClicks) {
     EXPECT_EQ(log, (std::vector<std::string>{"Button down", "Button up", "Button click"}));
 }
 
+TEST_F(RoutingTest, ACancelledFingerLetsGoWithoutAClick) {
+    MakeButton(canvas, "Button");
+    Frame();
+    Press(Screen(Centre));
+    Frame();
+    input.Push({PointerEvent::Kind::Cancel, 0, Screen(Centre)});
+    Frame();
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"Button down", "Button up"}));
+    Tap(Centre);  // and the next tap is a tap
+    EXPECT_EQ(log, (std::vector<std::string>{"Button down", "Button up", "Button down", "Button up", "Button click"}));
+}
+
 TEST_F(RoutingTest, ANonInteractableButtonReportsPressesButDoesNotClickUnlessInvoked) {
     Button& button = MakeButton(canvas, "Button");
     button.SetInteractable(false);
