@@ -1,6 +1,7 @@
 #include "game/boosters/BoosterKinds.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/formatting/DoubleExtensions.h"
 
@@ -19,5 +20,7 @@ void VipInvestorBoosterModel::Update() {
 }
 
 std::string VipInvestorBoosterModel::RewardString() const { return _format->FormatBigNum(Reward, 1); }
+
+std::string SaleBoosterModel::RewardString() const { return std::to_string(std::lround(Duration() / 60.0)) + "m"; }
 
 }  // namespace game::boosters

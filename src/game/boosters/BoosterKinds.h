@@ -100,7 +100,8 @@ public:
                                    Conditions conditions))
         : BoosterModel(boosterConfig, std::move(conditions)), _orderContainer(orderContainer) {}
 
-    std::string RewardString() const override { return "2m"; }
+    /// The sale's length in whole minutes ("2m"), a sales manager's bonus counted.
+    std::string RewardString() const override;
     void Update() override {}
 
 protected:

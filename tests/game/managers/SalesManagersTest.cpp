@@ -150,10 +150,13 @@ TEST(SaleBoosterDuration, TheSellersBonusIsAddedToTheSaleOnceItIsRegisteredAndAt
                        saleConfig);
     game::boosters::BoosterContainer& sale = factory.Create<game::boosters::SaleBoosterModel>({}, saleConfig);
     EXPECT_DOUBLE_EQ(sale.Model().Duration(), 605);
+    EXPECT_EQ(sale.Model().RewardString(), "10m") << "the offer says the time the bonus gives";
     seller.SetLevel(3);
     EXPECT_DOUBLE_EQ(sale.Model().Duration(), 607);
     all.GetParameter<parameters::SaleBoosterDurationBonus>().SetValue(30);
     EXPECT_DOUBLE_EQ(sale.Model().Duration(), 630);
+    all.GetParameter<parameters::SaleBoosterDurationBonus>().SetValue(300);
+    EXPECT_EQ(sale.Model().RewardString(), "15m");
 }
 
 }  // namespace
