@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/offline/OfflineData.h"
+#include "game/statistics/EarnedIncomePerMinute.h"
 #include "game/statistics/IncomePerMinute.h"
 
 namespace game::offline {
@@ -57,7 +58,10 @@ double OfflineService::GetOfflineRevenue() {
     const std::int64_t limit = WholeSeconds(_limit.GetOfflineTimeLimitSeconds());
     // A clock set back counts no minutes, and never fewer than none.
     const std::int64_t minutes = std::max<std::int64_t>(std::min(away, limit), 0) / 60;
-    const double incomePerMinute = _statistics.Of<statistics::IncomePerMinute>().Measure();
+    // What the estate makes a minute at its levels, but no more than its productions were lately paid a minute:
+    // buildings that run faster than their goods come would otherwise count cycles they never make.
+    const double incomePerMinute = _statistics.Of<statistics::EarnedIncomePerMinute>().AtMost(
+        _statistics.Of<statistics::IncomePerMinute>().Measure());
     return _config.MinRevenue() + incomePerMinute * (_config.RevenueRatio() * static_cast<double>(minutes));
 }
 

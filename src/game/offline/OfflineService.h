@@ -32,7 +32,8 @@ public:
     /// Asks for the window when the absence exceeds the minimum, else reports it closed.
     void Initialize();
     void CloseOfflineWindow() { OnCloseOfflineWindow.Raise(); }
-    /// The least payment plus the counted whole minutes at the set share of the present income per minute.
+    /// The least payment plus the counted whole minutes at the set share of the present income per minute, which
+    /// is no more than the productions were lately paid a minute.
     double GetOfflineRevenue();
     /// Pays the revenue times `multiplier` in soft coins; false, paying nothing, once it has been paid.
     bool AddRevenue(double multiplier);

@@ -27,7 +27,7 @@ void ProductionService::CompleteCycle() {
     engine::Transform* spawn = _processorView.RevenueVfxSpawn();
     _vfxService.SpawnVFX(effects::VFXEventType::RevenueCoint, spawn ? spawn->Position() : glm::vec3(0), spawn);
     const double revenue = model.Upgrades.ProductionAttributes.GetRevenueWithMultiplier();
-    _playerResourcesModel.Add(wallet::ResourceIDs::Soft, revenue, "production", model.Name());
+    _playerResourcesModel.Add(wallet::ResourceIDs::Soft, revenue, Source, model.Name());
     OnCompleteCycle.Raise();
 }
 

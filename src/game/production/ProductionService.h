@@ -14,6 +14,9 @@ namespace game::production {
 /// stopped without its end, and a building bought again gets a service of its own.
 class ProductionService : public engine::Owner, public engine::IDisposable {
 public:
+    /// The source of the wallet's gains that a cycle pays.
+    static constexpr const char* Source = "production";
+
     ENGINE_INJECT(ProductionService(ProductionModel& productionModel, warehouses::IWarehouseService& warehouseService,
                                     wallet::PlayerResourcesModel& playerResourcesModel,
                                     effects::IVFXService& vfxService, ProcessorView& processorView));

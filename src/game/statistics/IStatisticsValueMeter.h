@@ -2,8 +2,7 @@
 
 namespace game::statistics {
 
-/// One figure of the running game, worked out afresh on every request from the models it reads; nothing is stored
-/// or averaged.
+/// One figure of the running game, read on request; each meter says what it counts and over what time.
 class IStatisticsValueMeter {
 public:
     virtual ~IStatisticsValueMeter() = default;

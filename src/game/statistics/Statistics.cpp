@@ -1,5 +1,7 @@
 #include "game/statistics/Statistics.h"
 
+#include "game/statistics/EarnedIncomePerMinute.h"
+
 namespace game::statistics {
 
 namespace {
@@ -18,6 +20,7 @@ Statistics::Statistics(engine::Container& container)
     : _container(container.CreateChild(engine::ContainerOptions{.name = "Statistics", .scene = container.GetScene()})) {
     // The meters the game has.
     BindMeter<IncomePerMinute>(container, _container);
+    BindMeter<EarnedIncomePerMinute>(container, _container);
     _container.Start();
 }
 
@@ -27,6 +30,7 @@ void StatisticsInstaller::InstallBindings(engine::Container& container) {
 
 void StatisticsInstaller::BindStatistics(engine::Container& container) {
     container.Bind<IncomePerMinute>().NonLazy();
+    container.Bind<EarnedIncomePerMinute>().NonLazy();
     container.Bind<Statistics>().NonLazy();
 }
 

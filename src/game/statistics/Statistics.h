@@ -21,7 +21,7 @@ private:
     engine::Container& _container;
 };
 
-/// Binds `Statistics` over a sub-container of its own, built on the first request: the income meter, made new,
+/// Binds `Statistics` over a sub-container of its own, built on the first request: the income meters, made new,
 /// and the statistics themselves.
 class StatisticsInstaller : public engine::IInstaller {
 public:

@@ -258,6 +258,7 @@ void StoreItemLayout::ShowTimeMachine(const game::store::ResourceOfferConfig& of
             _press->OnUpdateProductionData.Subscribe(*this, [this] { RefreshIncomePlate(); });
         }
     }
+    _income->OnRecounted().Subscribe(*this, [this] { RefreshIncomePlate(); });
     RefreshIncomePlate();
 
     _itemCount = _creator->Instantiate<ResourcesCount>(*product.OfferResource());

@@ -13,6 +13,8 @@ using game::boosters::BoosterConfig;
 struct BoosterKinds : game_testing::ProductionFixture {
     BoosterKinds() {
         scope.Bind<ProductionModelsContainer>().FromInstance(productions);
+        scope.Bind<game::analytics::IEarnResourceObservable>().FromInstance(state.wallet);
+        scope.Bind<core::startup::ICoroutineRunner>().FromInstance(launch.runner);
         game::statistics::StatisticsInstaller installer;
         scope.Install(installer);
         scope.Start();

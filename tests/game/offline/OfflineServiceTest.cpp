@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 #include "engine/assets/Json.h"
 #include "game/conditions/GameState.h"
 #include "game/offline/OfflineBootstraper.h"
 #include "game/production/ProductionModelsContainer.h"
+#include "game/statistics/EarnedIncomePerMinute.h"
 #include "game/statistics/IncomePerMinute.h"
 #include "game/store/PurchaseCommands.h"
 #include "support/Launch.h"
@@ -25,12 +28,19 @@ struct FixedIncome : game::statistics::IncomePerMinute {
 };
 
 /// A launch that follows one earlier launch after `away` seconds, with the offline scope filled from the game's
-/// configuration (120 s, 50 coins, half the income a minute, a 7200 s limit) over a fixed income of 100 a minute.
+/// configuration (120 s, 50 coins, half the income a minute, a 7200 s limit) over a fixed income of 100 a minute,
+/// and the minutes of payouts that the earlier launch kept (none unless set).
 struct OfflineTest : ::testing::Test {
     void ReturnAfter(double away) {
         scope.reset();
         launch.reset();
-        { testing_support::Launch earlier(wall, clockPreferences); }
+        {
+            testing_support::Launch earlier(wall, clockPreferences);
+            auto kept = std::make_shared<game::statistics::EarnedIncomeData>();
+            kept->Minutes = earnedMinutes;
+            earlier.store.SetData<game::statistics::EarnedIncomeData>(game::statistics::EarnedIncomePerMinute::Key,
+                                                                      kept);
+        }
         Relaunch(away);
     }
     /// The game closed, whatever it showed, and launched again `away` seconds later.
@@ -42,7 +52,10 @@ struct OfflineTest : ::testing::Test {
         scope.emplace(&launch->container, engine::ContainerOptions{.name = "offline"});
         scope->Bind<game::parameters::GlobalParameters>().FromInstance(state.parameters);
         scope->Bind<game::wallet::PlayerResourcesModel>().FromInstance(state.wallet);
+        scope->Bind<game::analytics::IEarnResourceObservable>().FromInstance(state.wallet);
+        scope->Bind<core::startup::ICoroutineRunner>().FromInstance(launch->runner);
         scope->Bind<game::statistics::IncomePerMinute>().FromInstance(income);
+        scope->Bind<game::statistics::EarnedIncomePerMinute>();
         scope->Bind<game::statistics::Statistics>();
         game::offline::OfflineServiceInstaller::BindServices(*scope, *config);
         scope->Start();
@@ -58,6 +71,7 @@ struct OfflineTest : ::testing::Test {
         state.assets.Load<game::offline::OfflineServiceConfig>("Configs/Offline/OfflineServiceConfig");
     game::production::ProductionModelsContainer noProductions;
     FixedIncome income{noProductions};
+    std::vector<double> earnedMinutes;
     std::optional<testing_support::Launch> launch;
     std::optional<game::offline::OfflineDiContainer> scope;
 };
@@ -154,6 +168,27 @@ TEST_F(OfflineTest, AnAbsenceOfferedAndNotPaidIsOfferedAgainAtTheNextLaunchUntil
     ASSERT_TRUE(Service().AddRevenue(1));
     Relaunch(-86400);
     EXPECT_EQ(Service().OfflineTimeInSeconds(), -86400) << "with nothing left unpaid a clock set back offers nothing";
+}
+
+TEST_F(OfflineTest, TheIncomeAMinuteIsNoMoreThanTheProductionsWereLatelyPaidAMinute) {
+    struct Case {
+        const char* name;
+        std::vector<double> earned;
+        double revenue;
+    };
+    // Ten minutes away at half the income a minute, over an estate that could make 100 a minute.
+    const Case cases[] = {{"nothing_kept_yet", {}, 50 + 50 * 10},
+                          {"paid_less", {20, 40}, 50 + 15 * 10},
+                          {"paid_nothing", {0}, 50},
+                          {"paid_more", {400}, 50 + 50 * 10}};
+    for (const Case& c : cases) {
+        scope.reset();
+        launch.reset();
+        clockPreferences = engine::MemoryPreferences();  // each case a game of its own
+        earnedMinutes = c.earned;
+        ReturnAfter(600);
+        EXPECT_EQ(Service().GetOfflineRevenue(), c.revenue) << c.name;
+    }
 }
 
 TEST_F(OfflineTest, ARaisedLimitCountsAtOnceAndTheShippedMaximumLiesAboveTheDefaultLimit) {
