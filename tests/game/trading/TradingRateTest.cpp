@@ -34,7 +34,7 @@ TEST_F(TradingRates, TheGamesTableIsPaidInGems) {
     auto* coins = assets.Load<core::resources::ResourceConfig>("Configs/ResourcesConfigs/ManagerCoin");
     const auto* rate = service.TradingRateResource(*coins);
     ASSERT_NE(rate, nullptr);
-    EXPECT_EQ(3 * rate->Well(), 7.5);  // three missing coins cost 7.5 gems
+    EXPECT_EQ(3 * rate->Well(), 9);  // three missing coins cost 9 gems
 }
 
 TEST_F(TradingRates, TheFirstEntryWinsAndResourcesMatchByIdentity) {
