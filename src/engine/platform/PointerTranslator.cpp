@@ -33,9 +33,16 @@ void PointerTranslator::Handle(const SDL_Event& event, const Sink& sink) {
             _mouseInWindow = {static_cast<float>(button.x), static_cast<float>(button.y)};
             _mouse = FromWindow(_mouseInWindow.x, _mouseInWindow.y);
             const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-            const bool pressUnseen = !down && !_mouseDown && _releaseLost && !_outOfReach;
+            const bool pressUnseen = !down && !_mouseDown && _releaseLost && !_outOfReach && !_heldThrough;
+            const bool heldThrough = !down && _heldThrough;
             _systemHeld = down;
             _releaseLost = false;
+            _heldThrough = false;
+            _heldThroughLetGo = false;
+            if (heldThrough) {
+                // The release of the press that was cancelled when the window went out of sight.
+                return;
+            }
             if (pressUnseen) {
                 // SDL passed on no press for this click, since its button was still down from before.
                 sink({Kind::Down, MouseFinger, _mouse});
@@ -129,7 +136,9 @@ void PointerTranslator::WindowEvent(const SDL_Event& event, const Sink& sink) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
+            // A button still down now is the cancelled press, held through: it starts nothing when let go.
             _outOfReach = false;
+            _heldThrough = _releaseLost && _buttonQuery && _buttonQuery().has_value();
             return;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             CancelAll(sink);
@@ -178,6 +187,24 @@ void PointerTranslator::Wheel(float notches, const Sink& sink) {
 }
 
 void PointerTranslator::Tick(const Sink& sink) {
+    if (_releaseLost && !_outOfReach && !_mouseDown && _buttonQuery) {
+        // SDL keeps to itself the press that follows a missed release; the display's own record of the button
+        // tells it, so that a press held or dragged is one from the frame it begins.
+        if (const std::optional<glm::vec2> held = _buttonQuery()) {
+            // Down again after the held-through press was let go where no release came: a press of its own.
+            _heldThrough = _heldThrough && !_heldThroughLetGo;
+            _heldThroughLetGo = false;
+            if (!_heldThrough) {
+                _mouseInWindow = *held;
+                _mouse = FromWindow(held->x, held->y);
+                _mouseDown = true;
+                sink({PointerEvent::Kind::Down, MouseFinger, _mouse});
+            }
+        } else if (_heldThrough) {
+            // Its release, if it came to the window, is on its way; it may also have gone elsewhere.
+            _heldThroughLetGo = true;
+        }
+    }
     if (!_pinching) {
         return;
     }

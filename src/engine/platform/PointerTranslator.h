@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -20,8 +21,9 @@ namespace engine {
 /// wheel meanwhile carry the same gesture on. When the window goes out of reach (hidden, minimised, out of focus,
 /// or the application sent to the background) every finger in progress is cancelled, as a phone cancels them.
 /// A hidden window misses the mouse's release, and SDL, whose record keeps the button down, then passes on only the
-/// release of the next click: that release stands for the whole click. A resize tells each held finger's position
-/// again, since the screen moved under it.
+/// release of the next click: the display's own record of the button (asked each frame) starts that press, or, for
+/// a click between two frames, its release stands for the whole click; a press held through the window's absence
+/// starts nothing. A resize tells each held finger's position again, since the screen moved under it.
 class PointerTranslator {
 public:
     using Sink = std::function<void(const PointerEvent&)>;
@@ -35,6 +37,10 @@ public:
 
     /// Window size in points and drawable size in pixels; they differ on a dense display.
     void SetGeometry(glm::ivec2 windowSize, glm::ivec2 drawableSize);
+    /// Where the left button is held, in window points, as the display has it now (none while it is up). Without
+    /// one, a press that SDL keeps to itself after a missed release is known only by its release.
+    using ButtonQuery = std::function<std::optional<glm::vec2>()>;
+    void SetButtonQuery(ButtonQuery query) { _buttonQuery = std::move(query); }
     /// Takes any event; those that are not the pointer's or the window's are ignored.
     void Handle(const SDL_Event& event, const Sink& sink);
     /// Moves the synthetic pinch on; called once a frame, after the frame's events.
@@ -55,6 +61,9 @@ private:
     bool _systemHeld = false;        // SDL's own record of the left button
     bool _releaseLost = false;       // that record is behind: the button was let go while the window was out of sight
     bool _outOfReach = false;        // hidden or minimised
+    bool _heldThrough = false;       // the cancelled press still held when the window came back
+    bool _heldThroughLetGo = false;  // and the display has seen it let go since
+    ButtonQuery _buttonQuery;
     glm::vec2 _mouseInWindow{0.0F};  // points, y down
     glm::vec2 _mouse{0.0F};
     struct DeviceFinger {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 namespace engine {
 
@@ -80,6 +81,17 @@ Window::Window(const std::string& title) {
     _shown = (flags & SDL_WINDOW_HIDDEN) == 0;
     _minimised = (flags & SDL_WINDOW_MINIMIZED) != 0;
     ReadGeometry();
+    _pointer.SetButtonQuery([window = _window]() -> std::optional<glm::vec2> {
+        int x = 0;
+        int y = 0;
+        if ((SDL_GetGlobalMouseState(&x, &y) & SDL_BUTTON_LMASK) == 0) {
+            return std::nullopt;
+        }
+        int left = 0;
+        int top = 0;
+        SDL_GetWindowPosition(window, &left, &top);
+        return glm::vec2(static_cast<float>(x - left), static_cast<float>(y - top));
+    });
 }
 
 Window::~Window() {

@@ -100,7 +100,7 @@ public:
                                    Conditions conditions))
         : BoosterModel(boosterConfig, std::move(conditions)), _orderContainer(orderContainer) {}
 
-    /// The sale's length in whole minutes ("2m"), a sales manager's bonus counted.
+    /// The sale's length rounded to whole minutes ("2m"), a sales manager's bonus counted.
     std::string RewardString() const override;
     void Update() override {}
 

@@ -31,7 +31,7 @@ OfflineService::OfflineService(const OfflineServiceConfig& config, statistics::S
     const core::clock::TimeData& record = clock.TimeStorageData();
     _offlineTimeInSeconds = static_cast<double>(record.CurrentTimeInSeconds() - record.LastCloseTimeInSeconds());
 
-    // The clock has already moved its last close time to this launch, so an absence left unpaid lives on only here.
+    // The clock moves its last close time on as this launch plays, so an absence left unpaid lives on only here.
     const std::shared_ptr<OfflineData> unpaid = _storage.GetData<OfflineData>(OfflineData::Key);
     const double kept = unpaid ? unpaid->OfflineTimeInSeconds : 0;
     if (std::isfinite(kept) && kept > 0) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -195,6 +196,64 @@ TEST(PointerTranslator, OnceAHiddenWindowMissedTheReleaseTheNextReleaseAloneIsAC
     t.Handle(Button(SDL_MOUSEBUTTONUP, 30, 40));
     ASSERT_EQ(t.events.size(), 2U);
     EXPECT_EQ(t.events[1].kind, Kind::Cancel);
+}
+
+TEST(PointerTranslator, AfterAMissedReleaseTheDisplaysButtonStartsThePressThatSdlKeepsToItself) {
+    Translated t;
+    std::optional<glm::vec2> held;  // the display's own record of the left button
+    t.translator.SetButtonQuery([&held] { return held; });
+    auto hideAndShow = [&t] {
+        t.Handle(Button(SDL_MOUSEBUTTONDOWN, 10, 20));
+        t.Handle(WindowEvent(SDL_WINDOWEVENT_HIDDEN));
+        t.Handle(WindowEvent(SDL_WINDOWEVENT_SHOWN));
+    };
+
+    // Let go while the window was away: the next drag is a drag, from the frame its press begins.
+    hideAndShow();
+    t.Tick();
+    ASSERT_EQ(t.events.size(), 2U);  // the press and its cancel
+    held = glm::vec2(30, 40);
+    t.Tick();
+    t.Handle(Motion(50, 60, SDL_BUTTON_LMASK));
+    held = std::nullopt;
+    t.Handle(Button(SDL_MOUSEBUTTONUP, 50, 60));
+    ASSERT_EQ(t.events.size(), 5U);
+    EXPECT_EQ(t.events[2].kind, Kind::Down);
+    EXPECT_EQ(t.events[2].position, glm::vec2(60, 1920 - 80));
+    EXPECT_EQ(t.events[3].kind, Kind::Move);
+    EXPECT_EQ(t.events[4].kind, Kind::Up);
+    EXPECT_EQ(t.events[4].position, glm::vec2(100, 1920 - 120));
+
+    // Held through the window's absence: the cancelled press starts nothing when it is let go at last.
+    t.events.clear();
+    held = glm::vec2(10, 20);
+    hideAndShow();
+    t.Tick();
+    t.Handle(Motion(50, 60, SDL_BUTTON_LMASK));
+    held = std::nullopt;
+    t.Tick();
+    t.Handle(Button(SDL_MOUSEBUTTONUP, 50, 60));
+    ASSERT_EQ(t.events.size(), 2U);
+    EXPECT_EQ(t.events[1].kind, Kind::Cancel);
+    t.Handle(Button(SDL_MOUSEBUTTONDOWN, 30, 40));  // the click after is as any other
+    t.Handle(Button(SDL_MOUSEBUTTONUP, 30, 40));
+    EXPECT_EQ(t.events.size(), 4U);
+
+    // Held through and let go away from the window, so that no release came: the next press is one of its own.
+    t.events.clear();
+    held = glm::vec2(10, 20);
+    hideAndShow();
+    t.Tick();
+    held = std::nullopt;
+    t.Tick();
+    held = glm::vec2(30, 40);
+    t.Tick();
+    ASSERT_EQ(t.events.size(), 3U);
+    EXPECT_EQ(t.events[2].kind, Kind::Down);
+    EXPECT_EQ(t.events[2].position, glm::vec2(60, 1920 - 80));
+    t.Handle(Button(SDL_MOUSEBUTTONUP, 30, 40));
+    ASSERT_EQ(t.events.size(), 4U);
+    EXPECT_EQ(t.events[3].kind, Kind::Up);
 }
 
 TEST(PointerTranslator, APressWhoseReleaseTheWindowMissedEndsWhenTheMouseShowsTheButtonUp) {

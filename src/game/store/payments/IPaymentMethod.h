@@ -21,8 +21,8 @@ public:
 class IPaymentMethod : public IPaymentState {
 public:
     virtual void InitiatePurchase(bool unlockContent) = 0;
-    /// Looks again at what the availability depends on that announces no change of its own (what a grant would
-    /// still give); a payment that follows every source by its events has nothing to do here.
+    /// Looks again at what the availability depends on beyond the payment's own sources (what a grant would still
+    /// give), which it does not follow by events; a payment whose availability has no such part has nothing to do.
     virtual void Refresh() {}
 };
 
