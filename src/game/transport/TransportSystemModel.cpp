@@ -9,8 +9,6 @@ TransportSystemModel::TransportSystemModel(const TransportSystemConfig& config, 
       _transportManagerModel(dynamic_cast<managers::TransportManagerModel*>(managerModel)),
       _type(config.Type),
       _maxLevel(config.MaxLevel),
-      _maxCapacity(GetManagerCapacityBonus() +
-                   engine::SaturatingCast<int>(config.CapacityProgression.GetValue(config.MaxLevel))),
       _maxQuantity(engine::SaturatingCast<int>(config.QuantityProgression.GetValue(config.MaxLevel))),
       _maxSpeed(static_cast<float>(config.SpeedProgression.GetValue(config.MaxLevel))),
       _description(config.Description),
@@ -33,12 +31,14 @@ int TransportSystemModel::GetManagerCapacityBonus() const {
     return _transportManagerModel ? _transportManagerModel->CapacityBonus() : 0;
 }
 
+int TransportSystemModel::MaxCapacity() const {
+    // Counted as the load is, so that the load never reads above it.
+    return GetManagerCapacityBonus() + engine::SaturatingCast<int>(_config.CapacityProgression.GetValue(_maxLevel));
+}
+
 void TransportSystemModel::ComputeValues() {
     _speed = GetManagerSpeedMultiplier() * static_cast<float>(_config.SpeedProgression.GetValue(_level));
     _capacity = GetManagerCapacityBonus() + engine::SaturatingCast<int>(_config.CapacityProgression.GetValue(_level));
-    // The most counts the manager's bonus as the load does, so the load never reads above it.
-    _maxCapacity =
-        GetManagerCapacityBonus() + engine::SaturatingCast<int>(_config.CapacityProgression.GetValue(_maxLevel));
     _quantity = engine::SaturatingCast<int>(_config.QuantityProgression.GetValue(_level));
 }
 

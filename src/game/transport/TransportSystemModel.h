@@ -55,7 +55,8 @@ public:
     /// The price of the next level.
     double Cost() const { return _config.CostProgression.GetValue(_level); }
     const std::string& Description() const { return _description; }
-    int MaxCapacity() const { return _maxCapacity; }
+    /// The load at the last level, with the manager's bonus that the load counts too.
+    int MaxCapacity() const;
     int MaxQuantity() const { return _maxQuantity; }
     float MaxSpeed() const { return _maxSpeed; }
     float GetManagerSpeedMultiplier() const;
@@ -76,7 +77,6 @@ private:
     int _capacity = 0;
     int _quantity = 0;
     float _speed = 0;
-    int _maxCapacity;
     int _maxQuantity;
     float _maxSpeed;
     std::string _description;
